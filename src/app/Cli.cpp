@@ -1,0 +1,183 @@
+#include "app/Cli.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <sstream>
+
+#include "app/DataCheck.h"
+#include "engine/core/Log.h"
+
+namespace app {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void AddDataOptions(CLI::App& sub, Options& o, bool withCsv) {
+  sub.add_option("--data", o.dataDir, "Folder with the game's data tables (default: the shipped data/)");
+  if (withCsv) {
+    sub.add_option("--level-csv", o.levelCsv, "Level table CSV to use instead of DATA/LD.csv");
+  }
+}
+
+void AddSeedOption(CLI::App& sub, Options& o) {
+  sub.add_option_function<std::uint64_t>(
+         "--seed", [&o](const std::uint64_t& s) { o.seed = s; o.seedGiven = true; },
+         "Seed of the game's random generator (same seed, same run)")
+      ->check(CLI::NonNegativeNumber);
+}
+
+std::string ValidatePaths(const Options& o) {
+  if (!o.dataDir.empty() && !fs::is_directory(o.dataDir)) {
+    return "--data: '" + o.dataDir + "' is not a folder";
+  }
+  if (!o.levelCsv.empty() && !fs::is_regular_file(o.levelCsv)) {
+    return "--level-csv: '" + o.levelCsv + "' is not a readable file";
+  }
+  if (!o.remoteConfig.empty()) {
+    const std::string& url = o.remoteConfig;
+    if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0 && url.rfind("file://", 0) != 0) {
+      return "--remote-config: '" + url + "' must be an http://, https:// or file:// URL";
+    }
+  }
+  if (o.quitAfter < 0.0) {
+    return "--quit-after: must not be negative";
+  }
+  if (!o.screenshot.empty() && o.quitAfter <= 0.0) {
+    return "--screenshot needs --quit-after SECONDS";
+  }
+  return {};
+}
+
+int NotBuiltYet(const char* what, std::ostream& err) {
+  err << "railguard: " << what << " is not built yet in this version; "
+      << "`railguard check-data` and `railguard --help` work.\n";
+  return kExitInternal;
+}
+
+int RunPlay(const Options&, std::ostream&, std::ostream& err) { return NotBuiltYet("the desktop game (play)", err); }
+
+int RunSim(const Options&, std::ostream&, std::ostream& err) { return NotBuiltYet("the headless simulator (sim)", err); }
+
+}  // namespace
+
+bool HasDisplay() {
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
+}
+
+std::string ResolveDataDir(const std::string& flag) {
+  if (!flag.empty()) {
+    return flag;
+  }
+  if (const char* env = std::getenv("RAILGUARD_DATA"); env != nullptr && *env != '\0') {
+    return env;
+  }
+  return RAILGUARD_SOURCE_DATA_DIR;
+}
+
+std::optional<int> ParseCommandLine(const std::vector<std::string>& args, Options& o, std::ostream& out,
+                                    std::ostream& err) {
+  CLI::App cli{"Railguard: defend an armoured train from station to station."};
+  cli.name("railguard");
+  cli.set_version_flag("--version", std::string("railguard ") + RAILGUARD_VERSION);
+  cli.require_subcommand(0, 1);
+
+  CLI::App* play = cli.add_subcommand("play", "Play in a window");
+  AddDataOptions(*play, o, false);
+  AddSeedOption(*play, o);
+  play->add_option("--store", o.store, "Saved-state database (default: $XDG_DATA_HOME/railguard/railguard.db)");
+  play->add_flag("--fullscreen", o.fullscreen, "Start in full screen");
+  play->add_option("--remote-config", o.remoteConfig, "URL of the remote configuration (http(s):// or file://)");
+  play->add_option("--screenshot", o.screenshot, "Save the last frame as PNG to FILE (with --quit-after)");
+  play->add_option("--quit-after", o.quitAfter, "Quit after SECONDS of play")->check(CLI::NonNegativeNumber);
+
+  CLI::App* sim = cli.add_subcommand("sim", "Simulate levels headlessly with a bot and print a JSON report");
+  sim->add_option("--level", o.level, "First level to play")->check(CLI::PositiveNumber);
+  sim->add_option("--levels", o.levels, "How many levels to play in a row")->check(CLI::PositiveNumber);
+  AddSeedOption(*sim, o);
+  sim->add_option("--bot", o.bot, "Bot that plays: smart or idle")->check(CLI::IsMember({"smart", "idle"}));
+  AddDataOptions(*sim, o, true);
+  sim->add_option("--store", o.store, "Saved-state database, or :memory:");
+  sim->add_option("--remote-config", o.remoteConfig, "URL of the remote configuration (http(s):// or file://)");
+  sim->add_option("--analytics-out", o.analyticsOut, "Write analytics events, one JSON object a line, to FILE");
+  sim->add_option("--report", o.report, "Write the JSON report to FILE instead of standard output");
+  sim->add_option("--dt", o.dt, "Frame time in seconds")->check(CLI::Range(0.0001, 0.25));
+  sim->add_flag("--quiet", o.quiet, "Print only the report");
+
+  CLI::App* check = cli.add_subcommand("check-data", "Load and validate every data table, then exit");
+  AddDataOptions(*check, o, true);
+
+  std::vector<std::string> reversed(args.rbegin(), args.rend());
+  if (!reversed.empty()) {
+    reversed.pop_back();  // the program name
+  }
+  try {
+    cli.parse(reversed);
+  } catch (const CLI::CallForHelp&) {
+    out << cli.help();
+    return kExitOk;
+  } catch (const CLI::CallForAllHelp&) {
+    out << cli.help("", CLI::AppFormatMode::All);
+    return kExitOk;
+  } catch (const CLI::CallForVersion&) {
+    out << cli.version() << "\n";
+    return kExitOk;
+  } catch (const CLI::ParseError& e) {
+    err << "railguard: " << e.what() << "\nRun 'railguard --help' for the command line.\n";
+    return kExitBadInput;
+  }
+
+  if (play->parsed()) {
+    o.command = Command::Play;
+  } else if (sim->parsed()) {
+    o.command = Command::Sim;
+  } else if (check->parsed()) {
+    o.command = Command::CheckData;
+  }
+  if (const std::string problem = ValidatePaths(o); !problem.empty()) {
+    err << "railguard: " << problem << "\n";
+    return kExitBadInput;
+  }
+  return std::nullopt;
+}
+
+int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  Options options;
+  if (const auto status = ParseCommandLine(args, options, out, err)) {
+    return *status;
+  }
+  try {
+    switch (options.command) {
+      case Command::Play:
+        return RunPlay(options, out, err);
+      case Command::Sim:
+        return RunSim(options, out, err);
+      case Command::CheckData:
+        return RunCheckData(ResolveDataDir(options.dataDir), options.levelCsv, out, err);
+      case Command::Default:
+        if (HasDisplay()) {
+          return RunPlay(options, out, err);
+        }
+        err << "railguard: no display found (DISPLAY and WAYLAND_DISPLAY are unset); "
+            << "running the headless simulator instead.\n";
+        return RunSim(options, out, err);
+    }
+  } catch (const std::exception& e) {
+    err << "railguard: internal error: " << e.what() << "\n";
+    return kExitInternal;
+  }
+  return kExitInternal;
+}
+
+int RunCommandLine(int argc, char** argv) {
+  spdlog::set_level(spdlog::level::warn);
+  std::vector<std::string> args(argv, argv + argc);
+  return RunCommandLine(args, std::cout, std::cerr);
+}
+
+}  // namespace app

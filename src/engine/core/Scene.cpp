@@ -1,0 +1,325 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+// Scaled time is summed in double and compared with a hair of slack, so that
+// 1/60 s frames against a 0.02 s step do not lose a step to rounding.
+constexpr double kFixedStepSlack = 1e-7;
+
+}  // namespace
+
+// Only the flag; the tree is torn down at the end of the frame.
+void Scene::MarkDestroyPending(SceneObject& object) {
+  object.destroyPending_ = true;
+  for (SceneObject* child : object.children_) {
+    MarkDestroyPending(*child);
+  }
+}
+
+Scene::Scene(std::uint64_t seed)
+    : random_(seed), routines_(time_), tweens_(time_), assets_(prefabs_, time_) {
+  objects_.reserve(256);
+  components_.reserve(1024);
+  pendingStarts_.reserve(256);
+  startScratch_.reserve(256);
+  pendingDestroys_.reserve(64);
+}
+
+Scene::~Scene() {
+  tearingDown_ = true;
+  for (auto it = endCallbacks_.rbegin(); it != endCallbacks_.rend(); ++it) {
+    (*it)();
+  }
+  endCallbacks_.clear();
+  for (std::size_t i = 0; i < objects_.size(); ++i) {
+    SceneObject& object = *objects_[i];
+    if (object.parent_ == nullptr && !object.tornDown_) {
+      DestroyNow(object);
+    }
+  }
+  routines_.Clear();
+  tweens_.KillAll();
+  assets_.Clear();
+  components_.clear();
+  objects_.clear();
+}
+
+SceneObject& Scene::CreateObject(std::string_view name, SceneObject* parent) {
+  objects_.push_back(std::make_unique<SceneObject>(*this, nextInstanceId_++, name));
+  SceneObject& object = *objects_.back();
+  if (parent != nullptr) {
+    object.parent_ = parent;
+    parent->children_.push_back(&object);
+    object.activeInScene_ = parent->activeInScene_;
+    object.destroyPending_ = parent->destroyPending_;
+  }
+  return object;
+}
+
+SceneObject* Scene::Instantiate(std::string_view prefabName, SceneObject* parent) {
+  const Prefab* prefab = prefabs_.Find(prefabName);
+  if (prefab == nullptr) {
+    Log::Warn("scene: no prefab named '{}'", prefabName);
+    return nullptr;
+  }
+  return Instantiate(*prefab, parent);
+}
+
+SceneObject* Scene::Instantiate(const Prefab& prefab, SceneObject* parent) {
+  BuildScope scope(*this);
+  SceneObject& root = CreateObject(prefab.name, parent);
+  if (prefab.build) {
+    prefab.build(root);
+  }
+  return &root;
+}
+
+void Scene::Destroy(SceneObject& object) {
+  if (tearingDown_ || object.destroyPending_ || object.tornDown_) {
+    return;
+  }
+  MarkDestroyPending(object);
+  pendingDestroys_.push_back(&object);
+}
+
+SceneObject* Scene::Find(std::string_view name) const {
+  for (const auto& object : objects_) {
+    if (!object->tornDown_ && object->activeInScene_ && object->name_ == name) {
+      return object.get();
+    }
+  }
+  return nullptr;
+}
+
+SceneObject* Scene::FindWithTag(std::string_view tag) const {
+  for (const auto& object : objects_) {
+    if (!object->tornDown_ && object->activeInScene_ && object->tag_ == tag) {
+      return object.get();
+    }
+  }
+  return nullptr;
+}
+
+void Scene::Frame(float unscaledDelta) {
+  const float scaled = time_.BeginFrame(unscaledDelta);
+  fixedAccumulator_ += scaled;
+  const double fixedDelta = time_.FixedDeltaTime();
+  while (fixedAccumulator_ + kFixedStepSlack >= fixedDelta) {
+    fixedAccumulator_ -= fixedDelta;
+    RunFixedStep();
+  }
+  RunStarts();
+  RunUpdates();
+  assets_.Update();
+  routines_.RunFrame();
+  tweens_.Update();
+  routines_.RunEndOfFrame();
+  RunDestroys();
+  Compact();
+}
+
+void Scene::SendApplicationPause(bool paused) {
+  const std::size_t count = components_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = components_[i];
+    if (c != nullptr && c->created_ && c->IsActiveAndEnabled()) {
+      c->OnApplicationPause(paused);
+    }
+  }
+}
+
+void Scene::AddFixedStepSystem(FixedStepSystem& system) {
+  if (std::find(fixedSystems_.begin(), fixedSystems_.end(), &system) == fixedSystems_.end()) {
+    fixedSystems_.push_back(&system);
+  }
+}
+
+void Scene::RemoveFixedStepSystem(FixedStepSystem& system) {
+  fixedSystems_.erase(std::remove(fixedSystems_.begin(), fixedSystems_.end(), &system), fixedSystems_.end());
+}
+
+void Scene::AddEndCallback(std::function<void()> callback) { endCallbacks_.push_back(std::move(callback)); }
+
+Scene::BuildScope::BuildScope(Scene& scene) : scene_(scene) { ++scene_.buildDepth_; }
+
+Scene::BuildScope::~BuildScope() { scene_.EndBuild(); }
+
+void Scene::EndBuild() {
+  if (--buildDepth_ > 0) {
+    return;
+  }
+  std::vector<Component*> built;
+  built.swap(deferredBuild_);
+  for (Component* c : built) {
+    if (!c->destroyed_ && c->object_->activeInScene_) {
+      ActivateComponent(*c);
+    }
+  }
+  built.clear();
+  if (deferredBuild_.empty()) {
+    deferredBuild_.swap(built);  // keep the capacity for the next build
+  }
+}
+
+void Scene::RegisterComponent(Component& component) {
+  components_.push_back(&component);
+  if (IsBuilding()) {
+    deferredBuild_.push_back(&component);
+    return;
+  }
+  if (component.object_->activeInScene_) {
+    ActivateComponent(component);
+  }
+}
+
+void Scene::ActivateComponent(Component& c) {
+  if (c.destroyed_ || (IsBuilding() && !c.created_)) {
+    return;
+  }
+  if (!c.created_) {
+    c.created_ = true;
+    c.OnCreate();
+  }
+  if (!c.enabled_ || c.destroyed_ || !c.object_->activeInScene_) {
+    return;
+  }
+  if (!c.running_) {
+    c.running_ = true;
+    c.OnEnable();
+  }
+  if (!c.started_ && !c.startQueued_ && c.running_) {
+    c.startQueued_ = true;
+    pendingStarts_.push_back(&c);
+  }
+}
+
+void Scene::DeactivateComponent(Component& c) {
+  if (c.running_) {
+    c.running_ = false;
+    c.OnDisable();
+  }
+}
+
+void Scene::PropagateActive(SceneObject& object, bool active) {
+  object.activeInScene_ = active;
+  auto& components = object.components_;
+  for (std::size_t i = 0; i < components.size() && object.activeInScene_ == active; ++i) {
+    Component& c = *components[i];
+    if (active) {
+      ActivateComponent(c);
+    } else {
+      routines_.StopAllOwnedBy(c);
+      DeactivateComponent(c);
+    }
+  }
+  for (std::size_t i = 0; i < object.children_.size() && object.activeInScene_ == active; ++i) {
+    SceneObject& child = *object.children_[i];
+    const bool desired = child.activeSelf_ && object.activeInScene_;
+    if (child.activeInScene_ != desired) {
+      PropagateActive(child, desired);
+    }
+  }
+}
+
+void Scene::DestroyNow(SceneObject& object) {
+  if (object.tornDown_) {
+    return;
+  }
+  if (object.activeInScene_) {
+    PropagateActive(object, false);
+  }
+  object.tornDown_ = true;
+  object.destroyPending_ = true;
+  for (auto& component : object.components_) {
+    Component& c = *component;
+    routines_.StopAllOwnedBy(c);
+    if (c.created_ && !c.destroyed_) {
+      c.OnDestroy();
+    }
+    c.destroyed_ = true;
+    hasDeadComponents_ = true;
+  }
+  tweens_.OnObjectDestroyed(object);
+  // Children go with their parent; index loop because a hook may re-parent.
+  for (std::size_t i = 0; i < object.children_.size(); ++i) {
+    DestroyNow(*object.children_[i]);
+  }
+  if (object.parent_ != nullptr && !object.parent_->tornDown_) {
+    auto& siblings = object.parent_->children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), &object), siblings.end());
+  }
+  hasDeadComponents_ = true;
+}
+
+void Scene::RunFixedStep() {
+  time_.SetInFixedStep(true);
+  const std::size_t count = components_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = components_[i];
+    if (c != nullptr && c->started_ && c->IsActiveAndEnabled()) {
+      c->OnFixedUpdate();
+    }
+  }
+  routines_.RunFixedStep();
+  for (std::size_t i = 0; i < fixedSystems_.size(); ++i) {
+    fixedSystems_[i]->FixedStep(time_.FixedDeltaTime());
+  }
+  time_.AdvanceFixedTime();
+  time_.SetInFixedStep(false);
+}
+
+void Scene::RunStarts() {
+  if (pendingStarts_.empty()) {
+    return;
+  }
+  startScratch_.swap(pendingStarts_);
+  for (Component* c : startScratch_) {
+    c->startQueued_ = false;
+    if (c->destroyed_ || c->started_ || !c->IsActiveAndEnabled()) {
+      continue;  // queued again the next time it becomes active
+    }
+    c->started_ = true;
+    c->OnStart();
+  }
+  startScratch_.clear();
+}
+
+void Scene::RunUpdates() {
+  const std::size_t count = components_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = components_[i];
+    if (c != nullptr && c->started_ && c->IsActiveAndEnabled()) {
+      c->OnUpdate();
+    }
+  }
+}
+
+void Scene::RunDestroys() {
+  // Index loop: OnDestroy hooks may ask for more destroys.
+  for (std::size_t i = 0; i < pendingDestroys_.size(); ++i) {
+    DestroyNow(*pendingDestroys_[i]);
+  }
+  pendingDestroys_.clear();
+}
+
+void Scene::Compact() {
+  if (!hasDeadComponents_) {
+    return;
+  }
+  hasDeadComponents_ = false;
+  const auto dead = [](const Component* c) { return c == nullptr || c->destroyed_; };
+  components_.erase(std::remove_if(components_.begin(), components_.end(), dead), components_.end());
+  pendingStarts_.erase(std::remove_if(pendingStarts_.begin(), pendingStarts_.end(), dead), pendingStarts_.end());
+  deferredBuild_.erase(std::remove_if(deferredBuild_.begin(), deferredBuild_.end(), dead), deferredBuild_.end());
+  objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
+                                [](const std::unique_ptr<SceneObject>& o) { return o->tornDown_; }),
+                 objects_.end());
+}
+
+}  // namespace engine

@@ -1,0 +1,142 @@
+// One running scene: its objects, clock, random generator and the engine
+// systems that step with it.
+//
+// Frame order (Frame):
+//   1. the caller feeds input events before calling Frame
+//   2. fixed steps: scaled time accumulates; per 0.02 s step, the fixed-step
+//      hooks, then routines waiting for a fixed step, then each registered
+//      fixed-step system (physics, with its trigger events)
+//   3. first-frame hooks (OnStart) of components that became ready
+//   4. per-frame hooks (OnUpdate), in creation order
+//   5. asset-load completions requested in an earlier frame
+//   6. routines waiting seconds, real seconds, frames or conditions
+//   7. tweens
+//   8. routines waiting for the end of the frame
+//   9. deferred destroys
+// Rendering is the front end's, after Frame returns.
+//
+// Iteration never allocates: components live in one list in creation order;
+// a component added during a phase is appended and first seen by the next
+// phase that starts after it; destroyed slots are nulled and compacted at the
+// end of the frame. Everything that belongs to the scene (managers, static
+// instances of the game) is cleared through the end callbacks when it goes.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/AssetLoader.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/tween/TweenManager.h"
+
+namespace engine {
+
+// Something that steps with the fixed clock (the physics world).
+class FixedStepSystem {
+ public:
+  virtual ~FixedStepSystem() = default;
+  virtual void FixedStep(float fixedDeltaTime) = 0;
+};
+
+class Scene {
+ public:
+  explicit Scene(std::uint64_t seed = 1);
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  // Creates an active object (under parent when given) at the parent's origin.
+  SceneObject& CreateObject(std::string_view name, SceneObject* parent = nullptr);
+  // Builds a registered prefab; unknown names are logged and give nullptr.
+  SceneObject* Instantiate(std::string_view prefabName, SceneObject* parent = nullptr);
+  SceneObject* Instantiate(const Prefab& prefab, SceneObject* parent = nullptr);
+  // Destroys the object and its children at the end of the frame.
+  void Destroy(SceneObject& object);
+
+  // First object active in the scene with this name / tag, in creation order.
+  SceneObject* Find(std::string_view name) const;
+  SceneObject* FindWithTag(std::string_view tag) const;
+  std::size_t ObjectCount() const { return objects_.size(); }
+
+  // Runs one frame of unscaledDelta real seconds.
+  void Frame(float unscaledDelta);
+
+  // Tells every active component that the application went to the background or came back.
+  void SendApplicationPause(bool paused);
+
+  Time& GetTime() { return time_; }
+  const Time& GetTime() const { return time_; }
+  Random& GetRandom() { return random_; }
+  RoutineScheduler& Routines() { return routines_; }
+  TweenManager& Tweens() { return tweens_; }
+  PrefabRegistry& Prefabs() { return prefabs_; }
+  AssetLoader& Assets() { return assets_; }
+
+  void AddFixedStepSystem(FixedStepSystem& system);
+  void RemoveFixedStepSystem(FixedStepSystem& system);
+
+  // Runs when the scene ends (in reverse order of registration), before any object is torn down.
+  void AddEndCallback(std::function<void()> callback);
+
+  // While one of these lives, new objects and components get their OnCreate and
+  // OnEnable only when the outermost scope closes, so a tree is complete
+  // (every field set) before its first hook runs.
+  class BuildScope {
+   public:
+    explicit BuildScope(Scene& scene);
+    ~BuildScope();
+    BuildScope(const BuildScope&) = delete;
+    BuildScope& operator=(const BuildScope&) = delete;
+
+   private:
+    Scene& scene_;
+  };
+
+ private:
+  friend class SceneObject;
+  friend class Component;
+
+  void RegisterComponent(Component& component);
+  void PropagateActive(SceneObject& object, bool active);
+  void ActivateComponent(Component& component);
+  void DeactivateComponent(Component& component);
+  void DestroyNow(SceneObject& object);
+  static void MarkDestroyPending(SceneObject& object);
+  void RunFixedStep();
+  void RunStarts();
+  void RunUpdates();
+  void RunDestroys();
+  void Compact();
+  void EndBuild();
+  bool IsBuilding() const { return buildDepth_ > 0; }
+
+  Time time_;
+  Random random_;
+  RoutineScheduler routines_;
+  TweenManager tweens_;
+  PrefabRegistry prefabs_;
+  AssetLoader assets_;
+
+  int nextInstanceId_ = 1;
+  std::vector<std::unique_ptr<SceneObject>> objects_;
+  std::vector<Component*> components_;
+  std::vector<Component*> pendingStarts_;
+  std::vector<Component*> startScratch_;
+  std::vector<SceneObject*> pendingDestroys_;
+  std::vector<Component*> deferredBuild_;
+  std::vector<FixedStepSystem*> fixedSystems_;
+  std::vector<std::function<void()>> endCallbacks_;
+  float fixedAccumulator_ = 0.0f;
+  int buildDepth_ = 0;
+  bool hasDeadComponents_ = false;
+  bool tearingDown_ = false;
+};
+
+}  // namespace engine

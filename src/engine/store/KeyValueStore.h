@@ -1,0 +1,30 @@
+// The game's memory between runs: integers stored under text keys.
+//
+// Everything the game keeps (best distances, unlocked cars, settings) goes
+// through this one interface, so the game never knows whether it talks to a
+// file on disk or to a throwaway map in a test. Keys are arbitrary bytes
+// (normally UTF-8) and compared exactly; a missing key reads as the caller's
+// default. Implementations are not thread-safe: the game uses its store from
+// the main thread only.
+#pragma once
+
+#include <string_view>
+
+namespace engine {
+
+class KeyValueStore {
+ public:
+  virtual ~KeyValueStore() = default;
+
+  // The value stored under `key`, or `defaultValue` when there is none.
+  virtual int GetInt(std::string_view key, int defaultValue = 0) const = 0;
+  // Stores `value` under `key`. A persistent store has it on disk when this returns.
+  virtual void SetInt(std::string_view key, int value) = 0;
+  virtual bool HasKey(std::string_view key) const = 0;
+  // Removes `key`; removing a key that is not there is not an error.
+  virtual void DeleteKey(std::string_view key) = 0;
+  // Makes sure everything written so far is on disk (a no-op for memory).
+  virtual void Flush() = 0;
+};
+
+}  // namespace engine

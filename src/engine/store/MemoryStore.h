@@ -1,0 +1,22 @@
+// A KeyValueStore that lives only as long as the object: for tests and for
+// `--store :memory:` runs that must leave nothing behind.
+#pragma once
+
+#include "engine/store/KeyMap.h"
+#include "engine/store/KeyValueStore.h"
+
+namespace engine {
+
+class MemoryStore final : public KeyValueStore {
+ public:
+  int GetInt(std::string_view key, int defaultValue = 0) const override;
+  void SetInt(std::string_view key, int value) override;
+  bool HasKey(std::string_view key) const override;
+  void DeleteKey(std::string_view key) override;
+  void Flush() override {}
+
+ private:
+  IntKeyMap values_;
+};
+
+}  // namespace engine

@@ -1,0 +1,128 @@
+// The command line: help, version, argument errors and data checks, run in
+// process, plus one run of the real binary for its exit statuses.
+#include "app/Cli.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+Result RunCli(std::vector<std::string> args) {
+  args.insert(args.begin(), "railguard");
+  std::ostringstream out;
+  std::ostringstream err;
+  const int status = RunCommandLine(args, out, err);
+  return {status, out.str(), err.str()};
+}
+
+class TempDir {
+ public:
+  TempDir() {
+    path_ = fs::temp_directory_path() /
+            ("railguard-cli-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(path_);
+    fs::create_directories(path_);
+  }
+  ~TempDir() { fs::remove_all(path_); }
+  const fs::path& path() const { return path_; }
+  void Write(const std::string& name, const std::string& text) const { std::ofstream(path_ / name) << text; }
+
+ private:
+  fs::path path_;
+};
+
+TEST(CliTest, HelpListsEverySubcommand) {
+  const Result r = RunCli({"--help"});
+  EXPECT_EQ(r.status, kExitOk);
+  for (const char* sub : {"play", "sim", "check-data"}) {
+    EXPECT_NE(r.out.find(sub), std::string::npos) << sub;
+  }
+  const Result simHelp = RunCli({"sim", "--help"});
+  EXPECT_EQ(simHelp.status, kExitOk);
+  for (const char* flag : {"--level", "--levels", "--seed", "--bot", "--data", "--level-csv", "--store",
+                           "--remote-config", "--analytics-out", "--report", "--dt", "--quiet"}) {
+    EXPECT_NE(simHelp.out.find(flag), std::string::npos) << flag;
+  }
+}
+
+TEST(CliTest, VersionPrintsTheVersion) {
+  const Result r = RunCli({"--version"});
+  EXPECT_EQ(r.status, kExitOk);
+  EXPECT_EQ(r.out, std::string("railguard ") + RAILGUARD_VERSION + "\n");
+}
+
+TEST(CliTest, BadArgumentsExitWithStatusTwoAndNameTheProblem) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string mentions;
+  };
+  const Case cases[] = {
+      {{"sim", "--bot", "clever"}, "--bot"},
+      {{"sim", "--level", "0"}, "--level"},
+      {{"sim", "--dt", "-1"}, "--dt"},
+      {{"sim", "--seed", "banana"}, "--seed"},
+      {{"sim", "--frobnicate"}, "--frobnicate"},
+      {{"sim", "--data", "/nonexistent/railguard"}, "--data"},
+      {{"sim", "--level-csv", "/nonexistent/LD.csv"}, "--level-csv"},
+      {{"sim", "--remote-config", "ftp://example.invalid/x"}, "--remote-config"},
+      {{"play", "--screenshot", "shot.png"}, "--quit-after"},
+      {{"launch"}, "launch"},
+  };
+  for (const Case& c : cases) {
+    const Result r = RunCli(c.args);
+    EXPECT_EQ(r.status, kExitBadInput) << c.args[0] << " " << c.args.back();
+    EXPECT_NE(r.err.find(c.mentions), std::string::npos) << r.err;
+  }
+}
+
+TEST(CliTest, CommandsNotYetBuiltSaySoInsteadOfPretending) {
+  const Result r = RunCli({"sim", "--quiet"});
+  EXPECT_EQ(r.status, kExitInternal);
+  EXPECT_TRUE(r.out.empty()) << "no report may be printed for a run that did not happen";
+  EXPECT_NE(r.err.find("not built yet"), std::string::npos);
+}
+
+TEST(CliTest, CheckDataAcceptsTheShippedData) {
+  const Result r = RunCli({"check-data"});
+  EXPECT_EQ(r.status, kExitOk) << r.err;
+}
+
+TEST(CliTest, CheckDataNamesFileAndLineOfBrokenJson) {
+  TempDir dir;
+  dir.Write("good.json", "{\"a\": 1}\n");
+  dir.Write("broken.json", "{\n  \"a\": 1,\n  \"b\": ]\n}\n");
+  const Result r = RunCli({"check-data", "--data", dir.path().string()});
+  EXPECT_EQ(r.status, kExitBadInput);
+  EXPECT_NE(r.err.find("broken.json"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("line 3"), std::string::npos) << r.err;
+}
+
+TEST(CliTest, RealBinaryReportsStatusesToTheShell) {
+  const std::string binary = RAILGUARD_BINARY;
+  const auto status = [&](const std::string& args) {
+    const int raw = std::system((binary + " " + args + " >/dev/null 2>&1").c_str());
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  };
+  EXPECT_EQ(status("--help"), kExitOk);
+  EXPECT_EQ(status("--version"), kExitOk);
+  EXPECT_EQ(status("sim --bot nobody"), kExitBadInput);
+  EXPECT_EQ(status("check-data"), kExitOk);
+}
+
+}  // namespace
+}  // namespace app
