@@ -101,7 +101,11 @@ TEST(SceneLifecycleTest, DestroyedDuringFrameStillFinishesThatFrame) {
   second.AddComponent<Recorder>(log, "b");
   driver.Step();
   log.clear();
-  a.onUpdate = [&](Recorder&) { scene.Destroy(second); };
+  a.onUpdate = [&](Recorder& self) {
+    if (self.updates == 2) {
+      scene.Destroy(second);
+    }
+  };
   driver.Step();
   // b was asked to go during a's update; it still gets this frame's update, then goes.
   EXPECT_EQ(log, (Log{"a:update", "b:update", "b:disable", "b:destroy"}));

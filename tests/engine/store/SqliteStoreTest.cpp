@@ -59,28 +59,46 @@ TEST_F(SqliteStoreTest, EveryChangeIsCommittedBeforeTheCallReturns) {
   EXPECT_EQ(raw.Value("coins"), std::nullopt);
 }
 
+// SQLite itself skips rewriting a page whose bytes do not change, so the file
+// cannot tell; triggers count every row the store writes instead.
 TEST_F(SqliteStoreTest, UnchangedValuesAreNotWrittenAgain) {
+  const auto rowWrites = [](RawDb& raw) { return raw.QueryInt("SELECT n FROM row_writes"); };
   {
     auto store = OpenOrFail(file_);
     ASSERT_NE(store, nullptr);
     store->SetInt("coins", 5);
     RawDb raw(file_);
-    const long long before = raw.DataVersion();
+    raw.Exec(
+        "CREATE TABLE row_writes (n INTEGER NOT NULL); INSERT INTO row_writes VALUES (0);"
+        "CREATE TRIGGER count_inserts AFTER INSERT ON kv BEGIN UPDATE row_writes SET n = n + 1; END;"
+        "CREATE TRIGGER count_updates AFTER UPDATE ON kv BEGIN UPDATE row_writes SET n = n + 1; END;");
 
     store->SetInt("coins", 5);
-    store->DeleteKey("never-set");
-    EXPECT_EQ(raw.DataVersion(), before);
-
-    store->SetInt("coins", 6);  // a real change must show, or the check above proves nothing
-    EXPECT_NE(raw.DataVersion(), before);
+    EXPECT_EQ(rowWrites(raw), 0);
+    store->SetInt("coins", 6);  // a real change must count, or the check above proves nothing
+    EXPECT_EQ(rowWrites(raw), 1);
   }
   // Values loaded from the file count as already written.
   auto store = OpenOrFail(file_);
   ASSERT_NE(store, nullptr);
   RawDb raw(file_);
-  const long long before = raw.DataVersion();
   store->SetInt("coins", 6);
-  EXPECT_EQ(raw.DataVersion(), before);
+  EXPECT_EQ(rowWrites(raw), 1);
+}
+
+// Setting what is already there, or deleting what is not, must not even wait
+// for the write lock: another copy of the game may be holding it.
+TEST_F(SqliteStoreTest, NoOpsNeedNoWriteLock) {
+  auto store = OpenOrFail(file_);
+  ASSERT_NE(store, nullptr);
+  store->SetInt("coins", 5);
+  RawDb raw(file_);
+  raw.Exec("BEGIN IMMEDIATE");
+  LogCapture log;
+  store->SetInt("coins", 5);
+  store->DeleteKey("never-set");
+  raw.Exec("ROLLBACK");
+  EXPECT_EQ(log.Text(), "");
 }
 
 TEST_F(SqliteStoreTest, CreatesPrivateFoldersAndFilesWhateverTheUmask) {
@@ -261,8 +279,10 @@ TEST_F(SqliteStoreTest, SkipsHandEditedRowsThatAreNotIntegers) {
         "INSERT INTO kv VALUES ('text', 'abc'), ('real', 2.5), ('huge', 2147483648), "
         "('tiny', -2147483649), ('max', 2147483647), (x'6b6579', 5);");
   }
+  LogCapture log;  // each skipped row is reported, so a puzzled player can find out why
   auto store = OpenOrFail(file_);
   ASSERT_NE(store, nullptr);
+  EXPECT_NE(log.Text().find("ignoring key 'huge'"), std::string::npos) << log.Text();
   EXPECT_EQ(store->GetInt("good"), 1);
   EXPECT_EQ(store->GetInt("max"), INT_MAX);
   for (const char* key : {"text", "real", "huge", "tiny", "key"}) {
