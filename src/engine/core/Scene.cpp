@@ -37,6 +37,11 @@ Scene::~Scene() {
     (*it)();
   }
   endCallbacks_.clear();
+  // Routines and tweens end while every object is still whole, so their
+  // destructors and kill callbacks never reach freed components. OnDestroy
+  // hooks may start new ones; those are ended again before any memory goes.
+  routines_.Clear();
+  tweens_.KillAll();
   for (std::size_t i = 0; i < objects_.size(); ++i) {
     SceneObject& object = *objects_[i];
     if (object.parent_ == nullptr && !object.tornDown_) {

@@ -1,0 +1,54 @@
+// Where the coroutine frames of routines live.
+//
+// The game starts routines all the time (a muzzle flash, a delayed despawn,
+// a wave timer), so a frame must not cost a trip to the heap each time. The
+// promise's operator new/delete send every frame here: sizes are rounded up
+// to a power of two between 64 and 4096 bytes, and each of those size classes
+// keeps a free list of blocks that earlier frames gave back. A block comes
+// from the heap only when its class has none cached, so after the first few
+// seconds of play, starting and finishing routines allocates nothing. Frames
+// bigger than the largest class (a routine holding a big array by value) go
+// straight to the heap.
+//
+// The pool is process-wide rather than per scheduler: a frame is allocated
+// when the routine function is called, before the routine is handed to any
+// scheduler, and a process-wide pool also lets the next scene reuse the
+// frames the last one gave back. Routines belong to the main thread, so the
+// pool has no locks; never create or destroy a routine on another thread.
+// Cached blocks are handed back to the heap by Trim() and at exit.
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+namespace engine {
+
+class RoutineFramePool {
+ public:
+  static constexpr std::size_t kSmallestBlock = 64;
+  static constexpr std::size_t kLargestBlock = 4096;
+  static constexpr std::size_t kClassCount = 7;  // 64, 128, ..., 4096
+
+  struct Stats {
+    // Blocks taken from the heap since the start of the process (misses and oversize frames).
+    std::size_t heapAllocations = 0;
+    // Frames alive right now, per size class and above the largest class.
+    std::array<std::size_t, kClassCount> liveBlocks{};
+    std::size_t liveOversize = 0;
+    // Blocks waiting in the free lists.
+    std::size_t cachedBlocks = 0;
+  };
+
+  static void* Allocate(std::size_t bytes);
+  // bytes must be the size given to Allocate for this block.
+  static void Release(void* block, std::size_t bytes) noexcept;
+
+  static Stats GetStats() noexcept;
+  // Hands every cached block back to the heap.
+  static void Trim() noexcept;
+
+  // The size class of a frame of this many bytes; kClassCount for oversize frames.
+  static std::size_t ClassOf(std::size_t bytes) noexcept;
+};
+
+}  // namespace engine
