@@ -4,6 +4,7 @@
 
 #include "engine/core/HeadlessDriver.h"
 #include "engine/core/Scene.h"
+#include "engine/routine/Delayed.h"
 #include "support/AllocationCounter.h"
 
 namespace engine {
@@ -43,6 +44,54 @@ TEST(SceneAllocationTest, SteadyFramesDoNotAllocate) {
   testsupport::AllocationCounter counter;
   driver.Step(600);
   EXPECT_EQ(counter.Count(), 0u);
+}
+
+// The game's usual churn: every enemy-like object starts a timed routine, runs
+// an id'd tween, and is hidden and shown again by a pool; none of it may touch
+// the heap once the pools have warmed up.
+class Walker : public Component {
+ protected:
+  void OnEnable() override { StartRoutine(Walk()); }
+  void OnDisable() override { GetScene().Tweens().Kill(Object()); }
+
+ private:
+  Routine Walk() {
+    for (;;) {
+      co_await WaitSeconds{0.25};
+      GetScene().Tweens().MoveX(GetTransform(), GetScene().GetRandom().Range(-5.0f, 5.0f), 0.2f).SetTarget(&Object());
+      co_await WaitUntil{[this] { return !GetScene().Tweens().IsActive(Object()); }};
+      StartDelayed(*this, 0.05, [this] { GetTransform().SetLocalEulerAngles({0, 0, 10}); });
+      co_await NextFrame{};
+    }
+  }
+};
+
+class PoolKeeper : public Component {
+ public:
+  std::vector<SceneObject*> walkers;
+
+ protected:
+  void OnUpdate() override {
+    const auto frame = GetScene().GetTime().FrameCount();
+    SceneObject* w = walkers[static_cast<std::size_t>(frame) % walkers.size()];
+    w->SetActive(!w->ActiveSelf());
+  }
+};
+
+TEST(SceneAllocationTest, RoutinesTweensAndPoolChurnDoNotAllocate) {
+  Scene scene;
+  HeadlessDriver driver(scene);
+  auto& keeper = scene.CreateObject("pool").AddComponent<PoolKeeper>();
+  for (int i = 0; i < 64; ++i) {
+    SceneObject& w = scene.CreateObject("walker");
+    w.AddComponent<Walker>();
+    keeper.walkers.push_back(&w);
+  }
+  driver.Step(600);  // warm up the frame pool and the tween slots
+  testsupport::AllocationCounter counter;
+  driver.Step(1200);
+  EXPECT_EQ(counter.Count(), 0u);
+  EXPECT_GT(scene.Routines().RunningCount(), 0u);
 }
 
 }  // namespace
