@@ -4,8 +4,9 @@
 // a log capture.
 #pragma once
 
+#include "support/LogCapture.h"
+
 #include <gtest/gtest.h>
-#include <spdlog/sinks/ostream_sink.h>
 #include <spdlog/spdlog.h>
 
 #include <cstdint>
@@ -98,27 +99,6 @@ struct RoutineTest : ::testing::Test {
   bool& Flag() { return flags.emplace_back(false); }
 };
 
-// Sends the default logger to a string for the lifetime of the capture.
-class LogCapture {
- public:
-  LogCapture() : previous_(spdlog::default_logger()) {
-    auto sink = std::make_shared<spdlog::sinks::ostream_sink_mt>(out_);
-    auto logger = std::make_shared<spdlog::logger>("routine-test-capture", std::move(sink));
-    logger->set_level(spdlog::level::trace);
-    spdlog::set_default_logger(std::move(logger));
-  }
-  ~LogCapture() { spdlog::set_default_logger(previous_); }
-  LogCapture(const LogCapture&) = delete;
-  LogCapture& operator=(const LogCapture&) = delete;
-
-  std::string Text() {
-    spdlog::default_logger()->flush();
-    return out_.str();
-  }
-
- private:
-  std::ostringstream out_;
-  std::shared_ptr<spdlog::logger> previous_;
-};
+using testsupport::LogCapture;
 
 }  // namespace railguard_routine_test

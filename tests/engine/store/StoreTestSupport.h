@@ -3,8 +3,9 @@
 // capture, and guards that put environment variables and the umask back.
 #pragma once
 
+#include "support/LogCapture.h"
+
 #include <gtest/gtest.h>
-#include <spdlog/sinks/ostream_sink.h>
 #include <spdlog/spdlog.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -105,29 +106,7 @@ class RawDb {
   sqlite3* db_ = nullptr;
 };
 
-// Sends everything logged through spdlog's default logger into a string
-// while it lives.
-class LogCapture {
- public:
-  LogCapture() : previous_(spdlog::default_logger()) {
-    auto sink = std::make_shared<spdlog::sinks::ostream_sink_mt>(out_);
-    auto logger = std::make_shared<spdlog::logger>("store-test-capture", std::move(sink));
-    logger->set_level(spdlog::level::trace);
-    spdlog::set_default_logger(std::move(logger));
-  }
-  ~LogCapture() { spdlog::set_default_logger(previous_); }
-  LogCapture(const LogCapture&) = delete;
-  LogCapture& operator=(const LogCapture&) = delete;
-
-  std::string Text() {
-    spdlog::default_logger()->flush();
-    return out_.str();
-  }
-
- private:
-  std::ostringstream out_;
-  std::shared_ptr<spdlog::logger> previous_;
-};
+using testsupport::LogCapture;
 
 // Sets or unsets environment variables and puts the old values back.
 class EnvGuard {
