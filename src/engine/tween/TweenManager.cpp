@@ -32,6 +32,37 @@ constexpr std::size_t kInitialChildCapacity = 8;
 // reached, so 3 s at 1/60 s frames ends on frame 180 whichever way the float
 // rounding of 1/60 went.
 constexpr double kEndSlack = 1e-6;
+
+// Where a playhead `elapsed` seconds past the start falls in a run of loops of
+// `duration` seconds each (loops < 0: forever). A finished run reports its
+// last loop; `minLoop` keeps a forever-looping run from going back a loop when
+// it is forced to complete.
+struct LoopPoint {
+  bool complete;
+  int loop;
+  double local;  // seconds into that loop
+};
+
+LoopPoint LocateInLoops(double duration, int loops, double elapsed, bool forceComplete, int minLoop) {
+  const bool forever = loops < 0;
+  const double into = std::max(elapsed, 0.0);
+  LoopPoint at{forceComplete, 0, duration};
+  if (duration <= 0.0) {
+    at.complete = true;
+    at.loop = forever ? minLoop : loops - 1;
+    return at;
+  }
+  if (!forever && into >= duration * loops - kEndSlack) {
+    at.complete = true;
+  }
+  if (at.complete) {
+    at.loop = forever ? std::max(minLoop, static_cast<int>(std::floor(into / duration))) : loops - 1;
+  } else {
+    at.loop = static_cast<int>(std::floor(into / duration));
+    at.local = std::clamp(into - at.loop * duration, 0.0, duration);
+  }
+  return at;
+}
 // Position of a sequence child the playhead has not reached (or went back before).
 constexpr double kBeforeStart = -1.0;
 
@@ -572,26 +603,11 @@ void TweenManager::StepValue(Slot& s, double position, bool fire, bool forceComp
     }
   }
 
-  const double d = s.duration;
   const bool forever = s.loops < 0;
-  const double into = std::max(t, 0.0);
-  bool complete = forceComplete;
-  int loop = 0;
-  double fraction = 1.0;
-  if (d <= 0.0) {
-    complete = true;
-    loop = forever ? 0 : s.loops - 1;
-  } else {
-    if (!forever && into >= d * s.loops - kEndSlack) {
-      complete = true;
-    }
-    if (complete) {
-      loop = forever ? static_cast<int>(std::floor(into / d)) : s.loops - 1;
-    } else {
-      loop = static_cast<int>(std::floor(into / d));
-      fraction = std::clamp((into - loop * d) / d, 0.0, 1.0);
-    }
-  }
+  const LoopPoint at = LocateInLoops(s.duration, s.loops, t, forceComplete, 0);
+  const bool complete = at.complete;
+  const int loop = at.loop;
+  const double fraction = complete ? 1.0 : std::clamp(at.local / s.duration, 0.0, 1.0);
 
   Apply(s, loop, fraction);
   if (!s.IsActive()) {
@@ -651,24 +667,10 @@ void TweenManager::StepSequence(Slot& s, double position, bool fire, bool forceC
 
   const double d = s.sequenceLength;
   const bool forever = s.loops < 0;
-  const double into = std::max(t, 0.0);
-  bool complete = forceComplete;
-  int loop = 0;
-  double local = d;
-  if (d <= 0.0) {
-    complete = true;
-    loop = forever ? s.currentLoop : s.loops - 1;
-  } else {
-    if (!forever && into >= d * s.loops - kEndSlack) {
-      complete = true;
-    }
-    if (complete) {
-      loop = forever ? std::max(s.currentLoop, static_cast<int>(std::floor(into / d))) : s.loops - 1;
-    } else {
-      loop = static_cast<int>(std::floor(into / d));
-      local = std::clamp(into - loop * d, 0.0, d);
-    }
-  }
+  const LoopPoint at = LocateInLoops(d, s.loops, t, forceComplete, s.currentLoop);
+  const bool complete = at.complete;
+  const int loop = at.loop;
+  const double local = at.local;
   const bool yoyo = s.loopType == LoopType::Yoyo;
   const auto playheadAt = [&](int l, double at) { return yoyo && l % 2 == 1 ? d - at : at; };
 
