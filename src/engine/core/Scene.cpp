@@ -211,23 +211,40 @@ void Scene::DeactivateComponent(Component& c) {
   }
 }
 
-void Scene::PropagateActive(SceneObject& object, bool active) {
-  object.activeInScene_ = active;
-  auto& components = object.components_;
-  for (std::size_t i = 0; i < components.size() && object.activeInScene_ == active; ++i) {
-    Component& c = *components[i];
-    if (active) {
-      ActivateComponent(c);
-    } else {
-      routines_.StopAllOwnedBy(c);
-      DeactivateComponent(c);
+void Scene::PropagateActive(SceneObject& root, bool active) {
+  // Flags first, hooks second: while any hook of the subtree runs, the whole
+  // subtree already reads as (in)active, so a parent's OnEnable can reach a
+  // child's component (start its routine, say) as if it had always been on.
+  if (propagateDepth_ == propagateScratch_.size()) {
+    propagateScratch_.emplace_back().reserve(32);
+  }
+  std::vector<SceneObject*>& changed = propagateScratch_[propagateDepth_++];
+  changed.clear();
+  CollectActiveChanges(root, active, changed);
+  for (SceneObject* object : changed) {
+    auto& components = object->components_;
+    // A hook may flip an object further down the list; it is then skipped.
+    for (std::size_t i = 0; i < components.size() && object->activeInScene_ == active; ++i) {
+      Component& c = *components[i];
+      if (active) {
+        ActivateComponent(c);
+      } else {
+        routines_.StopAllOwnedBy(c);
+        DeactivateComponent(c);
+      }
     }
   }
-  for (std::size_t i = 0; i < object.children_.size() && object.activeInScene_ == active; ++i) {
-    SceneObject& child = *object.children_[i];
-    const bool desired = child.activeSelf_ && object.activeInScene_;
-    if (child.activeInScene_ != desired) {
-      PropagateActive(child, desired);
+  changed.clear();
+  --propagateDepth_;
+}
+
+void Scene::CollectActiveChanges(SceneObject& object, bool active, std::vector<SceneObject*>& changed) {
+  object.activeInScene_ = active;
+  changed.push_back(&object);
+  for (SceneObject* child : object.children_) {
+    const bool desired = child->activeSelf_ && active;
+    if (child->activeInScene_ != desired) {
+      CollectActiveChanges(*child, desired, changed);
     }
   }
 }

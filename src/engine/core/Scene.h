@@ -104,7 +104,8 @@ class Scene {
   friend class Component;
 
   void RegisterComponent(Component& component);
-  void PropagateActive(SceneObject& object, bool active);
+  void PropagateActive(SceneObject& root, bool active);
+  static void CollectActiveChanges(SceneObject& object, bool active, std::vector<SceneObject*>& changed);
   void ActivateComponent(Component& component);
   void DeactivateComponent(Component& component);
   void DestroyNow(SceneObject& object);
@@ -133,6 +134,9 @@ class Scene {
   std::vector<Component*> deferredBuild_;
   std::vector<FixedStepSystem*> fixedSystems_;
   std::vector<std::function<void()>> endCallbacks_;
+  // One list per nesting level of activation changes (hooks may start more).
+  std::vector<std::vector<SceneObject*>> propagateScratch_;
+  std::size_t propagateDepth_ = 0;
   float fixedAccumulator_ = 0.0f;
   int buildDepth_ = 0;
   bool hasDeadComponents_ = false;

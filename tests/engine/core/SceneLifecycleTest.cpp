@@ -254,3 +254,49 @@ TEST(SceneLifecycleTest, FindSeesOnlyActiveObjects) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+class ChildTimer : public Component {
+ public:
+  int fired = 0;
+  void Arm() {
+    StartRoutine([](ChildTimer* self) -> Routine {
+      co_await NextFrame{};
+      ++self->fired;
+    }(this));
+  }
+};
+
+class ParentArmsChild : public Component {
+ public:
+  ChildTimer* child = nullptr;
+  bool childSeenActive = false;
+
+ protected:
+  void OnEnable() override {
+    if (child != nullptr) {
+      childSeenActive = child->Object().ActiveInScene();
+      child->Arm();
+    }
+  }
+};
+
+TEST(SceneLifecycleTest, ParentsEnableSeesItsSubtreeAlreadyActive) {
+  Scene scene;
+  HeadlessDriver driver(scene);
+  SceneObject& parent = scene.CreateObject("enemy");
+  parent.SetActive(false);
+  SceneObject& bar = scene.CreateObject("hpBar", &parent);
+  auto& timer = bar.AddComponent<ChildTimer>();
+  auto& arm = parent.AddComponent<ParentArmsChild>();
+  arm.child = &timer;
+  parent.SetActive(true);  // as a pool shows an enemy
+  EXPECT_TRUE(arm.childSeenActive);
+  driver.Step(2);
+  EXPECT_EQ(timer.fired, 1) << "the routine started on the child during the parent's OnEnable must run";
+}
+
+}  // namespace
+}  // namespace engine
