@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
-#include <sstream>
 
 #include "app/DataCheck.h"
 #include "engine/core/Log.h"
@@ -175,7 +174,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
 }
 
 int RunCommandLine(int argc, char** argv) {
-  spdlog::set_level(spdlog::level::warn);
+  engine::Log::SetLevel("warn");
   std::vector<std::string> args(argv, argv + argc);
   return RunCommandLine(args, std::cout, std::cerr);
 }

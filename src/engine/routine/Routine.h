@@ -232,35 +232,29 @@ inline bool HasElapsed(double elapsed, double wanted) noexcept {
 
 }  // namespace detail
 
-// Waits t seconds of scaled time (stands still while the time scale is 0).
-class WaitSeconds final : public detail::RoutineWait {
+namespace detail {
+
+// Waits t seconds on one of the scene's clocks.
+template <double (Time::*Clock)() const>
+class ClockWait final : public RoutineWait {
  public:
-  explicit WaitSeconds(double seconds) noexcept : RoutineWait(detail::WaitPhase::kFrame), seconds_(seconds) {}
+  explicit ClockWait(double seconds) noexcept : RoutineWait(WaitPhase::kFrame), seconds_(seconds) {}
 
  private:
-  void OnBegin(const Time& time) override { began_ = time.TimeSinceStart(); }
-  bool Ready(const Time& time) override {
-    return InLaterFrame(time) && detail::HasElapsed(time.TimeSinceStart() - began_, seconds_);
-  }
+  void OnBegin(const Time& time) override { began_ = (time.*Clock)(); }
+  bool Ready(const Time& time) override { return InLaterFrame(time) && HasElapsed((time.*Clock)() - began_, seconds_); }
 
   double seconds_;
   double began_ = 0.0;
 };
+
+}  // namespace detail
+
+// Waits t seconds of scaled time (stands still while the time scale is 0).
+using WaitSeconds = detail::ClockWait<&Time::TimeSinceStart>;
 
 // Waits t seconds of real time, unaffected by the time scale (pause menus, countdowns while paused).
-class WaitRealSeconds final : public detail::RoutineWait {
- public:
-  explicit WaitRealSeconds(double seconds) noexcept : RoutineWait(detail::WaitPhase::kFrame), seconds_(seconds) {}
-
- private:
-  void OnBegin(const Time& time) override { began_ = time.RealTime(); }
-  bool Ready(const Time& time) override {
-    return InLaterFrame(time) && detail::HasElapsed(time.RealTime() - began_, seconds_);
-  }
-
-  double seconds_;
-  double began_ = 0.0;
-};
+using WaitRealSeconds = detail::ClockWait<&Time::RealTime>;
 
 // Waits for the next frame's frame pass.
 class NextFrame final : public detail::RoutineWait {

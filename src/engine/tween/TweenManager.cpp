@@ -319,28 +319,24 @@ Tween TweenManager::IntValue(int from, int to, float duration, IntSetter onValue
   return MakeTween(index);
 }
 
-Tween TweenManager::MoveX(Transform& transform, float x, float duration) {
+Tween TweenManager::MoveAxis(Transform& transform, float Vector3::*axis, float value, float duration) {
   Transform* t = &transform;
-  return To([t] { return t->Position().x; },
-            [t](float v) {
+  return To([t, axis] { return t->Position().*axis; },
+            [t, axis](float v) {
               Vector3 p = t->Position();
-              p.x = v;
+              p.*axis = v;
               t->SetPosition(p);
             },
-            x, duration)
+            value, duration)
       .SetTarget(&transform.Object());
 }
 
+Tween TweenManager::MoveX(Transform& transform, float x, float duration) {
+  return MoveAxis(transform, &Vector3::x, x, duration);
+}
+
 Tween TweenManager::MoveY(Transform& transform, float y, float duration) {
-  Transform* t = &transform;
-  return To([t] { return t->Position().y; },
-            [t](float v) {
-              Vector3 p = t->Position();
-              p.y = v;
-              t->SetPosition(p);
-            },
-            y, duration)
-      .SetTarget(&transform.Object());
+  return MoveAxis(transform, &Vector3::y, y, duration);
 }
 
 Tween TweenManager::Move(Transform& transform, const Vector3& position, float duration) {

@@ -125,6 +125,8 @@ class TweenManager {
   enum class Kind : std::uint8_t;
   enum class Placement : std::uint8_t { Append, Join, Insert };
 
+  // One world axis of a transform's position (MoveX, MoveY).
+  Tween MoveAxis(Transform& transform, float Vector3::*axis, float value, float duration);
   Slot* Resolve(const TweenHandle& handle) const;
   std::uint32_t Acquire(Kind kind);
   void Grow();
