@@ -12,7 +12,18 @@ namespace {
 // 1/60 s frames against a 0.02 s step do not lose a step to rounding.
 constexpr double kFixedStepSlack = 1e-7;
 
+// Scenes alive, in construction order; the last is the current one.
+std::vector<Scene*>& LiveScenes() {
+  static std::vector<Scene*> scenes;
+  return scenes;
+}
+
 }  // namespace
+
+Scene* Scene::Current() {
+  const auto& scenes = LiveScenes();
+  return scenes.empty() ? nullptr : scenes.back();
+}
 
 // Only the flag; the tree is torn down at the end of the frame.
 void Scene::MarkDestroyPending(SceneObject& object) {
@@ -29,6 +40,7 @@ Scene::Scene(std::uint64_t seed)
   pendingStarts_.reserve(256);
   startScratch_.reserve(256);
   pendingDestroys_.reserve(64);
+  LiveScenes().push_back(this);
 }
 
 Scene::~Scene() {
@@ -53,6 +65,8 @@ Scene::~Scene() {
   assets_.Clear();
   components_.clear();
   objects_.clear();
+  auto& scenes = LiveScenes();
+  scenes.erase(std::remove(scenes.begin(), scenes.end(), this), scenes.end());
 }
 
 SceneObject& Scene::CreateObject(std::string_view name, SceneObject* parent) {

@@ -49,6 +49,14 @@ class Scene {
  public:
   explicit Scene(std::uint64_t seed = 1);
   ~Scene();
+
+  // The scene game code reaches without holding a reference (the managers'
+  // Instance lookups): the most recently constructed scene that is still
+  // alive, or nullptr. There is one running scene at a time; a test that
+  // builds a fresh scene gets a fresh set of managers.
+  static Scene* Current();
+  // True while the destructor runs its end callbacks and tears objects down.
+  bool IsTearingDown() const { return tearingDown_; }
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
 
@@ -63,6 +71,32 @@ class Scene {
   // First object active in the scene with this name / tag, in creation order.
   SceneObject* Find(std::string_view name) const;
   SceneObject* FindWithTag(std::string_view tag) const;
+  // First component of type T on an object of the scene, in creation order;
+  // objects on their way out are skipped, inactive ones unless asked for.
+  template <typename T>
+  T* FindObjectOfType(bool includeInactive = false) const {
+    for (const auto& object : objects_) {
+      if (object->tornDown_ || object->destroyPending_ || (!includeInactive && !object->activeInScene_)) {
+        continue;
+      }
+      if (T* found = object->template GetComponent<T>()) {
+        return found;
+      }
+    }
+    return nullptr;
+  }
+  // Every such component, in creation order, appended to out.
+  template <typename T>
+  void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const {
+    for (const auto& object : objects_) {
+      if (object->tornDown_ || object->destroyPending_ || (!includeInactive && !object->activeInScene_)) {
+        continue;
+      }
+      if (T* found = object->template GetComponent<T>()) {
+        out.push_back(found);
+      }
+    }
+  }
   std::size_t ObjectCount() const { return objects_.size(); }
 
   // Runs one frame of unscaledDelta real seconds.
