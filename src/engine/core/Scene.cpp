@@ -232,10 +232,14 @@ void Scene::PropagateActive(SceneObject& root, bool active) {
   if (propagateDepth_ == propagateScratch_.size()) {
     propagateScratch_.emplace_back().reserve(32);
   }
-  std::vector<SceneObject*>& changed = propagateScratch_[propagateDepth_++];
-  changed.clear();
-  CollectActiveChanges(root, active, changed);
-  for (SceneObject* object : changed) {
+  // Hooks may flip other objects, which nests another propagation and can
+  // grow the outer list: the list of this level is reached by index every
+  // time, never through a reference held across a hook.
+  const std::size_t depth = propagateDepth_++;
+  propagateScratch_[depth].clear();
+  CollectActiveChanges(root, active, propagateScratch_[depth]);
+  for (std::size_t k = 0; k < propagateScratch_[depth].size(); ++k) {
+    SceneObject* object = propagateScratch_[depth][k];
     auto& components = object->components_;
     // A hook may flip an object further down the list; it is then skipped.
     for (std::size_t i = 0; i < components.size() && object->activeInScene_ == active; ++i) {
@@ -248,7 +252,7 @@ void Scene::PropagateActive(SceneObject& root, bool active) {
       }
     }
   }
-  changed.clear();
+  propagateScratch_[depth].clear();
   --propagateDepth_;
 }
 

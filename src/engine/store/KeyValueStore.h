@@ -1,6 +1,6 @@
 // The game's memory between runs: integers stored under text keys.
 //
-// Everything the game keeps (best distances, unlocked cars, settings) goes
+// Everything the game keeps (its level, currencies, owned guns, switches) goes
 // through this one interface, so the game never knows whether it talks to a
 // file on disk or to a throwaway map in a test. Keys are arbitrary bytes
 // (normally UTF-8) and compared exactly; a missing key reads as the caller's

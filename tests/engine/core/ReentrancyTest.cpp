@@ -144,3 +144,51 @@ TEST(ReentrancyTest, ObjectDestroyedFromItsOwnTweenNeverHearsFromItAgain) {
 
 }  // namespace
 }  // namespace engine
+
+namespace {
+
+// A hook that switches other objects on while objects are being switched off
+// nests propagations many levels deep; none may touch freed memory.
+class ChainOnDisable : public engine::Component {
+ public:
+  engine::SceneObject* next = nullptr;
+  int enabledCount = 0;
+
+ protected:
+  void OnDisable() override {
+    if (next != nullptr) {
+      next->SetActive(!next->ActiveSelf());
+    }
+  }
+  void OnEnable() override { ++enabledCount; }
+};
+
+TEST(ReentrancyNested, HooksTogglingObjectsDuringPropagationNestDeeply) {
+  engine::Scene scene;
+  std::vector<engine::SceneObject*> chain;
+  std::vector<ChainOnDisable*> hooks;
+  for (int i = 0; i < 64; ++i) {
+    engine::SceneObject& o = scene.CreateObject("link");
+    hooks.push_back(&o.AddComponent<ChainOnDisable>());
+    chain.push_back(&o);
+  }
+  // Each link's OnDisable turns the next one off, 64 levels deep.
+  for (int i = 0; i + 1 < 64; ++i) {
+    hooks[static_cast<std::size_t>(i)]->next = chain[static_cast<std::size_t>(i) + 1];
+  }
+  chain.front()->SetActive(false);
+  for (engine::SceneObject* o : chain) {
+    EXPECT_FALSE(o->ActiveSelf());
+  }
+  // And back on: an inactive object switched on from inside a disable hook.
+  engine::SceneObject& sleeper = scene.CreateObject("sleeper");
+  ChainOnDisable& sleeperHook = sleeper.AddComponent<ChainOnDisable>();
+  sleeper.SetActive(false);
+  engine::SceneObject& trigger = scene.CreateObject("trigger");
+  trigger.AddComponent<ChainOnDisable>().next = &sleeper;
+  trigger.SetActive(false);
+  EXPECT_TRUE(sleeper.ActiveSelf());
+  EXPECT_EQ(sleeperHook.enabledCount, 2);
+}
+
+}  // namespace

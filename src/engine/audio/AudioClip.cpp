@@ -1,0 +1,91 @@
+#include "engine/audio/AudioClip.h"
+
+#include <SDL.h>
+
+#include <cstring>
+#include <utility>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kMaxChannels = 8;
+
+void SetError(std::string* error, std::string message) {
+  if (error != nullptr) {
+    *error = std::move(message);
+  }
+}
+
+}  // namespace
+
+AudioClip::AudioClip(std::string name, float lengthSeconds)
+    : name_(std::move(name)), length_(lengthSeconds > 0.0f ? lengthSeconds : 0.0f) {}
+
+AudioClip::AudioClip(std::string name, std::shared_ptr<const PcmData> pcm)
+    : name_(std::move(name)), length_(static_cast<float>(pcm->Seconds())), pcm_(std::move(pcm)) {}
+
+AudioClip AudioClip::FromPcm(std::string name, int sampleRate, int channels, std::vector<std::int16_t> samples) {
+  if (sampleRate <= 0 || channels < 1 || channels > kMaxChannels ||
+      samples.size() % static_cast<std::size_t>(channels) != 0) {
+    Log::Error("audio: clip '{}': bad PCM (rate {}, {} channels, {} samples); it will play silently for 0 s",
+               name, sampleRate, channels, samples.size());
+    return AudioClip(std::move(name), 0.0f);
+  }
+  auto pcm = std::make_shared<PcmData>();
+  pcm->sampleRate = sampleRate;
+  pcm->channels = channels;
+  pcm->samples = std::move(samples);
+  return AudioClip(std::move(name), std::shared_ptr<const PcmData>(std::move(pcm)));
+}
+
+std::optional<AudioClip> AudioClip::LoadWav(std::string name, const std::filesystem::path& path,
+                                            std::string* error) {
+  SDL_AudioSpec spec{};
+  Uint8* buffer = nullptr;
+  Uint32 length = 0;
+  // SDL_LoadWAV_RW needs no initialised subsystem: it only parses.
+  SDL_RWops* file = SDL_RWFromFile(path.string().c_str(), "rb");
+  if (file == nullptr) {
+    SetError(error, "audio: " + path.string() + ": cannot open: " + SDL_GetError());
+    return std::nullopt;
+  }
+  if (SDL_LoadWAV_RW(file, 1, &spec, &buffer, &length) == nullptr) {
+    SetError(error, "audio: " + path.string() + ": not a readable WAV file: " + SDL_GetError());
+    return std::nullopt;
+  }
+  if (spec.channels < 1 || spec.channels > kMaxChannels || spec.freq <= 0) {
+    SDL_FreeWAV(buffer);
+    SetError(error, "audio: " + path.string() + ": unsupported layout (" + std::to_string(spec.channels) +
+                        " channels at " + std::to_string(spec.freq) + " Hz)");
+    return std::nullopt;
+  }
+
+  SDL_AudioCVT cvt;
+  if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, spec.channels, spec.freq) < 0) {
+    SDL_FreeWAV(buffer);
+    SetError(error, "audio: " + path.string() + ": cannot convert its sample format: " + SDL_GetError());
+    return std::nullopt;
+  }
+  std::vector<Uint8> work(static_cast<std::size_t>(length) * static_cast<std::size_t>(cvt.len_mult > 0 ? cvt.len_mult : 1));
+  std::memcpy(work.data(), buffer, length);
+  SDL_FreeWAV(buffer);
+  cvt.buf = work.data();
+  cvt.len = static_cast<int>(length);
+  if (cvt.needed != 0 && SDL_ConvertAudio(&cvt) < 0) {
+    SetError(error, "audio: " + path.string() + ": conversion failed: " + SDL_GetError());
+    return std::nullopt;
+  }
+  const std::size_t bytes = cvt.needed != 0 ? static_cast<std::size_t>(cvt.len_cvt) : static_cast<std::size_t>(length);
+  const std::size_t frameBytes = sizeof(std::int16_t) * static_cast<std::size_t>(spec.channels);
+  auto pcm = std::make_shared<PcmData>();
+  pcm->sampleRate = spec.freq;
+  pcm->channels = spec.channels;
+  pcm->samples.resize((bytes / frameBytes) * static_cast<std::size_t>(spec.channels));
+  std::memcpy(pcm->samples.data(), work.data(), pcm->samples.size() * sizeof(std::int16_t));
+  return AudioClip(std::move(name), std::shared_ptr<const PcmData>(std::move(pcm)));
+}
+
+}  // namespace engine

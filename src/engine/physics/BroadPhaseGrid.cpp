@@ -1,0 +1,135 @@
+#include "engine/physics/BroadPhaseGrid.h"
+
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+constexpr std::uint8_t kInGrid = 0;
+constexpr std::uint8_t kOversize = 1;
+constexpr std::uint8_t kSkipped = 2;
+
+// Far beyond any level, yet small enough that cell arithmetic never overflows.
+constexpr float kCellLimit = 1.0e9f;
+
+std::uint32_t HashCell(std::int32_t cx, std::int32_t cy) {
+  return (static_cast<std::uint32_t>(cx) * 73856093u) ^ (static_cast<std::uint32_t>(cy) * 19349663u);
+}
+
+bool IsFinite(const Aabb2D& b) {
+  return std::isfinite(b.min.x) && std::isfinite(b.min.y) && std::isfinite(b.max.x) && std::isfinite(b.max.y);
+}
+
+}  // namespace
+
+BroadPhaseGrid::BroadPhaseGrid(float cellSize) : cellSize_(kDefaultCellSize), inverseCellSize_(1.0f / kDefaultCellSize) {
+  SetCellSize(cellSize);
+}
+
+void BroadPhaseGrid::SetCellSize(float cellSize) {
+  if (cellSize > 0.0f && std::isfinite(cellSize)) {
+    cellSize_ = cellSize;
+    inverseCellSize_ = 1.0f / cellSize;
+  }
+}
+
+void BroadPhaseGrid::Reserve(std::size_t proxies) {
+  entries_.reserve(proxies * 4);
+  sorted_.reserve(proxies * 4);
+  bucketStart_.reserve(proxies * 8 + 1);
+  proxyFlags_.reserve(proxies);
+  oversize_.reserve(16);
+}
+
+std::int32_t BroadPhaseGrid::CellOf(float coordinate) const {
+  float c = std::floor(coordinate * inverseCellSize_);
+  c = c < -kCellLimit ? -kCellLimit : (c > kCellLimit ? kCellLimit : c);
+  return static_cast<std::int32_t>(c);
+}
+
+void BroadPhaseGrid::FindPairs(const std::vector<Proxy>& proxies, std::vector<Pair>& pairs) {
+  pairs.clear();
+  entries_.clear();
+  oversize_.clear();
+  proxyFlags_.assign(proxies.size(), kInGrid);
+
+  for (std::uint32_t i = 0; i < proxies.size(); ++i) {
+    const Aabb2D& b = proxies[i].bounds;
+    if (!IsFinite(b)) {
+      proxyFlags_[i] = kSkipped;
+      continue;
+    }
+    const std::int32_t x0 = CellOf(b.min.x), x1 = CellOf(b.max.x);
+    const std::int32_t y0 = CellOf(b.min.y), y1 = CellOf(b.max.y);
+    const std::int64_t cells =
+        (static_cast<std::int64_t>(x1) - x0 + 1) * (static_cast<std::int64_t>(y1) - y0 + 1);
+    if (cells > kMaxCellsPerProxy) {
+      proxyFlags_[i] = kOversize;
+      oversize_.push_back(i);
+      continue;
+    }
+    const Proxy& p = proxies[i];
+    for (std::int32_t cy = y0; cy <= y1; ++cy) {
+      for (std::int32_t cx = x0; cx <= x1; ++cx) {
+        entries_.push_back({p.bounds, p.category, p.mask, cx, cy, HashCell(cx, cy), i, p.isTrigger});
+      }
+    }
+  }
+
+  // Counting sort of the entries by bucket.
+  std::size_t bucketCount = 16;
+  while (bucketCount < entries_.size() * 2) {
+    bucketCount *= 2;
+  }
+  const std::uint32_t bucketMask = static_cast<std::uint32_t>(bucketCount - 1);
+  bucketStart_.assign(bucketCount + 1, 0);
+  for (Entry& e : entries_) {
+    e.bucket &= bucketMask;
+    ++bucketStart_[e.bucket + 1];
+  }
+  for (std::size_t b = 0; b < bucketCount; ++b) {
+    bucketStart_[b + 1] += bucketStart_[b];
+  }
+  sorted_.resize(entries_.size());
+  for (const Entry& e : entries_) {
+    // bucketStart_[bucket] is used as the write cursor and ends at the next bucket's start.
+    sorted_[bucketStart_[e.bucket]++] = e;
+  }
+  // After the scatter, bucket b spans [bucketStart_[b-1], bucketStart_[b]) (0 for the first).
+
+  std::uint32_t begin = 0;
+  for (std::size_t b = 0; b < bucketCount; ++b) {
+    const std::uint32_t end = bucketStart_[b];
+    for (std::uint32_t i = begin; i + 1 < end; ++i) {
+      const Entry& ei = sorted_[i];
+      for (std::uint32_t j = i + 1; j < end; ++j) {
+        const Entry& ej = sorted_[j];
+        if (ej.cx != ei.cx || ej.cy != ei.cy || !Meet(ei, ej)) {
+          continue;
+        }
+        // Report only in the cell of the intersection's lower-left corner.
+        const float cornerX = ei.bounds.min.x > ej.bounds.min.x ? ei.bounds.min.x : ej.bounds.min.x;
+        const float cornerY = ei.bounds.min.y > ej.bounds.min.y ? ei.bounds.min.y : ej.bounds.min.y;
+        if (CellOf(cornerX) != ei.cx || CellOf(cornerY) != ei.cy) {
+          continue;
+        }
+        pairs.push_back(ei.proxy < ej.proxy ? Pair{ei.proxy, ej.proxy} : Pair{ej.proxy, ei.proxy});
+      }
+    }
+    begin = end;
+  }
+
+  for (const std::uint32_t o : oversize_) {
+    for (std::uint32_t p = 0; p < proxies.size(); ++p) {
+      if (p == o || proxyFlags_[p] == kSkipped || (proxyFlags_[p] == kOversize && p < o)) {
+        continue;
+      }
+      if (Meet(proxies[o], proxies[p])) {
+        pairs.push_back(o < p ? Pair{o, p} : Pair{p, o});
+      }
+    }
+  }
+}
+
+}  // namespace engine

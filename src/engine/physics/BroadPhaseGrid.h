@@ -1,0 +1,101 @@
+// Broad phase of the 2D physics world: a uniform grid kept as a spatial hash,
+// rebuilt from scratch every step.
+//
+// Why a rebuilt grid: the game's population is a few hundred enemies and up
+// to a few thousand small, fast bullets that are shown and hidden by pools
+// all the time. Incremental structures (trees, sort-and-sweep with insertion
+// sort across frames) pay for every insert, remove and large move, and
+// bullets cross many cells per second; rebuilding a grid costs one pass over
+// the proxies, is trivially deterministic, and needs no bookkeeping when
+// colliders come and go.
+//
+// How a step works (all in vectors that keep their capacity, so a warm grid
+// never allocates):
+//   1. every proxy's box is cut into the cells it covers; each (cell, proxy)
+//      becomes an entry whose bucket is a hash of the cell's coordinates
+//   2. a counting sort groups the entries by bucket (linear; the bucket table
+//      is at least twice the entry count, so unrelated cells rarely share one)
+//   3. within a bucket, entries of the same cell are paired; a pair is kept
+//      only in the cell that holds the lower-left corner of the two boxes'
+//      intersection, so a pair that shares many cells is reported once
+//   4. proxies that would cover more than kMaxCellsPerProxy cells (long
+//      boundaries, screen-wide gates) stay out of the grid and are tested
+//      against every other proxy; there are only a handful of them
+// With a cell about the size of an enemy the work is linear in the number of
+// proxies plus the number of close pairs. Proxies whose box is not finite
+// (NaN positions) are left out.
+//
+// A pair is reported when the boxes overlap (closed), each proxy's category
+// meets the other's mask, and at least one of the two is a trigger (pairs of
+// two solid colliders have no use in this engine; see PhysicsWorld).
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/physics/Geometry2D.h"
+
+namespace engine {
+
+class BroadPhaseGrid {
+ public:
+  struct Proxy {
+    Aabb2D bounds;
+    std::uint32_t category = 1;
+    std::uint32_t mask = 0xFFFFFFFFu;
+    bool isTrigger = false;
+  };
+  // Indices into the proxy list, first < second.
+  struct Pair {
+    std::uint32_t first;
+    std::uint32_t second;
+  };
+
+  static constexpr float kDefaultCellSize = 2.0f;
+  static constexpr std::int64_t kMaxCellsPerProxy = 64;
+
+  explicit BroadPhaseGrid(float cellSize = kDefaultCellSize);
+
+  float CellSize() const { return cellSize_; }
+  // Non-positive or non-finite sizes are ignored.
+  void SetCellSize(float cellSize);
+  void Reserve(std::size_t proxies);
+
+  // Replaces pairs with every candidate pair of proxies, each once, in an
+  // order fixed by the input alone.
+  void FindPairs(const std::vector<Proxy>& proxies, std::vector<Pair>& pairs);
+
+  // Proxies left out of the grid in the last FindPairs because they were too large.
+  std::size_t OversizeCount() const { return oversize_.size(); }
+
+ private:
+  // One (cell, proxy) pair, carrying a copy of what the pair test reads so
+  // that the inner loop walks contiguous memory.
+  struct Entry {
+    Aabb2D bounds;
+    std::uint32_t category;
+    std::uint32_t mask;
+    std::int32_t cx;
+    std::int32_t cy;
+    std::uint32_t bucket;
+    std::uint32_t proxy;
+    bool isTrigger;
+  };
+
+  std::int32_t CellOf(float coordinate) const;
+  template <typename A, typename B>
+  static bool Meet(const A& a, const B& b) {
+    return (a.isTrigger || b.isTrigger) && (a.category & b.mask) != 0 && (b.category & a.mask) != 0 &&
+           a.bounds.Overlaps(b.bounds);
+  }
+
+  float cellSize_;
+  float inverseCellSize_;
+  std::vector<Entry> entries_;
+  std::vector<Entry> sorted_;
+  std::vector<std::uint32_t> bucketStart_;
+  std::vector<std::uint32_t> oversize_;
+  std::vector<std::uint8_t> proxyFlags_;
+};
+
+}  // namespace engine

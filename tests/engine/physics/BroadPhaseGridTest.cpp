@@ -1,0 +1,126 @@
+// The grid must find exactly the pairs a brute-force check finds, each once,
+// whatever the sizes (tiny, spanning many cells, too large for the grid),
+// positions (negative, far away) and filters.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Random.h"
+#include "engine/physics/BroadPhaseGrid.h"
+
+namespace engine {
+namespace {
+
+using Proxy = BroadPhaseGrid::Proxy;
+using PairList = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+
+bool Meet(const Proxy& a, const Proxy& b) {
+  return (a.isTrigger || b.isTrigger) && (a.category & b.mask) && (b.category & a.mask) && a.bounds.Overlaps(b.bounds);
+}
+
+PairList BruteForce(const std::vector<Proxy>& proxies) {
+  PairList pairs;
+  for (std::uint32_t i = 0; i < proxies.size(); ++i) {
+    for (std::uint32_t j = i + 1; j < proxies.size(); ++j) {
+      if (Meet(proxies[i], proxies[j])) {
+        pairs.emplace_back(i, j);
+      }
+    }
+  }
+  return pairs;
+}
+
+PairList FromGrid(BroadPhaseGrid& grid, const std::vector<Proxy>& proxies) {
+  std::vector<BroadPhaseGrid::Pair> found;
+  grid.FindPairs(proxies, found);
+  PairList pairs;
+  for (const auto& p : found) {
+    EXPECT_LT(p.first, p.second);
+    pairs.emplace_back(p.first, p.second);
+  }
+  std::sort(pairs.begin(), pairs.end());
+  return pairs;
+}
+
+std::vector<Proxy> RandomScene(Random& random, int count) {
+  std::vector<Proxy> proxies;
+  for (int i = 0; i < count; ++i) {
+    Proxy p;
+    const Vector2 c{random.Range(-40.0f, 40.0f), random.Range(-20.0f, 20.0f)};
+    const float roll = random.Value();
+    // Mostly small (bullets, enemies), some spanning several cells, a few huge.
+    const Vector2 half = roll < 0.8f   ? Vector2{random.Range(0.0f, 0.6f), random.Range(0.0f, 0.6f)}
+                         : roll < 0.97f ? Vector2{random.Range(0.5f, 4.0f), random.Range(0.5f, 4.0f)}
+                                        : Vector2{random.Range(20.0f, 50.0f), random.Range(0.2f, 30.0f)};
+    p.bounds = {c - half, c + half};
+    p.category = 1u << random.Range(0, 3);
+    p.mask = random.Value() < 0.7f ? 0xFFFFFFFFu : ~(1u << random.Range(0, 3));
+    p.isTrigger = random.Value() < 0.8f;
+    proxies.push_back(p);
+  }
+  return proxies;
+}
+
+TEST(BroadPhaseGridTest, FindsExactlyTheBruteForcePairsAcrossCellSizes) {
+  for (const float cellSize : {0.25f, 1.0f, 2.0f, 7.5f}) {
+    Random random(42);
+    BroadPhaseGrid grid(cellSize);
+    for (int round = 0; round < 5; ++round) {
+      const std::vector<Proxy> proxies = RandomScene(random, 400);
+      const PairList expected = BruteForce(proxies);
+      const PairList found = FromGrid(grid, proxies);
+      ASSERT_FALSE(expected.empty());
+      EXPECT_EQ(found, expected) << "cell size " << cellSize << ", round " << round;
+      EXPECT_TRUE(std::adjacent_find(found.begin(), found.end()) == found.end()) << "a pair reported twice";
+    }
+  }
+}
+
+TEST(BroadPhaseGridTest, OversizeProxiesMeetEachOtherAndEveryoneElse) {
+  BroadPhaseGrid grid(1.0f);
+  std::vector<Proxy> proxies(4);
+  proxies[0].bounds = {{-100.0f, -1.0f}, {100.0f, 1.0f}};  // a long boundary
+  proxies[1].bounds = {{-1.0f, -100.0f}, {1.0f, 100.0f}};  // a tall gate across it
+  proxies[2].bounds = {{50.0f, 0.5f}, {50.2f, 0.7f}};      // a bullet on the boundary
+  proxies[3].bounds = {{50.0f, 5.0f}, {50.2f, 5.2f}};      // one clear of it
+  for (Proxy& p : proxies) {
+    p.isTrigger = true;
+  }
+  EXPECT_EQ(FromGrid(grid, proxies), (PairList{{0, 1}, {0, 2}}));
+  EXPECT_EQ(grid.OversizeCount(), 2u);
+}
+
+TEST(BroadPhaseGridTest, NegativeAndFarCoordinatesAndNonFiniteBoxes) {
+  BroadPhaseGrid grid(2.0f);
+  std::vector<Proxy> proxies(5);
+  proxies[0].bounds = {{-0.1f, -0.1f}, {0.1f, 0.1f}};  // straddles the four cells at the origin
+  proxies[1].bounds = {{-0.2f, -0.2f}, {-0.05f, -0.05f}};
+  proxies[2].bounds = {{1e12f, 1e12f}, {1e12f + 1e6f, 1e12f + 1e6f}};  // beyond the cell limit
+  proxies[3].bounds = {{1e12f, 1e12f}, {1e12f + 1e6f, 1e12f + 1e6f}};
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  proxies[4].bounds = {{nan, 0.0f}, {nan, 1.0f}};
+  for (Proxy& p : proxies) {
+    p.isTrigger = true;
+  }
+  EXPECT_EQ(FromGrid(grid, proxies), (PairList{{0, 1}, {2, 3}}));
+}
+
+TEST(BroadPhaseGridTest, TwoSolidProxiesAndMaskedPairsAreNotReported) {
+  BroadPhaseGrid grid;
+  std::vector<Proxy> proxies(3);
+  for (Proxy& p : proxies) {
+    p.bounds = {{0.0f, 0.0f}, {1.0f, 1.0f}};
+  }
+  proxies[2].isTrigger = true;
+  proxies[2].category = 2;
+  proxies[1].mask = ~2u;
+  // 0-1: both solid; 1-2: 1 does not take category 2; 0-2: reported.
+  EXPECT_EQ(FromGrid(grid, proxies), (PairList{{0, 2}}));
+}
+
+}  // namespace
+}  // namespace engine
