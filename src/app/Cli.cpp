@@ -8,6 +8,7 @@
 
 #include "app/DataCheck.h"
 #include "engine/core/Log.h"
+#include "game/core/GameData.h"
 
 namespace app {
 
@@ -57,9 +58,32 @@ int NotBuiltYet(const char* what, std::ostream& err) {
   return kExitInternal;
 }
 
-int RunPlay(const Options&, std::ostream&, std::ostream& err) { return NotBuiltYet("the desktop game (play)", err); }
+// The game's tables are read at start-up, all of them, before anything runs:
+// a table the game would refuse stops it here with the file, line and field.
+bool LoadStartupTables(const Options& o, game::GameData& tables, std::ostream& err) {
+  std::string error;
+  if (!game::LoadGameData(ResolveDataDir(o.dataDir), o.levelCsv, tables, error)) {
+    err << "railguard: bad data:\n" << error << (error.empty() || error.back() != '\n' ? "\n" : "");
+    return false;
+  }
+  return true;
+}
 
-int RunSim(const Options&, std::ostream&, std::ostream& err) { return NotBuiltYet("the headless simulator (sim)", err); }
+int RunPlay(const Options& o, std::ostream&, std::ostream& err) {
+  game::GameData tables;
+  if (!LoadStartupTables(o, tables, err)) {
+    return kExitBadInput;
+  }
+  return NotBuiltYet("the desktop game (play)", err);
+}
+
+int RunSim(const Options& o, std::ostream&, std::ostream& err) {
+  game::GameData tables;
+  if (!LoadStartupTables(o, tables, err)) {
+    return kExitBadInput;
+  }
+  return NotBuiltYet("the headless simulator (sim)", err);
+}
 
 }  // namespace
 

@@ -1,3 +1,5 @@
+// check-data: the typed checks first (each through the game's own loader),
+// then the generic well-formedness check for every file no typed check claims.
 #include "app/DataCheck.h"
 
 #include <nlohmann/json.hpp>
@@ -10,6 +12,10 @@
 #include <vector>
 
 #include "app/Cli.h"
+#include "engine/anim/SkeletonLibrary.h"
+#include "game/core/GameData.h"
+#include "game/core/SceneData.h"
+#include "game/level/LevelTables.h"
 
 namespace app {
 
@@ -79,7 +85,98 @@ bool CheckCsv(const fs::path& path, std::ostream& out, std::ostream& err) {
   return true;
 }
 
+// LD.csv with bosses.json and maps.json: the level table's boss numbers are
+// checked against the boss table, so the three are one check. Each file is
+// still read on its own, so a broken boss table does not hide a broken map
+// table.
+bool CheckLevelTables(const DataCheckContext& context, std::ostream& out, std::ostream& err) {
+  const fs::path dir(context.dataDir);
+  std::string error;
+
+  game::BossData bosses;
+  const bool bossesOk = bosses.LoadFromFile((dir / game::kBossFileName).string(), error);
+  if (bossesOk) {
+    out << game::kBossFileName << ": " << bosses.Count() << (bosses.Count() == 1 ? " boss" : " bosses");
+    for (int i = 1; i <= bosses.Count(); ++i) {
+      out << (i == 1 ? ": " : ", ") << i << " " << game::BossNameText(bosses.Find(i)->bossName);
+    }
+    out << "\n";
+  } else {
+    err << error << "\n";
+  }
+
+  game::MapData maps;
+  const bool mapsOk = maps.LoadFromFile((dir / game::kMapFileName).string(), error);
+  if (mapsOk) {
+    out << game::kMapFileName << ": " << maps.maps.size() << (maps.maps.size() == 1 ? " map" : " maps")
+        << " starting at levels";
+    for (std::size_t i = 0; i < maps.maps.size(); ++i) {
+      out << (i == 0 ? " " : ", ") << maps.maps[i].levelStart;
+    }
+    out << "; " << maps.bgs.size() << " backgrounds\n";
+  } else {
+    err << error << "\n";
+  }
+
+  const std::string csvPath = game::LevelCsvPath(context.dataDir, context.levelCsv);
+  const std::string csvName = fs::path(csvPath).filename().string();
+  game::LevelData levels;
+  const game::LevelCsvResult imported = levels.ImportLevelDataCsvFile(csvPath);
+  bool levelsOk = imported.ok;
+  if (!imported) {
+    err << imported.error.Message() << "\n";
+  } else {
+    if (!bossesOk) {
+      err << csvName << ": boss numbers not checked: " << game::kBossFileName << " did not load\n";
+    }
+    const std::vector<std::string> problems =
+        game::CheckLevelContent(levels, bossesOk ? &bosses : nullptr, &imported.lines, csvName);
+    for (const std::string& problem : problems) {
+      err << problem << "\n";
+    }
+    levelsOk = bossesOk && problems.empty();
+  }
+  if (levelsOk) {
+    out << csvName << ": " << game::DescribeLevelTable(game::CountLevelTable(levels)) << "\n";
+  }
+  return bossesOk && mapsOk && levelsOk;
+}
+
+bool CheckSceneData(const DataCheckContext& context, std::ostream& out, std::ostream& err) {
+  game::SceneData scene;
+  std::string error;
+  if (!scene.LoadFromFile((fs::path(context.dataDir) / game::kSceneFileName).string(), error)) {
+    err << error << "\n";
+    return false;
+  }
+  out << game::kSceneFileName << ": " << scene.Describe() << "\n";
+  return true;
+}
+
+bool CheckSkeletons(const DataCheckContext& context, std::ostream& out, std::ostream& err) {
+  engine::SkeletonLibrary skeletons;
+  std::string error;
+  if (!skeletons.LoadFile(fs::path(context.dataDir) / game::kSkeletonFileName, error)) {
+    err << error << "\n";
+    return false;
+  }
+  out << skeletons.Summary() << "\n";
+  return true;
+}
+
 }  // namespace
+
+const std::vector<TypedTableCheck>& TypedTableChecks() {
+  // Later typed tables (guns, trains, abilities, rewards...) plug in here;
+  // until then they get the generic check below.
+  static const std::vector<TypedTableCheck> checks = {
+      {{std::string(game::kLevelCsvFileName), std::string(game::kBossFileName), std::string(game::kMapFileName)},
+       &CheckLevelTables},
+      {{std::string(game::kSceneFileName)}, &CheckSceneData},
+      {{std::string(game::kSkeletonFileName)}, &CheckSkeletons},
+  };
+  return checks;
+}
 
 int RunCheckData(const std::string& dataDir, const std::string& levelCsv, std::ostream& out, std::ostream& err) {
   std::error_code ec;
@@ -87,27 +184,41 @@ int RunCheckData(const std::string& dataDir, const std::string& levelCsv, std::o
     err << "check-data: data folder '" << dataDir << "' does not exist\n";
     return kExitBadInput;
   }
+  const DataCheckContext context{dataDir, levelCsv};
+  bool ok = true;
+  std::size_t fileCount = 0;
+  std::vector<std::string> claimed;
+  for (const TypedTableCheck& typed : TypedTableChecks()) {
+    const bool good = typed.check(context, out, err);
+    ok = ok && good;
+    fileCount += typed.files.size();
+    claimed.insert(claimed.end(), typed.files.begin(), typed.files.end());
+  }
+
   std::vector<fs::path> files;
   for (const auto& entry : fs::directory_iterator(dataDir, ec)) {
     const auto ext = entry.path().extension().string();
-    if (entry.is_regular_file() && (ext == ".json" || ext == ".csv")) {
+    if (!entry.is_regular_file() || (ext != ".json" && ext != ".csv")) {
+      continue;
+    }
+    const std::string name = entry.path().filename().string();
+    const bool isClaimed = std::find(claimed.begin(), claimed.end(), name) != claimed.end();
+    const bool isOverride = !levelCsv.empty() && fs::equivalent(entry.path(), levelCsv, ec);
+    if (!isClaimed && !isOverride) {
       files.push_back(entry.path());
     }
   }
-  if (!levelCsv.empty()) {
-    files.emplace_back(levelCsv);
-  }
   std::sort(files.begin(), files.end());
-  bool ok = true;
   for (const auto& file : files) {
     const bool good = file.extension() == ".json" ? CheckJson(file, out, err) : CheckCsv(file, out, err);
     ok = ok && good;
   }
+  fileCount += files.size();
   if (!ok) {
+    err << "check-data: the data in " << dataDir << " has problems (listed above)\n";
     return kExitBadInput;
   }
-  out << "check-data: " << files.size() << " data files in " << dataDir
-      << " read cleanly (typed validation comes with each table)\n";
+  out << "check-data: all " << fileCount << " data files in " << dataDir << " are valid\n";
   return kExitOk;
 }
 

@@ -97,6 +97,16 @@ TEST(CliTest, CommandsNotYetBuiltSaySoInsteadOfPretending) {
   EXPECT_NE(r.err.find("not built yet"), std::string::npos);
 }
 
+TEST(CliTest, StartUpRefusesABrokenLevelTableBeforeRunning) {
+  TempDir dir;
+  dir.Write("LD.csv", "h\nh\nh\nL1,C1,W1,T1,,,,1,x3,1,1,,,30\n");
+  const Result r = RunCli({"sim", "--quiet", "--level-csv", (dir.path() / "LD.csv").string()});
+  EXPECT_EQ(r.status, kExitBadInput);
+  EXPECT_NE(r.err.find("line 4"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("x3"), std::string::npos) << r.err;
+  EXPECT_TRUE(r.out.empty());
+}
+
 TEST(CliTest, CheckDataAcceptsTheShippedData) {
   const Result r = RunCli({"check-data"});
   EXPECT_EQ(r.status, kExitOk) << r.err;

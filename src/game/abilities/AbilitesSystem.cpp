@@ -1,0 +1,43 @@
+#include "game/abilities/AbilitesSystem.h"
+
+#include "engine/core/Scene.h"
+#include "game/core/GameManager.h"
+#include "game/level/LevelManager.h"
+#include "game/level/Station.h"
+#include "game/ui/LoadingUi.h"
+#include "game/ui/SelectAbilityPopup.h"
+#include "game/ui/UiManager.h"
+
+namespace game {
+
+void AbilitesSystem::ChooseAbilityDone(bool isStartSelect) {
+  ++chosenCount;
+  UiManager::Instance().ShowBarrier();
+  GetScene().Tweens().CreateSequence().AppendInterval(delayContinue).AppendCallback(
+      [this, isStartSelect] { Continuation(isStartSelect); }).SetTarget(&Object());
+}
+
+void AbilitesSystem::Continuation(bool isStartSelect) {
+  UiManager& ui = UiManager::Instance();
+  ui.DisableBarrier();
+  if (!isStartSelect) {
+    GameManager::Instance().ShowSelectAbility(0.0f);
+    return;
+  }
+  ui.ShowBarrier();
+  if (SelectAbilityPopup* popup = ui.selectAbilityPopup) {
+    popup->CloseOnly();
+  }
+  auto go = [] {
+    GameManager::Instance().ContinueAll();
+    LevelManager::Instance().StartMoveAndSpawnEnemy(true);
+  };
+  LevelManager& level = LevelManager::Instance();
+  if ((ui.loadingUi != nullptr && ui.loadingUi->isPlayImmediate) || level.station == nullptr) {
+    go();
+  } else {
+    level.station->LeaveFromTrain(go);
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,27 @@
+// The boss base: a boss is built from its template when a boss turn has
+// released its enemies, and tells the level flow when it is gone. Its
+// fight arrives with the bosses.
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace game {
+
+class BaseBoss : public engine::Component {
+ public:
+  // Scales the template's values by the turn's rates.
+  virtual void SetUp(float damageRate, float hpRate) {
+    this->damageRate = damageRate;
+    this->hpRate = hpRate;
+  }
+  // The boss dies: the level flow's boss flags clear, and the object goes.
+  virtual void Death();
+  // Removes the boss and what it spawned.
+  virtual void DestroyAll();
+
+  float damageRate = 1.0f;
+  float hpRate = 1.0f;
+  bool isDead = false;
+};
+
+}  // namespace game

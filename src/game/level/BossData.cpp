@@ -1,0 +1,277 @@
+// Loading the boss table from JSON: every template is read into a fresh
+// table first and checked field by field, so a bad entry leaves the old
+// table in place and the message points at the entry and the key to fix.
+#include "game/level/BossData.h"
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <limits>
+#include <sstream>
+#include <utility>
+
+namespace game {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr std::array<std::string_view, 6> kBossNames = {"RedSpider", "BlueSpider", "YellowSpider",
+                                                         "GraySpider", "Plinket",    "Gorvak"};
+constexpr std::array<std::string_view, 3> kSeedTypes = {"Blue", "Orange", "Red"};
+
+std::pair<std::size_t, std::size_t> LineAndColumn(std::string_view text, std::size_t offset) {
+  std::size_t line = 1;
+  std::size_t column = 1;
+  for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      column = 1;
+    } else {
+      ++column;
+    }
+  }
+  return {line, column};
+}
+
+bool ParseDocument(std::string_view text, std::string_view fileName, json& doc, std::string& error) {
+  try {
+    doc = json::parse(text.begin(), text.end());
+    return true;
+  } catch (const json::parse_error& e) {
+    const auto [line, column] = LineAndColumn(text, e.byte > 0 ? e.byte - 1 : 0);
+    error = std::string(fileName) + ": line " + std::to_string(line) + ", column " + std::to_string(column) +
+            ": not valid JSON (" + e.what() + ")";
+    return false;
+  }
+}
+
+std::string Shown(const json& value) {
+  std::string text = value.dump();
+  if (text.size() > 40) {
+    text = text.substr(0, 40) + "...";
+  }
+  return text;
+}
+
+// Reads the keys of one template, naming the entry and the key in every message.
+class EntryReader {
+ public:
+  EntryReader(const json& entry, std::string where, std::string& error)
+      : entry_(entry), where_(std::move(where)), error_(error) {}
+
+  bool Fail(std::string_view key, const std::string& problem) {
+    error_ = where_ + ", field \"" + std::string(key) + "\": " + problem;
+    return false;
+  }
+
+  const json* Get(std::string_view key) {
+    const auto it = entry_.find(std::string(key));
+    return it == entry_.end() ? nullptr : &*it;
+  }
+
+  bool Int(std::string_view key, int minimum, int& out) {
+    const json* value = Get(key);
+    if (value == nullptr) {
+      return Fail(key, "missing (a whole number of at least " + std::to_string(minimum) + " is needed)");
+    }
+    if (!value->is_number_integer() || value->get<long long>() < minimum ||
+        value->get<long long>() > std::numeric_limits<int>::max()) {
+      return Fail(key, "must be a whole number of at least " + std::to_string(minimum) + ", got " + Shown(*value));
+    }
+    out = value->get<int>();
+    return true;
+  }
+
+  bool Float(std::string_view key, bool mustBePositive, float& out) {
+    const json* value = Get(key);
+    const char* rule = mustBePositive ? "a number above 0" : "a number";
+    if (value == nullptr) {
+      return Fail(key, std::string("missing (") + rule + " is needed)");
+    }
+    if (!value->is_number() || !std::isfinite(value->get<double>()) ||
+        (mustBePositive && value->get<double>() <= 0.0)) {
+      return Fail(key, std::string("must be ") + rule + ", got " + Shown(*value));
+    }
+    out = value->get<float>();
+    return true;
+  }
+
+  bool Text(std::string_view key, std::string& out) {
+    const json* value = Get(key);
+    if (value == nullptr) {
+      return Fail(key, "missing (a text is needed)");
+    }
+    if (!value->is_string() || value->get_ref<const std::string&>().empty()) {
+      return Fail(key, "must be a non-empty text, got " + Shown(*value));
+    }
+    out = value->get<std::string>();
+    return true;
+  }
+
+  bool Flag(std::string_view key, bool& out) {
+    const json* value = Get(key);
+    if (value == nullptr) {
+      return true;  // keeps the default
+    }
+    if (!value->is_boolean()) {
+      return Fail(key, "must be true or false, got " + Shown(*value));
+    }
+    out = value->get<bool>();
+    return true;
+  }
+
+  bool OnlyKnownKeys(std::initializer_list<std::string_view> known) {
+    for (const auto& [key, value] : entry_.items()) {
+      if (!key.empty() && key.front() == '_') {
+        continue;
+      }
+      bool isKnown = false;
+      for (const std::string_view k : known) {
+        isKnown = isKnown || k == key;
+      }
+      if (!isKnown) {
+        return Fail(key, "unknown key (notes go in keys starting with '_')");
+      }
+    }
+    return true;
+  }
+
+ private:
+  const json& entry_;
+  std::string where_;
+  std::string& error_;
+};
+
+bool ReadTemplate(const json& entry, std::size_t position, std::string_view fileName, BossTemplate& boss,
+                  std::string& error) {
+  const int number = static_cast<int>(position) + 1;
+  const std::string where =
+      std::string(fileName) + ": boss " + std::to_string(number) + " (baseBoss[" + std::to_string(position) + "])";
+  if (!entry.is_object()) {
+    error = where + ": must be an object with the boss's fields, got " + Shown(entry);
+    return false;
+  }
+  EntryReader r(entry, where, error);
+  if (!r.OnlyKnownKeys({"index", "bossName", "prefab", "BaseDamage", "Hp", "speedMove", "expSeedType",
+                        "expSeedCount", "offsetDamageY", "isHasEggReward", "isHasExpReward"})) {
+    return false;
+  }
+  int index = 0;
+  if (!r.Int("index", 1, index)) {
+    return false;
+  }
+  if (index != number) {
+    return r.Fail("index", "is " + std::to_string(index) + " but this is boss " + std::to_string(number) +
+                               " (bosses are numbered from 1 in the order they are listed)");
+  }
+  std::string name;
+  if (!r.Text("bossName", name)) {
+    return false;
+  }
+  const auto bossName = BossNameFromText(name);
+  if (!bossName) {
+    return r.Fail("bossName",
+                  "'" + name + "' is not a boss (RedSpider, BlueSpider, YellowSpider, GraySpider, Plinket, Gorvak)");
+  }
+  boss.bossName = *bossName;
+  std::string seed;
+  if (!r.Text("prefab", boss.prefab) || !r.Int("BaseDamage", 1, boss.BaseDamage) || !r.Int("Hp", 1, boss.Hp) ||
+      !r.Float("speedMove", true, boss.speedMove) || !r.Text("expSeedType", seed)) {
+    return false;
+  }
+  const auto seedType = ExpSeedTypeFromText(seed);
+  if (!seedType) {
+    return r.Fail("expSeedType", "'" + seed + "' is not a seed colour (Blue, Orange, Red)");
+  }
+  boss.expSeedType = *seedType;
+  return r.Int("expSeedCount", 0, boss.expSeedCount) && r.Float("offsetDamageY", false, boss.offsetDamageY) &&
+         r.Flag("isHasEggReward", boss.isHasEggReward) && r.Flag("isHasExpReward", boss.isHasExpReward);
+}
+
+}  // namespace
+
+std::string_view BossNameText(BossName name) {
+  const auto i = static_cast<std::size_t>(name);
+  return i < kBossNames.size() ? kBossNames[i] : std::string_view{};
+}
+
+std::optional<BossName> BossNameFromText(std::string_view text) {
+  for (std::size_t i = 0; i < kBossNames.size(); ++i) {
+    if (kBossNames[i] == text) {
+      return static_cast<BossName>(i);
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<int> ExpSeedTypeFromText(std::string_view text) {
+  for (std::size_t i = 0; i < kSeedTypes.size(); ++i) {
+    if (kSeedTypes[i] == text) {
+      return static_cast<int>(i);
+    }
+  }
+  return std::nullopt;
+}
+
+std::string_view ExpSeedTypeText(int expSeedType) {
+  return expSeedType >= 0 && expSeedType < static_cast<int>(kSeedTypes.size())
+             ? kSeedTypes[static_cast<std::size_t>(expSeedType)]
+             : std::string_view{};
+}
+
+bool BossData::LoadFromJson(std::string_view jsonText, std::string_view fileName, std::string& error) {
+  json doc;
+  if (!ParseDocument(jsonText, fileName, doc, error)) {
+    return false;
+  }
+  const std::string file(fileName);
+  if (!doc.is_object()) {
+    error = file + ": must be an object with a \"baseBoss\" list, got " + std::string(doc.type_name());
+    return false;
+  }
+  for (const auto& [key, value] : doc.items()) {
+    if (key != "baseBoss" && (key.empty() || key.front() != '_')) {
+      error = file + ": unknown key \"" + key + "\" (the table is \"baseBoss\"; notes go in keys starting with '_')";
+      return false;
+    }
+  }
+  const auto list = doc.find("baseBoss");
+  if (list == doc.end() || !list->is_array() || list->empty()) {
+    error = file + ": \"baseBoss\" must be a non-empty list of boss templates";
+    return false;
+  }
+  std::vector<BossTemplate> table(1);  // the placeholder, "no boss"
+  table.reserve(list->size() + 1);
+  for (std::size_t i = 0; i < list->size(); ++i) {
+    BossTemplate boss;
+    if (!ReadTemplate((*list)[i], i, fileName, boss, error)) {
+      return false;
+    }
+    table.push_back(std::move(boss));
+  }
+  baseBoss = std::move(table);
+  return true;
+}
+
+bool BossData::LoadFromFile(const std::string& path, std::string& error) {
+  const std::string fileName = std::filesystem::path(path).filename().string();
+  std::error_code ec;
+  std::ifstream in;
+  if (std::filesystem::is_regular_file(path, ec)) {
+    in.open(path, std::ios::binary);
+  }
+  if (!in.is_open()) {
+    error = fileName + ": cannot be read (" + path + ")";
+    return false;
+  }
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  return LoadFromJson(buffer.str(), fileName, error);
+}
+
+}  // namespace game

@@ -1,0 +1,58 @@
+// Builds the objects of the game scene that the level flow works with: the
+// managers, the station and its track points, the train, the in-game bars,
+// the ability popup and the station interlude, wired the way the scene data
+// wires them. The desktop game, the simulator and the tests all start a level
+// from this one set-up, so they run the same flow.
+#pragma once
+
+#include "engine/store/KeyValueStore.h"
+
+namespace engine {
+class Scene;
+class SkeletonLibrary;
+}
+
+namespace game {
+
+class AbilityGiftEndCheckpoint;
+class BossData;
+class EnemyPooling;
+class ExpsPooling;
+class GameManager;
+struct LevelData;
+class LevelManager;
+class MapData;
+struct GameData;
+struct SceneData;
+class SelectAbilityPopup;
+class Station;
+class StationPoint;
+class TrainController;
+class TrainProcessUi;
+class TrainWaveProcess;
+class UiManager;
+
+struct LevelScene {
+  GameManager* gameManager = nullptr;
+  LevelManager* levelManager = nullptr;
+  UiManager* uiManager = nullptr;
+  Station* station = nullptr;
+  StationPoint* stationPoint = nullptr;
+  TrainController* train = nullptr;
+  SelectAbilityPopup* selectAbilityPopup = nullptr;
+  AbilityGiftEndCheckpoint* abilityGift = nullptr;
+  TrainProcessUi* trainProcessUi = nullptr;
+  TrainWaveProcess* trainWaveProcess = nullptr;
+  ExpsPooling* expsPooling = nullptr;
+  EnemyPooling* enemyPooling = nullptr;
+};
+
+// `store` is bound to the scene as its saved state; the tables must outlive
+// the scene. Without scene data the objects keep their built-in values.
+LevelScene BuildLevelScene(engine::Scene& scene, engine::KeyValueStore& store, const LevelData& levels,
+                           const BossData* bosses, const SceneData* sceneData = nullptr,
+                           const MapData* maps = nullptr, const engine::SkeletonLibrary* skeletons = nullptr);
+// The same from the tables loaded at start-up.
+LevelScene BuildLevelScene(engine::Scene& scene, engine::KeyValueStore& store, const GameData& data);
+
+}  // namespace game

@@ -1,0 +1,199 @@
+// The map lookup and the map table's loader. Reading and checking are kept
+// apart: the reader only turns JSON into entries (naming bad types), then
+// Validate applies the table's rules to the whole, so a table built in code
+// is held to the same rules as one read from disk.
+#include "game/level/MapData.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <utility>
+
+namespace game {
+
+namespace {
+
+using nlohmann::json;
+
+std::pair<std::size_t, std::size_t> LineAndColumn(std::string_view text, std::size_t offset) {
+  std::size_t line = 1;
+  std::size_t column = 1;
+  for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      column = 1;
+    } else {
+      ++column;
+    }
+  }
+  return {line, column};
+}
+
+std::string Shown(const json& value) {
+  std::string text = value.dump();
+  if (text.size() > 40) {
+    text = text.substr(0, 40) + "...";
+  }
+  return text;
+}
+
+bool IsNote(const std::string& key) { return !key.empty() && key.front() == '_'; }
+
+std::string MapWhere(std::string_view fileName, std::size_t position) {
+  return std::string(fileName) + ": map " + std::to_string(position + 1) + " (maps[" + std::to_string(position) +
+         "])";
+}
+
+bool ReadMap(const json& entry, std::size_t position, std::string_view fileName, MapInfo& map, std::string& error) {
+  const std::string where = MapWhere(fileName, position);
+  if (!entry.is_object()) {
+    error = where + ": must be an object with \"index\" and \"levelStart\", got " + Shown(entry);
+    return false;
+  }
+  for (const auto& [key, value] : entry.items()) {
+    if (key != "index" && key != "levelStart" && !IsNote(key)) {
+      error = where + ", field \"" + key + "\": unknown key (notes go in keys starting with '_')";
+      return false;
+    }
+  }
+  for (const auto& [key, out] : {std::pair<const char*, int*>{"index", &map.index}, {"levelStart", &map.levelStart}}) {
+    const auto it = entry.find(key);
+    if (it == entry.end()) {
+      error = where + ", field \"" + key + "\": missing (a whole number is needed)";
+      return false;
+    }
+    if (!it->is_number_integer() || it->get<long long>() < std::numeric_limits<int>::min() ||
+        it->get<long long>() > std::numeric_limits<int>::max()) {
+      error = where + ", field \"" + key + "\": must be a whole number, got " + Shown(*it);
+      return false;
+    }
+    *out = it->get<int>();
+  }
+  return true;
+}
+
+}  // namespace
+
+MapInfo MapData::CurrentMap(int level) const {
+  for (std::size_t i = 0; i + 1 < maps.size(); ++i) {
+    if (maps[i].levelStart <= level && level < maps[i + 1].levelStart) {
+      return maps[i];
+    }
+  }
+  return maps.empty() ? MapInfo{} : maps.back();
+}
+
+const std::string& MapData::Bg(int mapIndex) const {
+  static const std::string kNone;
+  return mapIndex >= 1 && mapIndex <= static_cast<int>(bgs.size()) ? bgs[static_cast<std::size_t>(mapIndex - 1)]
+                                                                    : kNone;
+}
+
+bool MapData::Validate(std::string_view fileName, std::string& error) const {
+  const std::string file(fileName);
+  if (maps.empty()) {
+    error = file + ": \"maps\" must list at least one map";
+    return false;
+  }
+  for (std::size_t i = 0; i < maps.size(); ++i) {
+    const std::string where = MapWhere(fileName, i);
+    const MapInfo& map = maps[i];
+    if (map.index != static_cast<int>(i) + 1) {
+      error = where + ", field \"index\": is " + std::to_string(map.index) + " but maps are numbered 1, 2, 3... in " +
+              "order, so this one must be " + std::to_string(i + 1);
+      return false;
+    }
+    if (i == 0 && map.levelStart != 1) {
+      error = where + ", field \"levelStart\": the first map must start at level 1, got " +
+              std::to_string(map.levelStart);
+      return false;
+    }
+    if (i > 0 && map.levelStart <= maps[i - 1].levelStart) {
+      error = where + ", field \"levelStart\": " + std::to_string(map.levelStart) +
+              " must be above the previous map's start " + std::to_string(maps[i - 1].levelStart);
+      return false;
+    }
+    if (Bg(map.index).empty()) {
+      error = file + ": \"bgs\": map " + std::to_string(map.index) + " has no background (bgs[" +
+              std::to_string(map.index - 1) + "] is " +
+              (map.index <= static_cast<int>(bgs.size()) ? std::string("empty") : std::string("missing")) + ")";
+      return false;
+    }
+  }
+  return true;
+}
+
+bool MapData::LoadFromJson(std::string_view jsonText, std::string_view fileName, std::string& error) {
+  const std::string file(fileName);
+  json doc;
+  try {
+    doc = json::parse(jsonText.begin(), jsonText.end());
+  } catch (const json::parse_error& e) {
+    const auto [line, column] = LineAndColumn(jsonText, e.byte > 0 ? e.byte - 1 : 0);
+    error = file + ": line " + std::to_string(line) + ", column " + std::to_string(column) + ": not valid JSON (" +
+            e.what() + ")";
+    return false;
+  }
+  if (!doc.is_object()) {
+    error = file + ": must be an object with \"maps\" and \"bgs\", got " + std::string(doc.type_name());
+    return false;
+  }
+  for (const auto& [key, value] : doc.items()) {
+    if (key != "maps" && key != "bgs" && !IsNote(key)) {
+      error = file + ": unknown key \"" + key + "\" (the table has \"maps\" and \"bgs\")";
+      return false;
+    }
+  }
+  const auto mapList = doc.find("maps");
+  if (mapList == doc.end() || !mapList->is_array()) {
+    error = file + ": \"maps\" must be a list of { \"index\", \"levelStart\" } entries";
+    return false;
+  }
+  const auto bgList = doc.find("bgs");
+  if (bgList == doc.end() || !bgList->is_array()) {
+    error = file + ": \"bgs\" must be a list of background names";
+    return false;
+  }
+  MapData table;
+  table.maps.resize(mapList->size());
+  for (std::size_t i = 0; i < mapList->size(); ++i) {
+    if (!ReadMap((*mapList)[i], i, fileName, table.maps[i], error)) {
+      return false;
+    }
+  }
+  table.bgs.reserve(bgList->size());
+  for (std::size_t i = 0; i < bgList->size(); ++i) {
+    const json& bg = (*bgList)[i];
+    if (!bg.is_string()) {
+      error = file + ": bgs[" + std::to_string(i) + "] must be a background name, got " + Shown(bg);
+      return false;
+    }
+    table.bgs.push_back(bg.get<std::string>());
+  }
+  if (!table.Validate(fileName, error)) {
+    return false;
+  }
+  *this = std::move(table);
+  return true;
+}
+
+bool MapData::LoadFromFile(const std::string& path, std::string& error) {
+  const std::string fileName = std::filesystem::path(path).filename().string();
+  std::error_code ec;
+  std::ifstream in;
+  if (std::filesystem::is_regular_file(path, ec)) {
+    in.open(path, std::ios::binary);
+  }
+  if (!in.is_open()) {
+    error = fileName + ": cannot be read (" + path + ")";
+    return false;
+  }
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  return LoadFromJson(buffer.str(), fileName, error);
+}
+
+}  // namespace game

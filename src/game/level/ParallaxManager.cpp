@@ -1,0 +1,42 @@
+#include "game/level/ParallaxManager.h"
+
+#include "engine/core/Scene.h"
+#include "game/level/MapData.h"
+
+namespace game {
+
+namespace {
+constexpr const char* kSpeedTweenId = "ParallaxSpeed";
+}
+
+void ParallaxManager::StartMove() {
+  GetScene().Tweens().Kill(kSpeedTweenId);
+  isCanParallax = true;
+  currentSpeedMove = speedMove;
+}
+
+void ParallaxManager::StopMove(float time) {
+  GetScene().Tweens().Kill(kSpeedTweenId);
+  GetScene()
+      .Tweens()
+      .To([this] { return currentSpeedMove; }, [this](float v) { currentSpeedMove = v; }, 0.0f, time)
+      .SetId(kSpeedTweenId)
+      .SetTarget(&Object())
+      .OnComplete([this] { isCanParallax = false; });
+}
+
+void ParallaxManager::StopMove() {
+  GetScene().Tweens().Kill(kSpeedTweenId);
+  isCanParallax = false;
+  currentSpeedMove = 0.0f;
+}
+
+void ParallaxManager::LoadBg(int level) {
+  if (mapData == nullptr || mapData->maps.empty()) {
+    return;
+  }
+  currentMapIndex = mapData->CurrentMap(level).index;
+  currentBg = mapData->Bg(currentMapIndex);
+}
+
+}  // namespace game

@@ -1,0 +1,98 @@
+#include "game/level/Station.h"
+
+#include <memory>
+
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "game/core/GameManager.h"
+
+namespace game {
+
+namespace {
+constexpr const char* kOpen = "Open_Start";
+constexpr const char* kClose = "Close_Start";
+}  // namespace
+
+void Station::SetupStationOrCheckpoint(const engine::Vector3& spawnPos, bool isCheckpoint) {
+  // Both gates close, without a callback.
+  isLeftGateOpen = false;
+  isRightGateOpen = false;
+  PlayGate(leftGate, kClose, nullptr);
+  PlayGate(rightGate, kClose, nullptr);
+  isCheckpointLook = isCheckpoint;
+  offset = isCheckpoint ? checkpointGateX : stationGateX;
+  for (engine::SkeletonAnimation* gate : {leftGate, rightGate}) {
+    if (gate != nullptr) {
+      const float side = gate == leftGate ? -1.0f : 1.0f;
+      engine::Transform& t = gate->GetTransform();
+      t.SetLocalPosition({side * offset, t.LocalPosition().y, 0.0f});
+    }
+  }
+  GetTransform().SetPosition({spawnPos.x + offset, spawnPos.y, spawnPos.z});
+}
+
+void Station::OpenRightGate(Action completeAction) {
+  PlayGate(rightGate, kOpen, [this, action = std::move(completeAction)] {
+    if (GameManager::Instance().screenName != ScreenName::InGame) {
+      return;
+    }
+    isRightGateOpen = true;
+    if (action) {
+      action();
+    }
+  });
+}
+
+void Station::CloseRightGate() {
+  isRightGateOpen = false;
+  PlayGate(rightGate, kClose, nullptr);
+}
+
+void Station::OpenLeftGate(Action completeAction) {
+  PlayGate(leftGate, kOpen, [this, action = std::move(completeAction)] {
+    if (action) {
+      action();
+    }
+    isLeftGateOpen = true;
+  });
+}
+
+void Station::CloseLeftGate(Action completeAction) {
+  isLeftGateOpen = false;
+  PlayGate(leftGate, kClose, std::move(completeAction));
+}
+
+void Station::LeaveFromTrain(Action leaveComplete) {
+  // The crew step off, and 0.2 + 2.3 s later they are clear of the train.
+  AfterSeconds(2.5f, [this, action = std::move(leaveComplete)] {
+    isCrewFixing = false;
+    if (action) {
+      action();
+    }
+  });
+}
+
+void Station::PlayGate(engine::SkeletonAnimation* gate, const char* animation, Action onComplete) {
+  if (gate == nullptr) {
+    // A station built without gate skeletons still opens, at once.
+    if (onComplete) {
+      AfterSeconds(0.0f, std::move(onComplete));
+    }
+    return;
+  }
+  engine::TrackEntry* entry = gate->SetAnimation(0, animation, false);
+  if (entry != nullptr && onComplete) {
+    auto shared = std::make_shared<Action>(std::move(onComplete));
+    entry->onComplete = [shared](engine::TrackEntry&) { (*shared)(); };
+  }
+}
+
+void Station::AfterSeconds(float seconds, Action action) {
+  // A tween timer rather than a routine: the station is hidden while it
+  // travels, and a hidden object's routines stop.
+  auto shared = std::make_shared<Action>(std::move(action));
+  GetScene().Tweens().CreateSequence().AppendInterval(seconds).AppendCallback([shared] { (*shared)(); });
+}
+
+}  // namespace game

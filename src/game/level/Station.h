@@ -1,0 +1,56 @@
+// The station: one object for the whole run, dressed as an intermediate
+// checkpoint or as a full station, with a left and a right gate that open and
+// close with completion callbacks, and the repair crew's sequences.
+//
+// Each gate is a skeleton whose "Open_Start" / "Close_Start" animations
+// play once; the callbacks run when they complete. The right gate's opening
+// reports only while the game is in the in-game screen, so a level left in
+// the meantime starts nothing. Each gate's front part (drawn over the train)
+// is shown only while that gate stands open.
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+class SkeletonAnimation;
+}
+
+namespace game {
+
+class Station : public engine::Component {
+ public:
+  using Action = std::function<void()>;
+
+  void SetupStationOrCheckpoint(const engine::Vector3& spawnPos, bool isCheckpoint);
+  void OpenRightGate(Action completeAction);
+  void CloseRightGate();
+  void OpenLeftGate(Action completeAction);
+  void CloseLeftGate(Action completeAction);
+
+  // Crew sequences at the station.
+  void StopFix() { isCrewFixing = false; }
+  void ContinueFix() { isCrewFixing = true; }
+  // The crew leave the train; `leaveComplete` runs when they are off it.
+  void LeaveFromTrain(Action leaveComplete);
+
+  float checkpointGateX = 4.0f;
+  float stationGateX = 6.0f;
+  float offset = 0.0f;
+  float delayUpgradeTime = 3.5f;  // the crew's repair time after a purchase
+  engine::SkeletonAnimation* leftGate = nullptr;
+  engine::SkeletonAnimation* rightGate = nullptr;
+  bool isCheckpointLook = false;
+  // The gates' front parts (the layer split), on while a gate stands open.
+  bool isLeftGateOpen = false;
+  bool isRightGateOpen = false;
+  bool isCrewFixing = true;
+
+ private:
+  void PlayGate(engine::SkeletonAnimation* gate, const char* animation, Action onComplete);
+  void AfterSeconds(float seconds, Action action);
+};
+
+}  // namespace game

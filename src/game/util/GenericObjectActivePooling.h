@@ -1,0 +1,138 @@
+// The workhorse pool: copies of one template, handed out again whenever one
+// is hidden.
+//
+// A pool is a component; its copies live as children of the pool's object
+// and are never destroyed: returning one only hides it, and it keeps its
+// position, scale and state until the next Show sets what it needs. Taking
+// walks the copies in creation order and hands out the first that is not
+// active in the scene (GetObjPossibleLocal tests the copy's own flag
+// instead, for UI pools whose panel may be hidden); with none free a new copy
+// is built from the template. There is no upper limit. The delayed returns
+// run as routines on the pool object and are not cancelled when the copy is
+// handed out again in between, so a copy shown again early is hidden by the
+// earlier routine.
+//
+// Templates are prefabs (named factories that build a fresh tree); T is the
+// component the copy's root carries.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/routine/Routine.h"
+
+namespace game {
+
+template <typename T>
+class GenericObjectActivePooling : public engine::Component {
+ public:
+  const engine::Prefab* templateObj = nullptr;
+  std::vector<T*> pools;
+  bool autoDeactive = true;
+
+  // Hands out a copy; builds one when none is free. Null only when there is no usable template.
+  T* GetObjPossible() {
+    for (T* copy : pools) {
+      if (!copy->Object().ActiveInScene()) {
+        copy->Object().SetActive(true);
+        return copy;
+      }
+    }
+    return CreateCopy();
+  }
+
+  // As GetObjPossible, but a copy is free when its own active flag is off.
+  T* GetObjPossibleLocal() {
+    for (T* copy : pools) {
+      if (!copy->Object().ActiveSelf()) {
+        copy->Object().SetActive(true);
+        return copy;
+      }
+    }
+    return CreateCopy();
+  }
+
+  virtual void ReturnToPool(T* obj) {
+    if (obj != nullptr) {
+      obj->Object().SetActive(false);
+    }
+  }
+
+  void ReturnAllToPool() {
+    for (T* copy : pools) {
+      copy->Object().SetActive(false);
+    }
+  }
+
+  // Pre-creates `amount` hidden copies half a second (and a frame) from now.
+  void SpawnAmount(int amount) { StartRoutine(DelaySpawnAmount(amount)); }
+  void DelayToDeactiveObj(T* obj) { StartRoutine(DelayDeactive(obj)); }
+
+  engine::Routine DelayDeactive(T* obj) { return DelayDeactive(obj, deactiveTime); }
+  engine::Routine DelayDeactive(T* obj, float lifeTime) {
+    if (!autoDeactive) {
+      co_return;
+    }
+    co_await engine::WaitSeconds{lifeTime};
+    ReturnToPool(obj);
+  }
+
+  // The element kinds' own ways of showing a copy; the base shows nothing.
+  virtual void Show(const engine::Vector3& /*pos*/) {}
+  virtual T* ShowAndReturn(const engine::Vector3& /*pos*/) { return nullptr; }
+  virtual T* ShowAndReturn(const engine::Vector3& /*point*/, const engine::Vector3& /*rot*/, int /*damage*/,
+                           float /*critPercent*/, float /*damageCritPercent*/) {
+    return nullptr;
+  }
+  virtual void Show(const engine::Vector3& /*point*/, const engine::Vector3& /*rot*/) {}
+  virtual void Show(const engine::Vector3& /*point*/, const engine::Vector3& /*rot*/, int /*dir*/) {}
+  virtual void Show(const engine::Vector3& /*point*/, int /*damage*/, float /*critPercent*/,
+                    float /*damageCritPercent*/) {}
+  virtual void Show(const engine::Vector3& /*point*/, const engine::Vector3& /*rot*/, int /*damage*/,
+                    float /*critPercent*/, float /*damageCritPercent*/) {}
+
+  float DeactiveTime() const { return deactiveTime; }
+  void SetDeactiveTime(float seconds) { deactiveTime = seconds; }
+
+ protected:
+  engine::Routine DelaySpawnAmount(int amount) {
+    co_await engine::NextFrame{};
+    co_await engine::WaitSeconds{0.5};
+    for (int i = 0; i < amount; ++i) {
+      if (T* copy = CreateCopy()) {
+        copy->Object().SetActive(false);
+      }
+    }
+  }
+
+  T* CreateCopy() {
+    if (templateObj == nullptr) {
+      engine::Log::Warn("pool '{}': no template to copy", Object().Name());
+      return nullptr;
+    }
+    engine::SceneObject* root = GetScene().Instantiate(*templateObj, &Object());
+    if (root == nullptr) {
+      return nullptr;
+    }
+    T* copy = root->GetComponentInChildren<T>(true);
+    if (copy == nullptr) {
+      engine::Log::Warn("pool '{}': template '{}' has no component of the pooled kind", Object().Name(),
+                        templateObj->name);
+      GetScene().Destroy(*root);
+      return nullptr;
+    }
+    pools.push_back(copy);
+    return copy;
+  }
+
+ private:
+  float deactiveTime = 1.0f;
+};
+
+}  // namespace game

@@ -1,0 +1,222 @@
+#include "game/util/JsonFields.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace game {
+
+bool ReadTextFile(const std::string& path, std::string& text, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = path + ": cannot be read";
+    return false;
+  }
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  text = buffer.str();
+  return true;
+}
+
+bool ParseJsonText(std::string_view text, std::string_view fileName, nlohmann::json& doc, std::string& error) {
+  try {
+    doc = nlohmann::json::parse(text.begin(), text.end());
+    return true;
+  } catch (const nlohmann::json::parse_error& e) {
+    const std::size_t at = e.byte > 0 ? e.byte - 1 : 0;
+    std::size_t line = 1;
+    std::size_t column = 1;
+    for (std::size_t i = 0; i < at && i < text.size(); ++i) {
+      if (text[i] == '\n') {
+        ++line;
+        column = 1;
+      } else {
+        ++column;
+      }
+    }
+    error = std::string(fileName) + ": line " + std::to_string(line) + ", column " + std::to_string(column) +
+            ": not valid JSON (" + e.what() + ")";
+    return false;
+  }
+}
+
+std::string ShownJson(const nlohmann::json& value) {
+  std::string shown = value.dump();
+  if (shown.size() > 40) {
+    shown = shown.substr(0, 37) + "...";
+  }
+  return shown;
+}
+
+JsonFields::JsonFields(const nlohmann::json& object, std::string fileName, std::string path,
+                       std::vector<std::string>& errors)
+    : fileName_(std::move(fileName)), path_(std::move(path)), errors_(&errors) {
+  if (object.is_object()) {
+    object_ = &object;
+  } else {
+    errors_->push_back(fileName_ + ": " + (path_.empty() ? std::string("the file") : path_) +
+                       ": must be an object, found " + ShownJson(object));
+  }
+}
+
+std::string JsonFields::FieldPath(std::string_view key) const {
+  return path_.empty() ? std::string(key) : path_ + "." + std::string(key);
+}
+
+void JsonFields::Error(std::string_view key, std::string_view problem) {
+  errors_->push_back(fileName_ + ": " + FieldPath(key) + ": " + std::string(problem));
+}
+
+bool JsonFields::Has(std::string_view key) const {
+  return object_ != nullptr && object_->contains(std::string(key));
+}
+
+const nlohmann::json* JsonFields::Find(std::string_view key) {
+  asked_.emplace_back(key);
+  if (object_ == nullptr) {
+    return nullptr;
+  }
+  const auto it = object_->find(std::string(key));
+  if (it == object_->end()) {
+    Error(key, "missing");
+    return nullptr;
+  }
+  return &*it;
+}
+
+float JsonFields::Float(std::string_view key, float fallback, float min, float max) {
+  const nlohmann::json* value = Find(key);
+  if (value == nullptr) {
+    return fallback;
+  }
+  if (!value->is_number()) {
+    Error(key, "must be a number, found " + ShownJson(*value));
+    return fallback;
+  }
+  const double v = value->get<double>();
+  if (v < min || v > max) {
+    std::ostringstream range;
+    range << "must lie between " << min << " and " << max << ", found " << v;
+    Error(key, range.str());
+    return fallback;
+  }
+  return static_cast<float>(v);
+}
+
+int JsonFields::Int(std::string_view key, int fallback, int min, int max) {
+  const nlohmann::json* value = Find(key);
+  if (value == nullptr) {
+    return fallback;
+  }
+  if (!value->is_number_integer()) {
+    Error(key, "must be a whole number, found " + ShownJson(*value));
+    return fallback;
+  }
+  const long long v = value->get<long long>();
+  if (v < min || v > max) {
+    Error(key, "must lie between " + std::to_string(min) + " and " + std::to_string(max) + ", found " +
+                   std::to_string(v));
+    return fallback;
+  }
+  return static_cast<int>(v);
+}
+
+bool JsonFields::Bool(std::string_view key, bool fallback) {
+  const nlohmann::json* value = Find(key);
+  if (value == nullptr) {
+    return fallback;
+  }
+  if (!value->is_boolean()) {
+    Error(key, "must be true or false, found " + ShownJson(*value));
+    return fallback;
+  }
+  return value->get<bool>();
+}
+
+std::string JsonFields::String(std::string_view key, std::string fallback) {
+  const nlohmann::json* value = Find(key);
+  if (value == nullptr) {
+    return fallback;
+  }
+  if (!value->is_string()) {
+    Error(key, "must be a text, found " + ShownJson(*value));
+    return fallback;
+  }
+  return value->get<std::string>();
+}
+
+engine::Vector3 JsonFields::Vector(std::string_view key, engine::Vector3 fallback) {
+  const nlohmann::json* value = Find(key);
+  if (value == nullptr) {
+    return fallback;
+  }
+  const bool shaped = value->is_array() && (value->size() == 2 || value->size() == 3) &&
+                      std::all_of(value->begin(), value->end(), [](const nlohmann::json& v) { return v.is_number(); });
+  if (!shaped) {
+    Error(key, "must be [x, y] or [x, y, z], found " + ShownJson(*value));
+    return fallback;
+  }
+  engine::Vector3 v;
+  v.x = (*value)[0].get<float>();
+  v.y = (*value)[1].get<float>();
+  v.z = value->size() == 3 ? (*value)[2].get<float>() : 0.0f;
+  return v;
+}
+
+std::vector<float> JsonFields::FloatList(std::string_view key) {
+  std::vector<float> out;
+  const nlohmann::json* value = Find(key);
+  if (value == nullptr) {
+    return out;
+  }
+  if (!value->is_array()) {
+    Error(key, "must be a list of numbers, found " + ShownJson(*value));
+    return out;
+  }
+  for (std::size_t i = 0; i < value->size(); ++i) {
+    const nlohmann::json& item = (*value)[i];
+    if (!item.is_number()) {
+      Error(std::string(key) + "[" + std::to_string(i) + "]", "must be a number, found " + ShownJson(item));
+      continue;
+    }
+    out.push_back(item.get<float>());
+  }
+  return out;
+}
+
+JsonFields JsonFields::Object(std::string_view key) {
+  static const nlohmann::json kEmpty = nlohmann::json::object();
+  const nlohmann::json* value = Find(key);
+  if (value == nullptr) {
+    JsonFields empty(kEmpty, fileName_, FieldPath(key), *errors_);
+    empty.object_ = nullptr;  // already reported as missing; its fields stay quiet
+    return empty;
+  }
+  return JsonFields(*value, fileName_, FieldPath(key), *errors_);
+}
+
+const nlohmann::json* JsonFields::Array(std::string_view key) {
+  const nlohmann::json* value = Find(key);
+  if (value != nullptr && !value->is_array()) {
+    Error(key, "must be a list, found " + ShownJson(*value));
+    return nullptr;
+  }
+  return value;
+}
+
+void JsonFields::RejectUnknown() {
+  if (object_ == nullptr) {
+    return;
+  }
+  for (auto it = object_->begin(); it != object_->end(); ++it) {
+    const std::string& key = it.key();
+    if (!key.empty() && key[0] == '_') {
+      continue;
+    }
+    if (std::find(asked_.begin(), asked_.end(), key) == asked_.end()) {
+      Error(key, "is not a field of this table (a misspelt name?)");
+    }
+  }
+}
+
+}  // namespace game

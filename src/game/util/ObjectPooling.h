@@ -1,0 +1,41 @@
+// The holder of the shared pools: bullets, effects, seeds and damage numbers,
+// as the scene wires them. Pools of kinds that arrive with later features are
+// held by pointer and stay null until their feature fills them.
+#pragma once
+
+#include "game/core/Singleton.h"
+
+namespace game {
+
+class MultiEffectFxPooling;
+class ExpsPooling;
+class EnemyBulletActivePooling;
+class PlayerBulletActivePooling;
+class AbilitiesFxPooling;
+class DamageTextActivePooling;
+
+class ObjectPooling : public Singleton<ObjectPooling> {
+ public:
+  MultiEffectFxPooling* enemyDeathFxPooling = nullptr;
+  MultiEffectFxPooling* enemyMuzzleFxPooling = nullptr;
+  EnemyBulletActivePooling* enemyBulletFxPooling = nullptr;
+  MultiEffectFxPooling* enemyMeleeAttackFxPooling = nullptr;
+  MultiEffectFxPooling* enemyImpactFxPooling = nullptr;
+  PlayerBulletActivePooling* playerBulletPooling = nullptr;
+  MultiEffectFxPooling* playerMuzzlePooling = nullptr;
+  MultiEffectFxPooling* playerImpactPooling = nullptr;
+  PlayerBulletActivePooling* impostorBulletPooling = nullptr;
+  MultiEffectFxPooling* impostorMuzzlePooling = nullptr;
+  MultiEffectFxPooling* impostorImpactPooling = nullptr;
+  ExpsPooling* expsPooling = nullptr;
+  AbilitiesFxPooling* abilitiesFxPooling = nullptr;
+  MultiEffectFxPooling* chooseAbilityFxPooling = nullptr;
+  DamageTextActivePooling* damageTextActivePooling = nullptr;
+  DamageTextActivePooling* critTextActivePooling = nullptr;
+
+  // Destroys `obj` for good (not pooled) after `time` seconds. The timer
+  // rides on the object itself, so it ends quietly if the object goes first.
+  void DestroyAfter(engine::SceneObject& obj, float time);
+};
+
+}  // namespace game

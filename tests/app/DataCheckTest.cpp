@@ -1,0 +1,280 @@
+// `railguard check-data`: the shipped data passes with one summary line per
+// table; broken copies of it fail with status 2 and a message naming file,
+// line or entry, and field. Most cases run the real binary, as a designer
+// would; the registry and the generic fallback are checked in process.
+#include "app/DataCheck.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/Cli.h"
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kShippedData = RAILGUARD_SOURCE_DATA_DIR;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class ScratchDir {
+ public:
+  ScratchDir() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    path_ = fs::temp_directory_path() / ("railguard-datacheck-" + std::to_string(::getpid()) + "-" + info->name());
+    fs::remove_all(path_);
+    fs::create_directories(path_);
+  }
+  ~ScratchDir() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+  }
+  ScratchDir(const ScratchDir&) = delete;
+  ScratchDir& operator=(const ScratchDir&) = delete;
+
+  const fs::path& path() const { return path_; }
+  // A copy of the shipped data folder (tables only) in `name` below the scratch folder.
+  fs::path CopyShipped(const std::string& name) const {
+    const fs::path copy = path_ / name;
+    fs::create_directories(copy);
+    for (const auto& entry : fs::directory_iterator(kShippedData)) {
+      const auto ext = entry.path().extension();
+      if (entry.is_regular_file() && (ext == ".csv" || ext == ".json")) {
+        fs::copy_file(entry.path(), copy / entry.path().filename());
+      }
+    }
+    return copy;
+  }
+
+ private:
+  fs::path path_;
+};
+
+void Write(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+// Replaces the first occurrence of `from`; the test fails if it is not there.
+void Edit(const fs::path& path, const std::string& from, const std::string& to) {
+  std::string text = ReadFile(path);
+  const auto at = text.find(from);
+  ASSERT_NE(at, std::string::npos) << from << " in " << path;
+  text.replace(at, from.size(), to);
+  Write(path, text);
+}
+
+// The 1-based line of the first line of `path` that starts with `prefix`.
+int LineStartingWith(const fs::path& path, const std::string& prefix) {
+  std::istringstream in(ReadFile(path));
+  std::string line;
+  for (int n = 1; std::getline(in, line); ++n) {
+    if (line.rfind(prefix, 0) == 0) {
+      return n;
+    }
+  }
+  return 0;
+}
+
+// Sets one comma-separated field of one line (1-based) of a CSV file.
+void SetField(const fs::path& path, int lineNumber, std::size_t field, const std::string& value) {
+  std::istringstream in(ReadFile(path));
+  std::string text;
+  std::string line;
+  for (int n = 1; std::getline(in, line); ++n) {
+    if (n == lineNumber) {
+      std::size_t start = 0;
+      for (std::size_t f = 0; f < field; ++f) {
+        start = line.find(',', start) + 1;
+        ASSERT_NE(start, 0u) << "line " << n << " has no field " << field;
+      }
+      const std::size_t end = std::min(line.find(',', start), line.size());
+      line.replace(start, end - start, value);
+    }
+    text += line + "\n";
+  }
+  Write(path, text);
+}
+
+struct BinaryRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+BinaryRun RunBinary(const ScratchDir& scratch, const std::string& args) {
+  const fs::path out = scratch.path() / "stdout.txt";
+  const fs::path err = scratch.path() / "stderr.txt";
+  const std::string command =
+      std::string(RAILGUARD_BINARY) + " " + args + " >'" + out.string() + "' 2>'" + err.string() + "'";
+  const int raw = std::system(command.c_str());
+  BinaryRun run;
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  run.out = ReadFile(out);
+  run.err = ReadFile(err);
+  return run;
+}
+
+std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+
+TEST(DataCheckTest, ShippedDataPassesWithASummaryLinePerTable) {
+  ScratchDir scratch;
+  const BinaryRun run = RunBinary(scratch, "check-data --data " + Quoted(kShippedData));
+  EXPECT_EQ(run.status, kExitOk) << run.err;
+  EXPECT_TRUE(run.err.empty()) << run.err;
+  const auto hasLine = [&](const std::string& start, const std::string& contains) {
+    std::istringstream in(run.out);
+    std::string line;
+    while (std::getline(in, line)) {
+      if (line.rfind(start, 0) == 0 && line.find(contains) != std::string::npos) {
+        return true;
+      }
+    }
+    return false;
+  };
+  EXPECT_TRUE(hasLine("LD.csv: ", " levels, ")) << run.out;
+  EXPECT_TRUE(hasLine("LD.csv: ", " checkpoints, ")) << run.out;
+  EXPECT_TRUE(hasLine("LD.csv: ", " turns, ")) << run.out;
+  EXPECT_TRUE(hasLine("LD.csv: ", " enemies in ")) << run.out;
+  EXPECT_TRUE(hasLine("bosses.json: ", " bosses: 1 ")) << run.out;
+  EXPECT_TRUE(hasLine("maps.json: ", " maps starting at levels 1, ")) << run.out;
+  EXPECT_TRUE(hasLine("check-data: all ", " are valid")) << run.out;
+}
+
+TEST(DataCheckTest, BrokenTablesExitWithTwoAndNameFileLineAndField) {
+  ScratchDir scratch;
+  struct Case {
+    const char* name;
+    void (*breakIt)(const fs::path& dir);
+    std::vector<std::string> says;  // {"LINE"} is replaced by the line found by the case
+  };
+  // Each case breaks one file of a fresh copy; the CSV cases work out the
+  // line they broke so the shipped table can change without the test.
+  const fs::path probe = scratch.CopyShipped("probe");
+  const int level2Line = LineStartingWith(probe / "LD.csv", "2,");
+  ASSERT_GT(level2Line, 4);
+
+  const Case cases[] = {
+      {"count", [](const fs::path& dir) { SetField(dir / "LD.csv", 4, 8, "x3"); },
+       {"LD.csv: line 4, field 9 (1-based; column I, enemy count): 'x3' is not a whole number"}},
+      {"kind 4", [](const fs::path& dir) { SetField(dir / "LD.csv", LineStartingWith(dir / "LD.csv", "2,"), 7, "4"); },
+       {"LD.csv: line LEVEL2, field 8 (1-based; column H, enemy kind): level 2, checkpoint 1, wave 1, turn 1, "
+        "group 1: enemy kind 4 has no enemy of its own"}},
+      {"boss",
+       [](const fs::path& dir) { Edit(dir / "bosses.json", "\"Hp\": 440", "\"Hp\": 0"); },
+       {"bosses.json: boss 2 (baseBoss[1]), field \"Hp\": must be a whole number of at least 1, got 0"}},
+      {"map",
+       [](const fs::path& dir) { Edit(dir / "maps.json", "\"levelStart\": 9", "\"levelStart\": 5"); },
+       {"maps.json: map 3 (maps[2]), field \"levelStart\": 5 must be above the previous map's start 5"}},
+      {"json syntax",
+       [](const fs::path& dir) { Write(dir / "skeletons.json", "{\n  \"a\": [1,\n}\n"); },
+       {"skeletons.json: line 3, column"}},
+      {"scene field",
+       [](const fs::path& dir) { Edit(dir / "scene.json", "\"speedMove\": 7.0", "\"speedMove\": \"fast\""); },
+       {"scene.json: parallax.speedMove: must be a number, found \"fast\""}},
+      {"skeleton event",
+       [](const fs::path& dir) {
+         Edit(dir / "skeletons.json", "{\"name\": \"Open_Start\", \"duration\": 0.8}",
+              "{\"name\": \"Open_Start\", \"duration\": -1}");
+       },
+       {"skeletons.json: skeleton \"StationGate\", animation \"Open_Start\""}},
+      {"missing table",
+       [](const fs::path& dir) { fs::remove(dir / "maps.json"); },
+       {"maps.json: cannot be read"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path dir = scratch.CopyShipped(std::string("case-") + c.name);
+    c.breakIt(dir);
+    const BinaryRun run = RunBinary(scratch, "check-data --data " + Quoted(dir));
+    EXPECT_EQ(run.status, kExitBadInput) << run.out << run.err;
+    for (std::string says : c.says) {
+      if (const auto at = says.find("LEVEL2"); at != std::string::npos) {
+        says.replace(at, 6, std::to_string(level2Line));
+      }
+      EXPECT_NE(run.err.find(says), std::string::npos) << "wanted: " << says << "\nstderr:\n" << run.err;
+    }
+    EXPECT_NE(run.err.find("check-data: the data in"), std::string::npos) << run.err;
+  }
+}
+
+TEST(DataCheckTest, LevelCsvOverrideIsCheckedInsteadOfTheFoldersTable) {
+  ScratchDir scratch;
+  const fs::path bad = scratch.path() / "Trial.csv";
+  Write(bad, "h\nh\nh\n1,1,1,1,,,,1,4,1,1,,,20\n,,,,,,,2,3,1,1,5,,\n,,,2,,,,3,2,one,1,,,\n");
+  const BinaryRun run = RunBinary(scratch, "check-data --data " + Quoted(kShippedData) + " --level-csv " + Quoted(bad));
+  EXPECT_EQ(run.status, kExitBadInput);
+  EXPECT_NE(run.err.find("Trial.csv: line 6, field 10 (1-based; column J, damage rate): 'one'"), std::string::npos)
+      << run.err;
+  EXPECT_EQ(run.out.find("LD.csv"), std::string::npos) << "the folder's own table is not read: " << run.out;
+
+  const fs::path good = scratch.path() / "Good.csv";
+  Write(good, "h\nh\nh\n1,1,1,1,,,,1,4,1,1,,,20\n");
+  const BinaryRun ok = RunBinary(scratch, "check-data --data " + Quoted(kShippedData) + " --level-csv " + Quoted(good));
+  EXPECT_EQ(ok.status, kExitOk) << ok.err;
+  EXPECT_NE(ok.out.find("Good.csv: 1 level, 1 checkpoint, 1 wave, 1 turn, 4 enemies in 1 group, 0 boss turns"),
+            std::string::npos)
+      << ok.out;
+}
+
+TEST(DataCheckTest, TablesWithoutATypedCheckStillGetParsed) {
+  ScratchDir scratch;
+  const fs::path dir = scratch.CopyShipped("data");
+  Write(dir / "extra.json", "{ \"Train\": { \"Idle\": 1.0 } }");
+  Write(dir / "extra.csv", "a,b\n1,2\n");
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(RunCheckData(dir.string(), "", out, err), kExitOk) << err.str();
+  EXPECT_NE(out.str().find("extra.json: object with 1 entries"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("extra.csv: 2 rows"), std::string::npos) << out.str();
+  std::istringstream lines(out.str());
+  for (std::string line; std::getline(lines, line);) {
+    const bool isTyped = line.rfind("LD.csv:", 0) == 0 || line.rfind("bosses.json:", 0) == 0 ||
+                         line.rfind("maps.json:", 0) == 0 || line.rfind("scene.json:", 0) == 0 ||
+                         line.rfind("skeletons.json:", 0) == 0;
+    EXPECT_FALSE(isTyped && (line.find(" rows") != std::string::npos || line.find(" entries") != std::string::npos))
+        << "typed tables are not also checked generically: " << line;
+  }
+}
+
+TEST(DataCheckTest, TheTypedChecksClaimTheLevelTables) {
+  std::vector<std::string> claimed;
+  for (const TypedTableCheck& check : TypedTableChecks()) {
+    ASSERT_NE(check.check, nullptr);
+    claimed.insert(claimed.end(), check.files.begin(), check.files.end());
+  }
+  for (const char* file : {"LD.csv", "bosses.json", "maps.json", "scene.json", "skeletons.json"}) {
+    EXPECT_NE(std::find(claimed.begin(), claimed.end(), file), claimed.end()) << file;
+  }
+}
+
+TEST(DataCheckTest, EveryProblemIsReportedInOneRun) {
+  ScratchDir scratch;
+  const fs::path dir = scratch.CopyShipped("data");
+  Edit(dir / "maps.json", "\"levelStart\": 1 }", "\"levelStart\": 2 }");
+  Edit(dir / "bosses.json", "\"Hp\": 440", "\"Hp\": \"big\"");
+  SetField(dir / "LD.csv", 4, 7, "4");
+  Write(dir / "rewards.json", "{ oops }");
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(RunCheckData(dir.string(), "", out, err), kExitBadInput);
+  EXPECT_NE(err.str().find("maps.json: map 1 (maps[0]), field \"levelStart\""), std::string::npos) << err.str();
+  EXPECT_NE(err.str().find("bosses.json: boss 2 (baseBoss[1]), field \"Hp\""), std::string::npos) << err.str();
+  EXPECT_NE(err.str().find("LD.csv: boss numbers not checked"), std::string::npos) << err.str();
+  EXPECT_NE(err.str().find("LD.csv: line 4, field 8"), std::string::npos)
+      << "the level table's other rules still run without the boss table: " << err.str();
+  EXPECT_NE(err.str().find("rewards.json: line 1"), std::string::npos) << err.str();
+}
+
+}  // namespace
+}  // namespace app

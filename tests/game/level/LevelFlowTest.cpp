@@ -1,0 +1,443 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/HeadlessDriver.h"
+#include "engine/core/Scene.h"
+#include "engine/store/MemoryStore.h"
+#include "game/abilities/AbilityGiftEndCheckpoint.h"
+#include "game/combat/BaseBoss.h"
+#include "game/combat/EnemyPooling.h"
+#include "game/core/GameEventBus.h"
+#include "game/core/GameData.h"
+#include "game/core/GameManager.h"
+#include "game/core/SavedKeyName.h"
+#include "game/level/BossData.h"
+#include "game/level/LevelData.h"
+#include "game/level/LevelManager.h"
+#include "game/level/LevelScene.h"
+#include "game/level/Station.h"
+#include "game/level/StationPoint.h"
+#include "game/services/AnalyticsEvents.h"
+#include "game/train/ExpsPooling.h"
+#include "game/ui/SelectAbilityPopup.h"
+#include "game/ui/TrainWaveProcess.h"
+
+namespace {
+
+using game::EventID;
+using game::GameEventBus;
+using game::SavedKeyName;
+
+// levels[n] gets `checkpoints[n-1]` checkpoints, each with waves of turns of `enemiesPerTurn` kind-1 enemies.
+game::LevelData MakeTable(int levelCount, int checkpoints, int waves, int turns, int enemiesPerTurn,
+                          int travelSeconds) {
+  game::LevelData data;
+  data.levels.emplace_back();
+  for (int l = 0; l < levelCount; ++l) {
+    game::Level level;
+    for (int c = 0; c < checkpoints; ++c) {
+      game::CheckpointStation checkpoint;
+      checkpoint.moveToCheckpointDuration = travelSeconds;
+      for (int w = 0; w < waves; ++w) {
+        game::Wave wave;
+        for (int t = 0; t < turns; ++t) {
+          game::Turn turn;
+          turn.enemies.emplace_back(1, enemiesPerTurn, 1.0f, 1.0f);
+          wave.turns.push_back(turn);
+        }
+        checkpoint.waves.push_back(wave);
+      }
+      level.checkpointStations.push_back(checkpoint);
+    }
+    data.levels.push_back(level);
+  }
+  data.UpdateName();
+  return data;
+}
+
+// A player standing in for the popups and the enemies: takes every ability
+// offer, leaves every station interlude, and kills each released enemy.
+struct LevelRun {
+  explicit LevelRun(const game::LevelData& table, int storedLevel = 0) {
+    if (storedLevel > 0) {
+      store.SetInt(SavedKeyName::CurrentLevel, storedLevel);
+    }
+    refs = game::BuildLevelScene(scene, store, table, nullptr);
+    GameEventBus::Instance().RegisterListener(nullptr, EventID::StartShoot, [this](const void*) {
+      events.push_back("StartShoot");
+    });
+    GameEventBus::Instance().RegisterListener(nullptr, EventID::StopShoot, [this](const void*) {
+      events.push_back("StopShoot");
+    });
+    GameEventBus::Instance().RegisterListener(nullptr, EventID::TrainStopMove, [this](const void*) {
+      events.push_back("TrainStopMove");
+    });
+  }
+
+  void PlayFrame() {
+    if (refs.selectAbilityPopup->IsShowing() && autoChoose) {
+      refs.selectAbilityPopup->Choose();
+    }
+    if (refs.abilityGift->IsShowing() && autoLeaveStation) {
+      refs.abilityGift->NextCheckpoint();
+    }
+    while (killEnemies && refs.enemyPooling->livingInTurn > 0) {
+      refs.enemyPooling->livingInTurn -= 1;
+      ++kills;
+      GameEventBus::Instance().PostEvent(nullptr, EventID::EnemyDeath);
+    }
+    driver.Step();
+  }
+
+  bool PlayUntil(const std::function<bool()>& done, double seconds) {
+    const double end = driver.Seconds() + seconds;
+    while (driver.Seconds() < end) {
+      if (done()) {
+        return true;
+      }
+      PlayFrame();
+    }
+    return done();
+  }
+
+  void StartLevel() {
+    refs.levelManager->SetupNewLevel();
+    refs.levelManager->StartLevel();
+  }
+
+  engine::MemoryStore store;
+  engine::Scene scene{7};
+  engine::HeadlessDriver driver{scene};
+  game::LevelScene refs;
+  std::vector<std::string> events;
+  bool autoChoose = true;
+  bool autoLeaveStation = true;
+  bool killEnemies = true;
+  int kills = 0;
+};
+
+TEST(LevelFlow, OneWaveOneTurnCheckpointsRunFromStartToWin) {
+  const game::LevelData table = MakeTable(2, 2, 1, 1, 3, 10);
+  LevelRun run(table);
+  game::LevelManager& level = *run.refs.levelManager;
+  ASSERT_EQ(level.currentLevel, 1);
+  run.store.SetInt(SavedKeyName::TutorialShowed, 1);
+  run.StartLevel();
+
+  // The start-of-level choice pauses the travel until it is taken.
+  EXPECT_TRUE(run.refs.selectAbilityPopup->IsShowing());
+  EXPECT_TRUE(run.refs.selectAbilityPopup->IsStartSelect());
+  EXPECT_TRUE(game::GameManager::IsPauseGame());
+
+  ASSERT_TRUE(run.PlayUntil([&] { return level.winCount == 1; }, 200.0));
+  EXPECT_EQ(run.kills, 6);
+  EXPECT_EQ(run.refs.enemyPooling->releasedTotal, 6);
+  // One start choice; the last turn of the level opens no choice.
+  EXPECT_EQ(run.refs.selectAbilityPopup->ShownCount(), 1);
+  EXPECT_EQ(run.refs.expsPooling->pullCount, 2);
+  EXPECT_EQ(run.store.GetInt(SavedKeyName::CurrentLevel, 0), 2);
+  EXPECT_EQ(level.currentLevel, 2);
+  EXPECT_EQ(game::GameManager::Instance().lastLevelPassed, 1);
+  EXPECT_EQ(level.checkpointIndex, 1);
+  // The arrow ends on the last station's marker.
+  EXPECT_EQ(run.refs.trainWaveProcess->currentPoint, run.refs.trainWaveProcess->totalPoints - 1);
+
+  // Per checkpoint: shooting starts, the turn ends, then the train stops before the gate.
+  EXPECT_EQ(run.events, (std::vector<std::string>{"StartShoot", "StopShoot", "TrainStopMove", "StartShoot",
+                                                  "StopShoot", "TrainStopMove"}));
+  std::vector<std::string> analytics;
+  for (const auto& e : game::AnalyticsEvents::Instance().logged) {
+    analytics.push_back(e.id + e.suffix);
+  }
+  EXPECT_EQ(analytics, (std::vector<std::string>{"LEVEL_PLAY_", "LEVEL_P__CP_1_1_1", "LEVEL_CP__1", "LV_NEXT__1",
+                                                 "LEVEL_P__CP_2_1_1", "LEVEL_CP_WIN_"}));
+}
+
+TEST(LevelFlow, ATurnEndsOnlyWhenAllItsEnemiesHaveDied) {
+  const game::LevelData table = MakeTable(1, 1, 1, 2, 4, 60);
+  LevelRun run(table);
+  run.store.SetInt(SavedKeyName::TutorialShowed, 1);
+  game::LevelManager& level = *run.refs.levelManager;
+  run.StartLevel();
+  run.killEnemies = false;
+  ASSERT_TRUE(run.PlayUntil([&] { return run.refs.enemyPooling->livingInTurn == 4; }, 30.0));
+  EXPECT_EQ(level.enemySpawnedCount, 4);
+  for (int i = 0; i < 3; ++i) {
+    GameEventBus::Instance().PostEvent(nullptr, EventID::EnemyDeath);
+  }
+  run.driver.StepSeconds(1.0);
+  EXPECT_EQ(level.turnIndex, 0);
+  GameEventBus::Instance().PostEvent(nullptr, EventID::EnemyDeath);
+  // A stray extra death while the turn ends must not skip the next turn.
+  GameEventBus::Instance().PostEvent(nullptr, EventID::EnemyDeath);
+  run.driver.StepSeconds(0.5);
+  EXPECT_EQ(level.turnIndex, 1);
+  EXPECT_EQ(level.enemySpawnedCount, 4);
+}
+
+TEST(LevelFlow, LastWaveEndingBeforeTheTravelTimeAddsThreeSecondsOfTravel) {
+  const game::LevelData table = MakeTable(1, 1, 1, 1, 1, 60);
+  LevelRun run(table);
+  run.store.SetInt(SavedKeyName::TutorialShowed, 1);
+  game::LevelManager& level = *run.refs.levelManager;
+  run.StartLevel();
+  run.killEnemies = false;
+  ASSERT_TRUE(run.PlayUntil([&] { return run.refs.enemyPooling->livingInTurn == 1; }, 30.0));
+  GameEventBus::Instance().PostEvent(nullptr, EventID::EnemyDeath);
+  const double lastDeath = run.driver.Seconds();
+  ASSERT_TRUE(run.PlayUntil([&] { return level.isExecuteStopBeforeGate; }, 10.0));
+  EXPECT_NEAR(run.driver.Seconds() - lastDeath, 3.0, 0.05);
+  EXPECT_FALSE(level.isEnoughTimeToStopTrain);  // the travel timer never ran out
+  ASSERT_TRUE(run.PlayUntil([&] { return level.isTrainMovedToBeforeGate; }, 5.0));
+  EXPECT_NEAR(run.driver.Seconds() - lastDeath, 3.0 + level.startToBeforeBarrierTime, 0.05);
+  // The station left only seconds ago and was still sliding away; it stands before the train all the same.
+  EXPECT_TRUE(run.refs.station->Object().ActiveSelf());
+  EXPECT_NEAR(run.refs.station->GetTransform().Position().x,
+              run.refs.stationPoint->beforeBarierPoint.x + run.refs.station->offset, 1e-3);
+  // Then the train rolls into it: the station comes to the centre and stays shown.
+  ASSERT_TRUE(run.PlayUntil([&] { return level.winCount == 1; }, 30.0));
+  EXPECT_TRUE(run.refs.station->Object().ActiveSelf());
+  EXPECT_NEAR(run.refs.station->GetTransform().Position().x, 0.0f, 1e-3);
+}
+
+TEST(LevelFlow, TravelTimeRunningOutStopsTheTrainWhileTheFightGoesOn) {
+  const game::LevelData table = MakeTable(1, 1, 1, 1, 2, 4);
+  LevelRun run(table);
+  run.store.SetInt(SavedKeyName::TutorialShowed, 1);
+  game::LevelManager& level = *run.refs.levelManager;
+  run.StartLevel();
+  run.killEnemies = false;
+  ASSERT_TRUE(run.PlayUntil([&] { return level.isTrainMovedToBeforeGate; }, 30.0));
+  EXPECT_TRUE(level.isEnoughTimeToStopTrain);
+  EXPECT_EQ(level.enemySpawnedCount, 2);  // the enemies are still alive
+  // The pull waits for the turn; it comes once the enemies die.
+  EXPECT_EQ(run.refs.expsPooling->pullCount, 0);
+  run.killEnemies = true;
+  ASSERT_TRUE(run.PlayUntil([&] { return level.winCount == 1; }, 60.0));
+  EXPECT_EQ(run.refs.expsPooling->pullCount, 1);
+}
+
+TEST(LevelFlow, TheTravelPauseHoldsTheTimerUntilTheChoiceIsTaken) {
+  const game::LevelData table = MakeTable(1, 1, 2, 1, 1, 60);
+  LevelRun run(table);
+  run.store.SetInt(SavedKeyName::TutorialShowed, 1);
+  game::LevelManager& level = *run.refs.levelManager;
+  run.StartLevel();
+  run.autoChoose = false;
+  run.driver.StepSeconds(5.0);
+  EXPECT_TRUE(run.refs.selectAbilityPopup->IsShowing());
+  EXPECT_FALSE(run.scene.Tweens().IsActive("TrainMoveToCheckpoint"));
+  run.autoChoose = true;
+  ASSERT_TRUE(run.PlayUntil([&] { return level.waveIndex == 1; }, 60.0));
+  EXPECT_TRUE(run.scene.Tweens().IsActive("TrainMoveToCheckpoint"));
+  EXPECT_FALSE(game::GameManager::IsPauseGame());
+}
+
+TEST(LevelFlow, RightGateCompletingOnTheHomeScreenStartsNothing) {
+  const game::LevelData table = MakeTable(1, 1, 1, 1, 1, 10);
+  LevelRun run(table);
+  game::LevelManager& level = *run.refs.levelManager;
+  game::GameManager::Instance().screenName = game::ScreenName::InGame;
+  level.StartMoveAndSpawnEnemy(true);
+  level.ChangeToHome();
+  run.driver.StepSeconds(10.0);
+  EXPECT_FALSE(run.refs.station->isRightGateOpen);
+  EXPECT_FALSE(run.scene.Tweens().IsActive("TrainMoveToCheckpoint"));
+  EXPECT_EQ(run.refs.enemyPooling->releasedTotal, 0);
+  EXPECT_TRUE(run.events.empty());
+}
+
+TEST(LevelFlow, WinningTheLastLevelKeepsThePlayerThereAndCountsReplays) {
+  const game::LevelData table = MakeTable(2, 1, 1, 1, 1, 5);
+  {
+    LevelRun run(table, 2);
+    game::LevelManager& level = *run.refs.levelManager;
+    run.StartLevel();
+    ASSERT_TRUE(run.PlayUntil([&] { return level.winCount == 1; }, 120.0));
+    EXPECT_EQ(run.store.GetInt(SavedKeyName::CurrentLevel, 0), 3);
+    EXPECT_EQ(level.currentLevel, 2);
+    EXPECT_EQ(level.ReplayMaxLevel(), 1);
+    EXPECT_EQ(level.LastCharMax(), "_X1");
+    EXPECT_EQ(game::GameManager::Instance().lastLevelPassed, 2);
+
+    run.StartLevel();
+    ASSERT_TRUE(run.PlayUntil([&] { return level.winCount == 2; }, 120.0));
+    EXPECT_EQ(level.currentLevel, 2);
+    EXPECT_EQ(run.store.GetInt(SavedKeyName::ReplayMaxLevel, 0), 2);
+
+    // The next launch plays level 2 again with the replay counter kept.
+    engine::MemoryStore& saved = run.store;
+    engine::Scene next;
+    game::LevelScene again = game::BuildLevelScene(next, saved, table, nullptr);
+    EXPECT_EQ(again.levelManager->currentLevel, 2);
+    EXPECT_EQ(again.levelManager->ReplayMaxLevel(), 2);
+  }
+  // A table grown past the stored level resets the replay counter.
+  const game::LevelData longer = MakeTable(4, 1, 1, 1, 1, 5);
+  engine::MemoryStore store;
+  store.SetInt(SavedKeyName::CurrentLevel, 3);
+  store.SetInt(SavedKeyName::ReplayMaxLevel, 2);
+  engine::Scene scene;
+  game::LevelScene refs = game::BuildLevelScene(scene, store, longer, nullptr);
+  EXPECT_EQ(refs.levelManager->currentLevel, 3);
+  EXPECT_EQ(refs.levelManager->ReplayMaxLevel(), 0);
+  EXPECT_EQ(store.GetInt(SavedKeyName::ReplayMaxLevel, -1), 0);
+}
+
+TEST(LevelFlow, PositionTexts) {
+  const game::LevelData table = MakeTable(1, 2, 2, 3, 1, 5);
+  engine::MemoryStore store;
+  engine::Scene scene;
+  game::LevelScene refs = game::BuildLevelScene(scene, store, table, nullptr);
+  game::LevelManager& level = *refs.levelManager;
+  level.checkpointIndex = 0;
+  level.waveIndex = 1;
+  level.turnIndex = 2;
+  EXPECT_EQ(level.CurrentCPWaveTurn(), "1_2_3");
+  EXPECT_TRUE(level.LastTurn());
+  EXPECT_TRUE(level.LastWave());
+  EXPECT_FALSE(level.LastCheckpoint());
+  EXPECT_FALSE(level.LastAfterAll());
+  level.checkpointIndex = 1;
+  EXPECT_TRUE(level.LastAfterAll());
+  EXPECT_EQ(level.LastCharMax(), "");
+}
+
+TEST(LevelFlow, MineCartTurnsFromLevelThreeWhileNoDriverHasJoined) {
+  const game::LevelData table = MakeTable(3, 1, 1, 1, 1, 30);
+  LevelRun run(table, 3);
+  game::LevelManager& level = *run.refs.levelManager;
+  run.StartLevel();
+  run.killEnemies = false;
+  ASSERT_TRUE(run.PlayUntil([&] { return run.refs.enemyPooling->livingInTurn == 1; }, 30.0));
+  EXPECT_TRUE(level.isSpawnMineCart);
+  EXPECT_EQ(game::LevelManager::ReceiveDriverBlueHpRate(), 20);
+}
+
+}  // namespace
+
+namespace {
+
+class TestBoss : public game::BaseBoss {};
+
+struct BossRun {
+  explicit BossRun(bool registerPrefab) {
+    game::BossTemplate placeholder;
+    game::BossTemplate boss;
+    boss.bossName = game::BossName::Gorvak;
+    boss.prefab = "TestBoss";
+    bosses.baseBoss = {placeholder, boss};
+    // One checkpoint, one wave: a boss turn with two enemies, then an ordinary turn.
+    table = MakeTable(1, 1, 1, 2, 2, 5);
+    game::Turn& bossTurn = table.levels[1].checkpointStations[0].waves[0].turns[0];
+    bossTurn.boss = game::Enemy(1, 1, 1.5f, 3.0f);
+    store.SetInt(SavedKeyName::TutorialShowed, 1);
+    refs = game::BuildLevelScene(scene, store, table, &bosses);
+    if (registerPrefab) {
+      scene.Prefabs().Register("TestBoss", [](engine::SceneObject& root) { root.AddComponent<TestBoss>(); });
+    }
+    refs.levelManager->SetupNewLevel();
+    refs.levelManager->StartLevel();
+    refs.selectAbilityPopup->Choose();
+  }
+
+  void KillLiving() {
+    while (refs.enemyPooling->livingInTurn > 0) {
+      refs.enemyPooling->livingInTurn -= 1;
+      GameEventBus::Instance().PostEvent(nullptr, EventID::EnemyDeath);
+    }
+  }
+
+  game::BossData bosses;
+  game::LevelData table;
+  engine::MemoryStore store;
+  engine::Scene scene{3};
+  engine::HeadlessDriver driver{scene};
+  game::LevelScene refs;
+};
+
+TEST(LevelFlowBoss, WarningThenEnemiesThenTheBossAndTheTurnWaitsForBoth) {
+  BossRun run(true);
+  game::LevelManager& level = *run.refs.levelManager;
+  ASSERT_TRUE(run.driver.StepUntil([&] { return level.isWarningShown; }, 20.0));
+  EXPECT_TRUE(level.isHasBossInTurn);
+  EXPECT_TRUE(level.isHasBossInCheckpoint);
+  EXPECT_EQ(run.refs.enemyPooling->releasedTotal, 0);  // the warning shows first
+  const double warned = run.driver.Seconds();
+  ASSERT_TRUE(run.driver.StepUntil([&] { return run.refs.enemyPooling->releasedTotal > 0; }, 10.0));
+  EXPECT_NEAR(run.driver.Seconds() - warned, level.delayWarning, 0.05);
+  ASSERT_TRUE(run.driver.StepUntil([&] { return level.currentBoss != nullptr; }, 10.0));
+  EXPECT_EQ(run.refs.enemyPooling->releasedTotal, 2);
+  EXPECT_FALSE(level.isWarningShown);
+  EXPECT_FLOAT_EQ(level.currentBoss->hpRate, 3.0f);
+
+  // Enemies dead but the boss alive: the turn holds.
+  run.KillLiving();
+  run.driver.StepSeconds(2.0);
+  EXPECT_EQ(level.turnIndex, 0);
+  // The travel time ran out meanwhile; with a boss in the checkpoint the train keeps going.
+  run.driver.StepSeconds(5.0);
+  EXPECT_TRUE(level.isEnoughTimeToStopTrain);
+  EXPECT_FALSE(level.isExecuteStopBeforeGate);
+
+  level.currentBoss->Death();
+  run.driver.StepSeconds(0.1);
+  EXPECT_EQ(level.turnIndex, 1);
+  EXPECT_TRUE(level.isExecuteStopBeforeGate);  // the boss death starts the stop
+  EXPECT_EQ(level.currentBoss, nullptr);
+}
+
+TEST(LevelFlowBoss, ABossThatCannotBeBuiltDoesNotHoldTheLevel) {
+  BossRun run(false);
+  game::LevelManager& level = *run.refs.levelManager;
+  ASSERT_TRUE(run.driver.StepUntil([&] { return run.refs.enemyPooling->releasedTotal == 2; }, 20.0));
+  run.driver.StepSeconds(0.5);
+  EXPECT_FALSE(level.isHasBossInTurn);
+  run.KillLiving();
+  run.driver.StepSeconds(0.1);
+  EXPECT_EQ(level.turnIndex, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped tables run the flow end to end: every level of the table can be
+// played to its win by a player who kills every enemy as it comes.
+TEST(LevelFlowShipped, EveryShippedLevelRunsToAWin) {
+  game::GameData data;
+  std::string error;
+  ASSERT_TRUE(game::LoadGameData(RAILGUARD_SOURCE_DATA_DIR, "", data, error)) << error;
+  const int levels = data.levels.levelData.MaxLevel();
+  ASSERT_GE(levels, 12);
+  for (int n = 1; n <= levels; ++n) {
+    engine::MemoryStore store;
+    store.SetInt(SavedKeyName::CurrentLevel, n);
+    store.SetInt(SavedKeyName::TutorialShowed, 1);
+    engine::Scene scene(static_cast<std::uint64_t>(n));
+    engine::HeadlessDriver driver(scene);
+    game::LevelScene refs = game::BuildLevelScene(scene, store, data);
+    // Bosses have no fight yet: a placed boss dies as soon as it arrives.
+    refs.levelManager->SetupNewLevel();
+    refs.levelManager->StartLevel();
+    EXPECT_EQ(refs.levelManager->currentLevel, n);
+    const bool won = driver.StepUntil(
+        [&] {
+          if (refs.selectAbilityPopup->IsShowing()) refs.selectAbilityPopup->Choose();
+          if (refs.abilityGift->IsShowing()) refs.abilityGift->NextCheckpoint();
+          while (refs.enemyPooling->livingInTurn > 0) {
+            refs.enemyPooling->livingInTurn -= 1;
+            GameEventBus::Instance().PostEvent(nullptr, EventID::EnemyDeath);
+          }
+          if (refs.levelManager->currentBoss != nullptr) refs.levelManager->currentBoss->Death();
+          return refs.levelManager->winCount == 1;
+        },
+        3600.0);
+    EXPECT_TRUE(won) << "level " << n;
+    EXPECT_EQ(store.GetInt(SavedKeyName::CurrentLevel, 0), n + 1);
+  }
+}
+
+}  // namespace
