@@ -13,6 +13,7 @@
 
 #include "app/Cli.h"
 #include "engine/anim/SkeletonLibrary.h"
+#include "engine/core/DataFile.h"
 #include "game/core/GameData.h"
 #include "game/core/SceneData.h"
 #include "game/level/LevelTables.h"
@@ -23,61 +24,30 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool ReadWhole(const fs::path& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    return false;
-  }
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  text = buffer.str();
-  return true;
-}
-
-// Line and column (1-based) of a byte offset, for error messages people can follow.
-std::pair<std::size_t, std::size_t> LineAndColumn(const std::string& text, std::size_t offset) {
-  std::size_t line = 1;
-  std::size_t column = 1;
-  for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
-    if (text[i] == '\n') {
-      ++line;
-      column = 1;
-    } else {
-      ++column;
-    }
-  }
-  return {line, column};
-}
-
 // Until the typed tables arrive, a JSON table is checked for being well-formed JSON.
 bool CheckJson(const fs::path& path, std::ostream& out, std::ostream& err) {
   std::string text;
-  if (!ReadWhole(path, text)) {
-    err << path.string() << ": cannot be read\n";
+  std::string error;
+  nlohmann::json doc;
+  if (!engine::ReadDataFile(path, text, error) ||
+      !engine::ParseJsonDocument(text, path.filename().string(), doc, error)) {
+    err << error << "\n";
     return false;
   }
-  try {
-    const auto doc = nlohmann::json::parse(text);
-    out << path.filename().string() << ": " << (doc.is_object() ? "object" : doc.type_name()) << " with "
-        << doc.size() << " entries\n";
-    return true;
-  } catch (const nlohmann::json::parse_error& e) {
-    const std::size_t at = e.byte > 0 ? e.byte - 1 : 0;
-    const auto [line, column] = LineAndColumn(text, at);
-    err << path.string() << ": line " << line << ", column " << column << ": not valid JSON (" << e.what()
-        << ")\n";
-    return false;
-  }
+  out << path.filename().string() << ": " << (doc.is_object() ? "object" : doc.type_name()) << " with "
+      << doc.size() << " entries\n";
+  return true;
 }
 
 bool CheckCsv(const fs::path& path, std::ostream& out, std::ostream& err) {
   std::string text;
-  if (!ReadWhole(path, text)) {
-    err << path.string() << ": cannot be read\n";
+  std::string error;
+  if (!engine::ReadDataFile(path, text, error)) {
+    err << error << "\n";
     return false;
   }
   if (const auto nul = text.find('\0'); nul != std::string::npos) {
-    err << path.string() << ": line " << LineAndColumn(text, nul).first << ": contains a NUL byte\n";
+    err << path.string() << ": line " << engine::LineAndColumn(text, nul).first << ": contains a NUL byte\n";
     return false;
   }
   const auto rows = std::count(text.begin(), text.end(), '\n') + (!text.empty() && text.back() != '\n' ? 1 : 0);

@@ -1,5 +1,6 @@
 // The command line: help, version, argument errors and data checks, run in
 // process, plus one run of the real binary for its exit statuses.
+#include "support/ScratchDir.h"
 #include "app/Cli.h"
 
 #include <gtest/gtest.h>
@@ -29,21 +30,10 @@ Result RunCli(std::vector<std::string> args) {
   return {status, out.str(), err.str()};
 }
 
-class TempDir {
+// A scratch folder of the test's own.
+class TempDir : public test_support::ScratchDir {
  public:
-  TempDir() {
-    path_ = fs::temp_directory_path() /
-            ("railguard-cli-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-  }
-  ~TempDir() { fs::remove_all(path_); }
-  const fs::path& path() const { return path_; }
-  void Write(const std::string& name, const std::string& text) const { std::ofstream(path_ / name) << text; }
-
- private:
-  fs::path path_;
+  TempDir() : ScratchDir("railguard-cli") {}
 };
 
 TEST(CliTest, HelpListsEverySubcommand) {

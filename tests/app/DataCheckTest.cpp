@@ -2,6 +2,7 @@
 // table; broken copies of it fail with status 2 and a message naming file,
 // line or entry, and field. Most cases run the real binary, as a designer
 // would; the registry and the generic fallback are checked in process.
+#include "support/ScratchDir.h"
 #include "app/DataCheck.h"
 
 #include <gtest/gtest.h>
@@ -30,37 +31,11 @@ std::string ReadFile(const fs::path& path) {
   return text.str();
 }
 
-class ScratchDir {
+class ScratchDir : public test_support::ScratchDir {
  public:
-  ScratchDir() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    path_ = fs::temp_directory_path() / ("railguard-datacheck-" + std::to_string(::getpid()) + "-" + info->name());
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-  }
-  ~ScratchDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  ScratchDir(const ScratchDir&) = delete;
-  ScratchDir& operator=(const ScratchDir&) = delete;
-
-  const fs::path& path() const { return path_; }
+  ScratchDir() : test_support::ScratchDir("railguard-datacheck") {}
   // A copy of the shipped data folder (tables only) in `name` below the scratch folder.
-  fs::path CopyShipped(const std::string& name) const {
-    const fs::path copy = path_ / name;
-    fs::create_directories(copy);
-    for (const auto& entry : fs::directory_iterator(kShippedData)) {
-      const auto ext = entry.path().extension();
-      if (entry.is_regular_file() && (ext == ".csv" || ext == ".json")) {
-        fs::copy_file(entry.path(), copy / entry.path().filename());
-      }
-    }
-    return copy;
-  }
-
- private:
-  fs::path path_;
+  fs::path CopyShipped(const std::string& name) const { return CopyTables(kShippedData, name); }
 };
 
 void Write(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }

@@ -50,16 +50,8 @@ void AnimationState::ResetData(std::shared_ptr<const SkeletonData> data) {
   const auto keepAlive = data_;
   data_ = std::move(data);
   ++epoch_;
-  ++busy_;
-  for (std::size_t t = 0; t < tracks_.size(); ++t) {
-    if (TrackEntry* entry = tracks_[t]) {
-      // Entries set from the end callbacks below belong to the new data and stay.
-      tracks_[t] = nullptr;
-      Discard(entry);
-    }
-  }
-  --busy_;
-  Settle();
+  // Entries set from the end callbacks of the cleared tracks belong to the new data and stay.
+  ClearTracks();
 }
 
 void AnimationState::RebindData(std::shared_ptr<const SkeletonData> data) {
@@ -520,77 +512,60 @@ bool AnimationState::Cross(int track, TrackEntry& entry, double from, double to,
   return true;
 }
 
-void AnimationState::DispatchStart(TrackEntry& entry) {
+// One delivery round: the entry's own callback first, then the state-wide
+// listeners of that kind. Listeners added by these callbacks hear from the
+// next dispatch on.
+template <typename Call>
+void AnimationState::Dispatch(Kind kind, Call&& call) {
   ++busy_;
   ++dispatching_;
-  if (entry.onStart) {
-    entry.onStart(entry);
-  }
-  // Listeners added by these callbacks hear from the next dispatch on.
+  call(nullptr);
   const std::size_t count = listeners_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Listener& listener = *listeners_[i];
-    if (listener.kind == Kind::Start && listener.state == ListenerState::Active) {
-      listener.callback(entry);
+    if (listener.kind == kind && listener.state == ListenerState::Active) {
+      call(&listener);
     }
   }
   --dispatching_;
   --busy_;
   AfterDispatch();
+}
+
+void AnimationState::DispatchStart(TrackEntry& entry) {
+  Dispatch(Kind::Start, [&entry](Listener* listener) {
+    TrackEntry::Callback& callback = listener != nullptr ? listener->callback : entry.onStart;
+    if (callback) {
+      callback(entry);
+    }
+  });
 }
 
 void AnimationState::DispatchComplete(TrackEntry& entry) {
-  ++busy_;
-  ++dispatching_;
-  if (entry.onComplete) {
-    entry.onComplete(entry);
-  }
-  const std::size_t count = listeners_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Listener& listener = *listeners_[i];
-    if (listener.kind == Kind::Complete && listener.state == ListenerState::Active) {
-      listener.callback(entry);
+  Dispatch(Kind::Complete, [&entry](Listener* listener) {
+    TrackEntry::Callback& callback = listener != nullptr ? listener->callback : entry.onComplete;
+    if (callback) {
+      callback(entry);
     }
-  }
-  --dispatching_;
-  --busy_;
-  AfterDispatch();
+  });
 }
 
 void AnimationState::DispatchEnd(TrackEntry& entry) {
-  ++busy_;
-  ++dispatching_;
-  if (entry.onEnd) {
-    entry.onEnd(entry);
-  }
-  const std::size_t count = listeners_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Listener& listener = *listeners_[i];
-    if (listener.kind == Kind::End && listener.state == ListenerState::Active) {
-      listener.callback(entry);
+  Dispatch(Kind::End, [&entry](Listener* listener) {
+    TrackEntry::Callback& callback = listener != nullptr ? listener->callback : entry.onEnd;
+    if (callback) {
+      callback(entry);
     }
-  }
-  --dispatching_;
-  --busy_;
-  AfterDispatch();
+  });
 }
 
 void AnimationState::DispatchEvent(TrackEntry& entry, const EventData& event) {
-  ++busy_;
-  ++dispatching_;
-  if (entry.onEvent) {
-    entry.onEvent(entry, event);
-  }
-  const std::size_t count = listeners_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Listener& listener = *listeners_[i];
-    if (listener.kind == Kind::Event && listener.state == ListenerState::Active) {
-      listener.eventCallback(entry, event);
+  Dispatch(Kind::Event, [&entry, &event](Listener* listener) {
+    TrackEntry::EventCallback& callback = listener != nullptr ? listener->eventCallback : entry.onEvent;
+    if (callback) {
+      callback(entry, event);
     }
-  }
-  --dispatching_;
-  --busy_;
-  AfterDispatch();
+  });
 }
 
 AnimationState::ListenerId AnimationState::AddListener(Kind kind, TrackEntry::Callback callback,

@@ -137,6 +137,8 @@ class AnimationState {
   bool StillCurrent(int track, const TrackEntry& entry, std::uint32_t serial, std::uint64_t epoch) const;
   // Delivers the ends queued by callbacks once the outermost callback round is over.
   void AfterDispatch();
+  template <typename Call>
+  void Dispatch(Kind kind, Call&& call);
   void DispatchStart(TrackEntry& entry);
   void DispatchComplete(TrackEntry& entry);
   void DispatchEnd(TrackEntry& entry);

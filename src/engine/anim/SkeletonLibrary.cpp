@@ -1,5 +1,7 @@
 #include "engine/anim/SkeletonLibrary.h"
 
+#include "engine/core/DataFile.h"
+
 #include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
@@ -16,31 +18,10 @@ namespace {
 
 using Json = nlohmann::json;
 
-// Line and column (1-based) of a byte offset.
-std::pair<std::size_t, std::size_t> LineAndColumn(std::string_view text, std::size_t offset) {
-  std::size_t line = 1;
-  std::size_t column = 1;
-  for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
-    if (text[i] == '\n') {
-      ++line;
-      column = 1;
-    } else {
-      ++column;
-    }
-  }
-  return {line, column};
-}
-
 bool IsNote(const std::string& key) { return !key.empty() && key[0] == '_'; }
 
 // A short rendering of a wrong value for messages ("got ...").
-std::string Shown(const Json& value) {
-  std::string text = value.dump();
-  if (text.size() > 40) {
-    text = text.substr(0, 37) + "...";
-  }
-  return text;
-}
+std::string Shown(const Json& value) { return ShownJson(value); }
 
 // Builds one skeleton set from a parsed document; the first problem stops it.
 class Reader {
@@ -238,28 +219,16 @@ class Reader {
 }  // namespace
 
 bool SkeletonLibrary::LoadFile(const std::filesystem::path& path, std::string& error) {
-  const std::string fileName = path.filename().string();
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = fmt::format("{}: cannot be read (looked for {})", fileName, path.string());
+  std::string text;
+  if (!ReadDataFile(path, text, error)) {
     return false;
   }
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  return LoadFromText(buffer.str(), fileName, error);
+  return LoadFromText(text, path.filename().string(), error);
 }
 
 bool SkeletonLibrary::LoadFromText(std::string_view text, std::string_view fileName, std::string& error) {
   Json document;
-  try {
-    document = Json::parse(text.begin(), text.end());
-  } catch (const Json::parse_error& e) {
-    const std::size_t at = e.byte > 0 ? e.byte - 1 : 0;
-    const auto [line, column] = LineAndColumn(text, at);
-    error = fmt::format("{}: line {}, column {}: not valid JSON ({})", fileName, line, column, e.what());
-    return false;
-  } catch (const std::exception& e) {
-    error = fmt::format("{}: cannot be read as JSON ({})", fileName, e.what());
+  if (!ParseJsonDocument(text, fileName, document, error)) {
     return false;
   }
   std::vector<std::shared_ptr<const SkeletonData>> loaded;

@@ -61,21 +61,6 @@ void NullAudioBackend::SeekVoice(VoiceId voice, double seconds) {
   }
 }
 
-bool NullAudioBackend::IsPaused(VoiceId voice) const {
-  const VoiceTable::Voice* v = voices_.Find(voice);
-  return v != nullptr && v->isPaused;
-}
-
-double NullAudioBackend::VoicePosition(VoiceId voice) const {
-  const VoiceTable::Voice* v = voices_.Find(voice);
-  return v != nullptr ? v->position : 0.0;
-}
-
-float NullAudioBackend::VoiceVolume(VoiceId voice) const {
-  const VoiceTable::Voice* v = voices_.Find(voice);
-  return v != nullptr ? v->volume : 0.0f;
-}
-
 void NullAudioBackend::StopAll() {
   for (std::uint32_t slot = 0; slot < static_cast<std::uint32_t>(voices_.Capacity()); ++slot) {
     if (voices_.At(slot).isAlive) {

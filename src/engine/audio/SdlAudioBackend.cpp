@@ -296,21 +296,6 @@ void SdlAudioBackend::SeekVoice(VoiceId voice, double seconds) {
   }
 }
 
-bool SdlAudioBackend::IsPaused(VoiceId voice) const {
-  const VoiceTable::Voice* v = voices_.Find(voice);
-  return v != nullptr && v->isPaused;
-}
-
-double SdlAudioBackend::VoicePosition(VoiceId voice) const {
-  const VoiceTable::Voice* v = voices_.Find(voice);
-  return v != nullptr ? v->position : 0.0;
-}
-
-float SdlAudioBackend::VoiceVolume(VoiceId voice) const {
-  const VoiceTable::Voice* v = voices_.Find(voice);
-  return v != nullptr ? v->volume : 0.0f;
-}
-
 bool SdlAudioBackend::IsOnDevice(VoiceId voice) const {
   if (voices_.Find(voice) == nullptr) {
     return false;

@@ -70,9 +70,9 @@ class SdlAudioBackend final : public AudioBackend {
   void SeekVoice(VoiceId voice, double seconds) override;
 
   bool IsPlaying(VoiceId voice) const override { return voices_.Find(voice) != nullptr; }
-  bool IsPaused(VoiceId voice) const override;
-  double VoicePosition(VoiceId voice) const override;
-  float VoiceVolume(VoiceId voice) const override;
+  bool IsPaused(VoiceId voice) const override { return voices_.IsPaused(voice); }
+  double VoicePosition(VoiceId voice) const override { return voices_.Position(voice); }
+  float VoiceVolume(VoiceId voice) const override { return voices_.Volume(voice); }
 
   void SetAllPaused(bool paused) override;
   bool IsAllPaused() const override { return isAllPaused_; }

@@ -45,6 +45,19 @@ class VoiceTable {
   // The live voice with this id, or nullptr.
   Voice* Find(VoiceId id);
   const Voice* Find(VoiceId id) const;
+  // What a backend reports of a voice; an ended or unknown voice reads as silent.
+  bool IsPaused(VoiceId id) const {
+    const Voice* v = Find(id);
+    return v != nullptr && v->isPaused;
+  }
+  double Position(VoiceId id) const {
+    const Voice* v = Find(id);
+    return v != nullptr ? v->position : 0.0;
+  }
+  float Volume(VoiceId id) const {
+    const Voice* v = Find(id);
+    return v != nullptr ? v->volume : 0.0f;
+  }
   Voice& At(std::uint32_t slot) { return voices_[slot]; }
   const Voice& At(std::uint32_t slot) const { return voices_[slot]; }
   static std::uint32_t SlotOf(VoiceId id) { return static_cast<std::uint32_t>(id & kSlotMask); }

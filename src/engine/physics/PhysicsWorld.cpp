@@ -158,13 +158,18 @@ void PhysicsWorld::ForgetCollider(Collider2D& collider) {
                                        [&collider](const Exit& e) { return e.a == &collider || e.b == &collider; }),
                         pendingExits_.end());
   }
+  Unlink(collider);
+  collider.contactCount_ = 0;
+}
+
+// Swap-removes the collider from the list and marks it out of the world.
+void PhysicsWorld::Unlink(Collider2D& collider) {
   const std::uint32_t index = collider.indexInWorld_;
   colliders_[index] = colliders_.back();
   colliders_[index]->indexInWorld_ = index;
   colliders_.pop_back();
   collider.world_ = nullptr;
   collider.indexInWorld_ = Collider2D::kNotInWorld;
-  collider.contactCount_ = 0;
 }
 
 void PhysicsWorld::RemoveCollider(Collider2D& collider) {
@@ -184,12 +189,7 @@ void PhysicsWorld::RemoveCollider(Collider2D& collider) {
     }
     contacts_.erase(kept, contacts_.end());
   }
-  const std::uint32_t index = collider.indexInWorld_;
-  colliders_[index] = colliders_.back();
-  colliders_[index]->indexInWorld_ = index;
-  colliders_.pop_back();
-  collider.world_ = nullptr;
-  collider.indexInWorld_ = Collider2D::kNotInWorld;
+  Unlink(collider);
   if (!isDispatching_ && !pendingExits_.empty()) {
     isDispatching_ = true;
     DrainPendingExits();

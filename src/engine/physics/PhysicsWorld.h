@@ -160,6 +160,7 @@ class PhysicsWorld final : public FixedStepSystem {
 
   void AddCollider(Collider2D& collider);
   void RemoveCollider(Collider2D& collider);
+  void Unlink(Collider2D& collider);
   // Drops the collider without any event (it is being freed).
   void ForgetCollider(Collider2D& collider);
   void AddBody(Rigidbody2D& body);

@@ -153,3 +153,23 @@ std::string RichText::PlainText(std::string_view text) {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+void TextContent::SetText(std::string_view text) {
+  if (text == text_) {
+    return;
+  }
+  text_.assign(text.data(), text.size());
+  runsDirty_ = true;
+}
+
+const std::vector<TextRun>& TextContent::Runs() const {
+  if (runsDirty_) {
+    RichText::Parse(text_, runs_);
+    runsDirty_ = false;
+  }
+  return runs_;
+}
+
+}  // namespace engine

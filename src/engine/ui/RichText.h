@@ -12,6 +12,9 @@
 // allocated once it is big enough.
 #pragma once
 
+#include <fmt/format.h>
+
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +40,43 @@ class RichText {
   static std::string PlainText(std::string_view text);
   // The sprite name of one tag ("<sprite name=coin1>"), or empty when it is not a sprite tag.
   static std::string_view SpriteName(std::string_view tag);
+};
+
+// What UI texts and world texts share: the raw string, its font size and
+// alignment, and its runs, parsed again only after the text changed.
+// SetTextFormatted writes a formatted value without a temporary string, for
+// counters that change every frame.
+class TextContent {
+ public:
+  static constexpr float kDefaultFontSize = 36.0f;
+
+  const std::string& Text() const { return text_; }
+  void SetText(std::string_view text);
+  template <typename... Args>
+  void SetTextFormatted(fmt::format_string<Args...> format, Args&&... args) {
+    fmt::memory_buffer buffer;
+    fmt::format_to(std::back_inserter(buffer), format, std::forward<Args>(args)...);
+    SetText(std::string_view(buffer.data(), buffer.size()));
+  }
+
+  float FontSize() const { return fontSize_; }
+  void SetFontSize(float size) { fontSize_ = size > 0.0f ? size : kDefaultFontSize; }
+  TextAlignment Alignment() const { return alignment_; }
+  void SetAlignment(TextAlignment alignment) { alignment_ = alignment; }
+
+  // The text's runs, parsed when first asked for after a change.
+  const std::vector<TextRun>& Runs() const;
+
+ protected:
+  TextContent() = default;
+  explicit TextContent(std::string_view text) : text_(text) {}
+
+ private:
+  std::string text_;
+  float fontSize_ = kDefaultFontSize;
+  TextAlignment alignment_ = TextAlignment::Center;
+  mutable std::vector<TextRun> runs_;
+  mutable bool runsDirty_ = true;
 };
 
 }  // namespace engine

@@ -172,6 +172,10 @@ void UiInput::PointerUp(const Vector2& screen, int pointerId) {
       drag->OnEndDrag(event);
     }
   }
+  EndGesture();
+}
+
+void UiInput::EndGesture() {
   press_ = nullptr;
   drag_ = nullptr;
   isDown_ = false;
@@ -195,11 +199,7 @@ void UiInput::Cancel() {
       drag->OnEndDrag(event);
     }
   }
-  press_ = nullptr;
-  drag_ = nullptr;
-  isDown_ = false;
-  isDragging_ = false;
-  eligibleForClick_ = false;
+  EndGesture();
 }
 
 void UiInput::Tap(const Vector2& screen) {

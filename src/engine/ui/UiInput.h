@@ -69,6 +69,8 @@ class UiInput {
   void Forget(const PointerHandler& handler);
 
  private:
+  // The press and any drag are over: forget them.
+  void EndGesture();
   PointerEvent MakeEvent(const Vector2& screen, SceneObject* hit);
   static PointerHandler* FindHandler(SceneObject* from, bool forDrag);
   static bool IsBelow(const SceneObject* object, const PointerHandler& handler);

@@ -1,6 +1,9 @@
 #include "game/core/SceneData.h"
 
+#include <filesystem>
 #include <vector>
+
+#include "engine/core/DataFile.h"
 
 #include "game/util/JsonFields.h"
 
@@ -8,7 +11,7 @@ namespace game {
 
 bool SceneData::LoadFromJson(std::string_view jsonText, std::string_view fileName, std::string& error) {
   nlohmann::json doc;
-  if (!ParseJsonText(jsonText, fileName, doc, error)) {
+  if (!engine::ParseJsonDocument(jsonText, fileName, doc, error)) {
     return false;
   }
   std::vector<std::string> errors;
@@ -54,11 +57,10 @@ bool SceneData::LoadFromJson(std::string_view jsonText, std::string_view fileNam
 
 bool SceneData::LoadFromFile(const std::string& path, std::string& error) {
   std::string text;
-  if (!ReadTextFile(path, text, error)) {
+  if (!engine::ReadDataFile(path, text, error)) {
     return false;
   }
-  const std::string name = path.substr(path.find_last_of('/') + 1);
-  return LoadFromJson(text, name, error);
+  return LoadFromJson(text, std::filesystem::path(path).filename().string(), error);
 }
 
 std::string SceneData::Describe() const {

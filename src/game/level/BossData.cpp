@@ -14,6 +14,8 @@
 #include <sstream>
 #include <utility>
 
+#include "engine/core/DataFile.h"
+
 namespace game {
 
 namespace {
@@ -24,39 +26,7 @@ constexpr std::array<std::string_view, 6> kBossNames = {"RedSpider", "BlueSpider
                                                          "GraySpider", "Plinket",    "Gorvak"};
 constexpr std::array<std::string_view, 3> kSeedTypes = {"Blue", "Orange", "Red"};
 
-std::pair<std::size_t, std::size_t> LineAndColumn(std::string_view text, std::size_t offset) {
-  std::size_t line = 1;
-  std::size_t column = 1;
-  for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
-    if (text[i] == '\n') {
-      ++line;
-      column = 1;
-    } else {
-      ++column;
-    }
-  }
-  return {line, column};
-}
-
-bool ParseDocument(std::string_view text, std::string_view fileName, json& doc, std::string& error) {
-  try {
-    doc = json::parse(text.begin(), text.end());
-    return true;
-  } catch (const json::parse_error& e) {
-    const auto [line, column] = LineAndColumn(text, e.byte > 0 ? e.byte - 1 : 0);
-    error = std::string(fileName) + ": line " + std::to_string(line) + ", column " + std::to_string(column) +
-            ": not valid JSON (" + e.what() + ")";
-    return false;
-  }
-}
-
-std::string Shown(const json& value) {
-  std::string text = value.dump();
-  if (text.size() > 40) {
-    text = text.substr(0, 40) + "...";
-  }
-  return text;
-}
+std::string Shown(const json& value) { return engine::ShownJson(value); }
 
 // Reads the keys of one template, naming the entry and the key in every message.
 class EntryReader {
@@ -226,7 +196,7 @@ std::string_view ExpSeedTypeText(int expSeedType) {
 
 bool BossData::LoadFromJson(std::string_view jsonText, std::string_view fileName, std::string& error) {
   json doc;
-  if (!ParseDocument(jsonText, fileName, doc, error)) {
+  if (!engine::ParseJsonDocument(jsonText, fileName, doc, error)) {
     return false;
   }
   const std::string file(fileName);
@@ -259,19 +229,11 @@ bool BossData::LoadFromJson(std::string_view jsonText, std::string_view fileName
 }
 
 bool BossData::LoadFromFile(const std::string& path, std::string& error) {
-  const std::string fileName = std::filesystem::path(path).filename().string();
-  std::error_code ec;
-  std::ifstream in;
-  if (std::filesystem::is_regular_file(path, ec)) {
-    in.open(path, std::ios::binary);
-  }
-  if (!in.is_open()) {
-    error = fileName + ": cannot be read (" + path + ")";
+  std::string text;
+  if (!engine::ReadDataFile(path, text, error)) {
     return false;
   }
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  return LoadFromJson(buffer.str(), fileName, error);
+  return LoadFromJson(text, std::filesystem::path(path).filename().string(), error);
 }
 
 }  // namespace game

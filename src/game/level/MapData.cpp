@@ -12,33 +12,15 @@
 #include <sstream>
 #include <utility>
 
+#include "engine/core/DataFile.h"
+
 namespace game {
 
 namespace {
 
 using nlohmann::json;
 
-std::pair<std::size_t, std::size_t> LineAndColumn(std::string_view text, std::size_t offset) {
-  std::size_t line = 1;
-  std::size_t column = 1;
-  for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
-    if (text[i] == '\n') {
-      ++line;
-      column = 1;
-    } else {
-      ++column;
-    }
-  }
-  return {line, column};
-}
-
-std::string Shown(const json& value) {
-  std::string text = value.dump();
-  if (text.size() > 40) {
-    text = text.substr(0, 40) + "...";
-  }
-  return text;
-}
+std::string Shown(const json& value) { return engine::ShownJson(value); }
 
 bool IsNote(const std::string& key) { return !key.empty() && key.front() == '_'; }
 
@@ -129,12 +111,7 @@ bool MapData::Validate(std::string_view fileName, std::string& error) const {
 bool MapData::LoadFromJson(std::string_view jsonText, std::string_view fileName, std::string& error) {
   const std::string file(fileName);
   json doc;
-  try {
-    doc = json::parse(jsonText.begin(), jsonText.end());
-  } catch (const json::parse_error& e) {
-    const auto [line, column] = LineAndColumn(jsonText, e.byte > 0 ? e.byte - 1 : 0);
-    error = file + ": line " + std::to_string(line) + ", column " + std::to_string(column) + ": not valid JSON (" +
-            e.what() + ")";
+  if (!engine::ParseJsonDocument(jsonText, fileName, doc, error)) {
     return false;
   }
   if (!doc.is_object()) {
@@ -181,19 +158,11 @@ bool MapData::LoadFromJson(std::string_view jsonText, std::string_view fileName,
 }
 
 bool MapData::LoadFromFile(const std::string& path, std::string& error) {
-  const std::string fileName = std::filesystem::path(path).filename().string();
-  std::error_code ec;
-  std::ifstream in;
-  if (std::filesystem::is_regular_file(path, ec)) {
-    in.open(path, std::ios::binary);
-  }
-  if (!in.is_open()) {
-    error = fileName + ": cannot be read (" + path + ")";
+  std::string text;
+  if (!engine::ReadDataFile(path, text, error)) {
     return false;
   }
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  return LoadFromJson(buffer.str(), fileName, error);
+  return LoadFromJson(text, std::filesystem::path(path).filename().string(), error);
 }
 
 }  // namespace game

@@ -1,52 +1,14 @@
 #include "game/util/JsonFields.h"
 
+#include "engine/core/DataFile.h"
+
 #include <algorithm>
 #include <fstream>
 #include <sstream>
 
 namespace game {
 
-bool ReadTextFile(const std::string& path, std::string& text, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = path + ": cannot be read";
-    return false;
-  }
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  text = buffer.str();
-  return true;
-}
-
-bool ParseJsonText(std::string_view text, std::string_view fileName, nlohmann::json& doc, std::string& error) {
-  try {
-    doc = nlohmann::json::parse(text.begin(), text.end());
-    return true;
-  } catch (const nlohmann::json::parse_error& e) {
-    const std::size_t at = e.byte > 0 ? e.byte - 1 : 0;
-    std::size_t line = 1;
-    std::size_t column = 1;
-    for (std::size_t i = 0; i < at && i < text.size(); ++i) {
-      if (text[i] == '\n') {
-        ++line;
-        column = 1;
-      } else {
-        ++column;
-      }
-    }
-    error = std::string(fileName) + ": line " + std::to_string(line) + ", column " + std::to_string(column) +
-            ": not valid JSON (" + e.what() + ")";
-    return false;
-  }
-}
-
-std::string ShownJson(const nlohmann::json& value) {
-  std::string shown = value.dump();
-  if (shown.size() > 40) {
-    shown = shown.substr(0, 37) + "...";
-  }
-  return shown;
-}
+using engine::ShownJson;
 
 JsonFields::JsonFields(const nlohmann::json& object, std::string fileName, std::string path,
                        std::vector<std::string>& errors)

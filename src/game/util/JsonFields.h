@@ -19,12 +19,6 @@
 
 namespace game {
 
-// Reads a whole file; false with a message when it cannot be opened.
-bool ReadTextFile(const std::string& path, std::string& text, std::string& error);
-
-// Parses JSON text; false with "file: line L, column C: ..." on a syntax error.
-bool ParseJsonText(std::string_view text, std::string_view fileName, nlohmann::json& doc, std::string& error);
-
 class JsonFields {
  public:
   JsonFields(const nlohmann::json& object, std::string fileName, std::string path, std::vector<std::string>& errors);
@@ -61,8 +55,5 @@ class JsonFields {
   std::vector<std::string>* errors_;
   std::vector<std::string> asked_;
 };
-
-// A JSON value as it appears in a message (strings quoted, long values cut).
-std::string ShownJson(const nlohmann::json& value);
 
 }  // namespace game

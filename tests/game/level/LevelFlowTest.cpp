@@ -107,6 +107,14 @@ struct LevelRun {
     refs.levelManager->StartLevel();
   }
 
+  // Starts a level past the tutorial and plays it with the enemies left alive.
+  game::LevelManager& StartWithEnemiesAlive() {
+    store.SetInt(SavedKeyName::TutorialShowed, 1);
+    StartLevel();
+    killEnemies = false;
+    return *refs.levelManager;
+  }
+
   engine::MemoryStore store;
   engine::Scene scene{7};
   engine::HeadlessDriver driver{scene};
@@ -158,10 +166,7 @@ TEST(LevelFlow, OneWaveOneTurnCheckpointsRunFromStartToWin) {
 TEST(LevelFlow, ATurnEndsOnlyWhenAllItsEnemiesHaveDied) {
   const game::LevelData table = MakeTable(1, 1, 1, 2, 4, 60);
   LevelRun run(table);
-  run.store.SetInt(SavedKeyName::TutorialShowed, 1);
-  game::LevelManager& level = *run.refs.levelManager;
-  run.StartLevel();
-  run.killEnemies = false;
+  game::LevelManager& level = run.StartWithEnemiesAlive();
   ASSERT_TRUE(run.PlayUntil([&] { return run.refs.enemyPooling->livingInTurn == 4; }, 30.0));
   EXPECT_EQ(level.enemySpawnedCount, 4);
   for (int i = 0; i < 3; ++i) {
@@ -180,10 +185,7 @@ TEST(LevelFlow, ATurnEndsOnlyWhenAllItsEnemiesHaveDied) {
 TEST(LevelFlow, LastWaveEndingBeforeTheTravelTimeAddsThreeSecondsOfTravel) {
   const game::LevelData table = MakeTable(1, 1, 1, 1, 1, 60);
   LevelRun run(table);
-  run.store.SetInt(SavedKeyName::TutorialShowed, 1);
-  game::LevelManager& level = *run.refs.levelManager;
-  run.StartLevel();
-  run.killEnemies = false;
+  game::LevelManager& level = run.StartWithEnemiesAlive();
   ASSERT_TRUE(run.PlayUntil([&] { return run.refs.enemyPooling->livingInTurn == 1; }, 30.0));
   GameEventBus::Instance().PostEvent(nullptr, EventID::EnemyDeath);
   const double lastDeath = run.driver.Seconds();
@@ -205,10 +207,7 @@ TEST(LevelFlow, LastWaveEndingBeforeTheTravelTimeAddsThreeSecondsOfTravel) {
 TEST(LevelFlow, TravelTimeRunningOutStopsTheTrainWhileTheFightGoesOn) {
   const game::LevelData table = MakeTable(1, 1, 1, 1, 2, 4);
   LevelRun run(table);
-  run.store.SetInt(SavedKeyName::TutorialShowed, 1);
-  game::LevelManager& level = *run.refs.levelManager;
-  run.StartLevel();
-  run.killEnemies = false;
+  game::LevelManager& level = run.StartWithEnemiesAlive();
   ASSERT_TRUE(run.PlayUntil([&] { return level.isTrainMovedToBeforeGate; }, 30.0));
   EXPECT_TRUE(level.isEnoughTimeToStopTrain);
   EXPECT_EQ(level.enemySpawnedCount, 2);  // the enemies are still alive

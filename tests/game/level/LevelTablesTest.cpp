@@ -1,6 +1,7 @@
 // Loading the level, boss and map tables together: all or nothing, the
 // --level-csv override, the content rules with the line of the row to fix,
 // and the table's counts.
+#include "support/ScratchDir.h"
 #include "game/level/LevelTables.h"
 
 #include <gtest/gtest.h>
@@ -18,36 +19,16 @@ namespace fs = std::filesystem;
 
 const std::string kFixtureDir = std::string(RAILGUARD_TEST_DATA_DIR) + "/leveltables";
 
-class ScratchDir {
+// Paths as text, which is what the loaders take.
+class ScratchDir : public test_support::ScratchDir {
  public:
-  ScratchDir() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    path_ = fs::temp_directory_path() /
-            ("railguard-leveltables-" + std::to_string(::getpid()) + "-" + info->name());
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-  }
-  ~ScratchDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  ScratchDir(const ScratchDir&) = delete;
-  ScratchDir& operator=(const ScratchDir&) = delete;
-
-  std::string path() const { return path_.string(); }
+  ScratchDir() : test_support::ScratchDir("railguard-leveltables") {}
+  std::string path() const { return test_support::ScratchDir::path().string(); }
   std::string Write(const std::string& name, const std::string& text) const {
-    std::ofstream(path_ / name, std::ios::binary) << text;
-    return (path_ / name).string();
+    return test_support::ScratchDir::Write(name, text).string();
   }
   // A copy of the fixture folder to break one file of.
-  void CopyFixture() const {
-    for (const auto& entry : fs::directory_iterator(kFixtureDir)) {
-      fs::copy_file(entry.path(), path_ / entry.path().filename(), fs::copy_options::overwrite_existing);
-    }
-  }
-
- private:
-  fs::path path_;
+  void CopyFixture() const { CopyTables(kFixtureDir); }
 };
 
 std::string Csv(const std::vector<std::string>& rows) {
