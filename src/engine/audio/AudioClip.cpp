@@ -43,7 +43,7 @@ AudioClip AudioClip::FromPcm(std::string name, int sampleRate, int channels, std
 
 std::optional<AudioClip> AudioClip::LoadWav(std::string name, const std::filesystem::path& path,
                                             std::string* error) {
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec wavFormat{};
   Uint8* buffer = nullptr;
   Uint32 length = 0;
   // SDL_LoadWAV_RW needs no initialised subsystem: it only parses.
@@ -52,19 +52,19 @@ std::optional<AudioClip> AudioClip::LoadWav(std::string name, const std::filesys
     SetError(error, "audio: " + path.string() + ": cannot open: " + SDL_GetError());
     return std::nullopt;
   }
-  if (SDL_LoadWAV_RW(file, 1, &spec, &buffer, &length) == nullptr) {
+  if (SDL_LoadWAV_RW(file, 1, &wavFormat, &buffer, &length) == nullptr) {
     SetError(error, "audio: " + path.string() + ": not a readable WAV file: " + SDL_GetError());
     return std::nullopt;
   }
-  if (spec.channels < 1 || spec.channels > kMaxChannels || spec.freq <= 0) {
+  if (wavFormat.channels < 1 || wavFormat.channels > kMaxChannels || wavFormat.freq <= 0) {
     SDL_FreeWAV(buffer);
-    SetError(error, "audio: " + path.string() + ": unsupported layout (" + std::to_string(spec.channels) +
-                        " channels at " + std::to_string(spec.freq) + " Hz)");
+    SetError(error, "audio: " + path.string() + ": unsupported layout (" + std::to_string(wavFormat.channels) +
+                        " channels at " + std::to_string(wavFormat.freq) + " Hz)");
     return std::nullopt;
   }
 
   SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, spec.channels, spec.freq) < 0) {
+  if (SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_S16SYS, wavFormat.channels, wavFormat.freq) < 0) {
     SDL_FreeWAV(buffer);
     SetError(error, "audio: " + path.string() + ": cannot convert its sample format: " + SDL_GetError());
     return std::nullopt;
@@ -79,11 +79,11 @@ std::optional<AudioClip> AudioClip::LoadWav(std::string name, const std::filesys
     return std::nullopt;
   }
   const std::size_t bytes = cvt.needed != 0 ? static_cast<std::size_t>(cvt.len_cvt) : static_cast<std::size_t>(length);
-  const std::size_t frameBytes = sizeof(std::int16_t) * static_cast<std::size_t>(spec.channels);
+  const std::size_t frameBytes = sizeof(std::int16_t) * static_cast<std::size_t>(wavFormat.channels);
   auto pcm = std::make_shared<PcmData>();
-  pcm->sampleRate = spec.freq;
-  pcm->channels = spec.channels;
-  pcm->samples.resize((bytes / frameBytes) * static_cast<std::size_t>(spec.channels));
+  pcm->sampleRate = wavFormat.freq;
+  pcm->channels = wavFormat.channels;
+  pcm->samples.resize((bytes / frameBytes) * static_cast<std::size_t>(wavFormat.channels));
   std::memcpy(pcm->samples.data(), work.data(), pcm->samples.size() * sizeof(std::int16_t));
   return AudioClip(std::move(name), std::shared_ptr<const PcmData>(std::move(pcm)));
 }

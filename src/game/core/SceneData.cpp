@@ -29,6 +29,7 @@ bool SceneData::LoadFromJson(std::string_view jsonText, std::string_view fileNam
   station.RejectUnknown();
 
   JsonFields points = root.Object("stationPoint");
+  read.stationPoint.position = points.Vector("position", read.stationPoint.position);
   read.stationPoint.startPoint = points.Vector("startPoint", read.stationPoint.startPoint);
   read.stationPoint.beforeBarierPoint = points.Vector("beforeBarierPoint", read.stationPoint.beforeBarierPoint);
   read.stationPoint.endPoint = points.Vector("endPoint", read.stationPoint.endPoint);

@@ -26,6 +26,8 @@ struct StationSceneData {
 };
 
 struct StationPointSceneData {
+  // Where the station is dressed at a level's start (its centre then sits one gate distance to the right).
+  engine::Vector3 position{-6.0f, 0.0f, 0.0f};
   engine::Vector3 startPoint{30.0f, 0.0f, 0.0f};
   engine::Vector3 beforeBarierPoint{6.0f, 0.0f, 0.0f};
   engine::Vector3 endPoint{-30.0f, 0.0f, 0.0f};

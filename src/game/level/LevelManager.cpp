@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/routine/Delayed.h"
 #include "game/abilities/AbilityGiftEndCheckpoint.h"
+#include "game/audio/SoundManager.h"
 #include "game/combat/BaseBoss.h"
 #include "game/combat/BaseGun.h"
 #include "game/combat/Driver.h"
@@ -540,6 +541,7 @@ engine::Routine LevelManager::EndCheckpointRoutine() {
     GetScene().Tweens().Play(TweenID::ExpMoveBackX);
     train.Movement().StartSmokeFly();
     train.Movement().StopMove(startToBeforeBarrierTime);
+    PlaySound(SingleSoundFx::TrainMoving);
     if (BaseGun* gun = train.Gun()) {
       gun->ResetAngleShoot();
     }

@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "game/abilities/AbilitesSystem.h"
 #include "game/abilities/AbilityGiftEndCheckpoint.h"
+#include "game/audio/SoundManager.h"
 #include "game/combat/EnemyPooling.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameData.h"
@@ -58,9 +59,11 @@ LevelScene BuildLevelScene(engine::Scene& scene, engine::KeyValueStore& store, c
   scene.CreateObject("EnemySpawner").AddComponent<EnemySpawner>();
   scene.CreateObject("AbilitesSystem").AddComponent<AbilitesSystem>();
   out.enemyPooling = &scene.CreateObject("EnemyPooling").AddComponent<EnemyPooling>();
+  out.soundManager = &scene.CreateObject("SoundManager").AddComponent<SoundManager>();
 
   engine::SceneObject& points = scene.CreateObject("StationPoint");
   out.stationPoint = &points.AddComponent<StationPoint>();
+  points.GetTransform().SetPosition(values.stationPoint.position);
   out.stationPoint->startPoint = values.stationPoint.startPoint;
   out.stationPoint->beforeBarierPoint = values.stationPoint.beforeBarierPoint;
   out.stationPoint->endPoint = values.stationPoint.endPoint;

@@ -25,6 +25,7 @@ class MapData;
 struct GameData;
 struct SceneData;
 class SelectAbilityPopup;
+class SoundManager;
 class Station;
 class StationPoint;
 class TrainController;
@@ -45,6 +46,7 @@ struct LevelScene {
   TrainWaveProcess* trainWaveProcess = nullptr;
   ExpsPooling* expsPooling = nullptr;
   EnemyPooling* enemyPooling = nullptr;
+  SoundManager* soundManager = nullptr;
 };
 
 // `store` is bound to the scene as its saved state; the tables must outlive

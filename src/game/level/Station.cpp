@@ -5,6 +5,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "game/audio/SoundManager.h"
 #include "game/core/GameManager.h"
 
 namespace game {
@@ -33,6 +34,7 @@ void Station::SetupStationOrCheckpoint(const engine::Vector3& spawnPos, bool isC
 }
 
 void Station::OpenRightGate(Action completeAction) {
+  PlaySound(SingleSoundFx::GateOpen);
   PlayGate(rightGate, kOpen, [this, action = std::move(completeAction)] {
     if (GameManager::Instance().screenName != ScreenName::InGame) {
       return;
@@ -50,6 +52,7 @@ void Station::CloseRightGate() {
 }
 
 void Station::OpenLeftGate(Action completeAction) {
+  PlaySound(SingleSoundFx::GateOpen);
   PlayGate(leftGate, kOpen, [this, action = std::move(completeAction)] {
     if (action) {
       action();

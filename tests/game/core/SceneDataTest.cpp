@@ -9,7 +9,7 @@ namespace {
 const std::string kGood = R"({
   "levelManager": {"delayWarning": 1.5},
   "station": {"checkpointGateX": 4, "stationGateX": 6, "delayUpgradeTime": 3.5},
-  "stationPoint": {"startPoint": [20, 0], "beforeBarierPoint": [3, 0, 0], "endPoint": [-20, 0, 0]},
+  "stationPoint": {"position": [-6, 0], "startPoint": [20, 0], "beforeBarierPoint": [3, 0, 0], "endPoint": [-20, 0, 0]},
   "parallax": {"speedMove": 7, "_note": "notes are allowed"}
 })";
 

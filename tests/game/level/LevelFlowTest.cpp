@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/store/MemoryStore.h"
 #include "game/abilities/AbilityGiftEndCheckpoint.h"
+#include "game/audio/SoundManager.h"
 #include "game/combat/BaseBoss.h"
 #include "game/combat/EnemyPooling.h"
 #include "game/core/GameEventBus.h"
@@ -145,6 +146,9 @@ TEST(LevelFlow, OneWaveOneTurnCheckpointsRunFromStartToWin) {
   // One start choice; the last turn of the level opens no choice.
   EXPECT_EQ(run.refs.selectAbilityPopup->ShownCount(), 1);
   EXPECT_EQ(run.refs.expsPooling->pullCount, 2);
+  // Each checkpoint opens the right gate to leave and the left gate to arrive; the train sets off into each station.
+  EXPECT_EQ(run.refs.soundManager->PlayCount(game::SingleSoundFx::GateOpen), 4);
+  EXPECT_EQ(run.refs.soundManager->PlayCount(game::SingleSoundFx::TrainMoving), 2);
   EXPECT_EQ(run.store.GetInt(SavedKeyName::CurrentLevel, 0), 2);
   EXPECT_EQ(level.currentLevel, 2);
   EXPECT_EQ(game::GameManager::Instance().lastLevelPassed, 1);

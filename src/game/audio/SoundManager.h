@@ -1,0 +1,37 @@
+// The sound manager: plays the game's effects by id. The audio sources, the
+// music, the switches and the clips arrive with the sound feature; until
+// then it keeps how often each effect was asked for, so the flow's sounds can
+// be followed in tests and reports.
+#pragma once
+
+#include <array>
+
+#include "game/audio/SingleSoundFx.h"
+#include "game/core/Singleton.h"
+
+namespace game {
+
+class SoundManager : public engine::Component {
+ public:
+  static SoundManager* Instance() { return SelfInstance<SoundManager>::Get(); }
+
+  // Returns whether the effect played.
+  bool PlaySingleSoundFx(SingleSoundFx id, bool isVibrate);
+  int PlayCount(SingleSoundFx id) const { return playCounts_[static_cast<std::size_t>(id)]; }
+
+ protected:
+  void OnCreate() override { SelfInstance<SoundManager>::Set(this); }
+  void OnDestroy() override { SelfInstance<SoundManager>::ClearIf(this); }
+
+ private:
+  std::array<int, kSingleSoundFxCount> playCounts_{};
+};
+
+// Plays through the scene's sound manager when there is one.
+inline void PlaySound(SingleSoundFx id) {
+  if (SoundManager* sounds = SoundManager::Instance()) {
+    sounds->PlaySingleSoundFx(id, false);
+  }
+}
+
+}  // namespace game
