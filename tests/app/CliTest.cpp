@@ -31,7 +31,7 @@ Result RunCli(std::vector<std::string> args) {
 }
 
 // A scratch folder of the test's own.
-class TempDir : public test_support::ScratchDir {
+class TempDir : public testsupport::ScratchDir {
  public:
   TempDir() : ScratchDir("railguard-cli") {}
 };

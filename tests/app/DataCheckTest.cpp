@@ -31,9 +31,9 @@ std::string ReadFile(const fs::path& path) {
   return text.str();
 }
 
-class ScratchDir : public test_support::ScratchDir {
+class ScratchDir : public testsupport::ScratchDir {
  public:
-  ScratchDir() : test_support::ScratchDir("railguard-datacheck") {}
+  ScratchDir() : testsupport::ScratchDir("railguard-datacheck") {}
   // A copy of the shipped data folder (tables only) in `name` below the scratch folder.
   fs::path CopyShipped(const std::string& name) const { return CopyTables(kShippedData, name); }
 };

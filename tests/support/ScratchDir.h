@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-namespace test_support {
+namespace testsupport {
 
 class ScratchDir {
  public:
@@ -60,4 +60,4 @@ class ScratchDir {
   std::filesystem::path path_;
 };
 
-}  // namespace test_support
+}  // namespace testsupport

@@ -40,6 +40,12 @@ Scene::Scene(std::uint64_t seed)
   pendingStarts_.reserve(256);
   startScratch_.reserve(256);
   pendingDestroys_.reserve(64);
+  // The first levels of activation lists exist from the start, so the first
+  // object hidden in play (a station sliding off, say) does not allocate them.
+  propagateScratch_.resize(4);
+  for (auto& level : propagateScratch_) {
+    level.reserve(32);
+  }
   LiveScenes().push_back(this);
 }
 

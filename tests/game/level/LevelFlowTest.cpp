@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/HeadlessDriver.h"
+#include "support/AllocationCounter.h"
 #include "engine/core/Scene.h"
 #include "engine/store/MemoryStore.h"
 #include "game/abilities/AbilityGiftEndCheckpoint.h"
@@ -441,6 +442,26 @@ TEST(LevelFlowShipped, EveryShippedLevelRunsToAWin) {
     EXPECT_TRUE(won) << "level " << n;
     EXPECT_EQ(store.GetInt(SavedKeyName::CurrentLevel, 0), n + 1);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// While a turn plays out (enemies released one by one, the travel timer and
+// the station's slide running), frames touch no heap.
+TEST(LevelFlowAllocation, FramesInsideATurnAllocateNothing) {
+  const game::LevelData table = MakeTable(1, 1, 1, 1, 60, 120);
+  LevelRun run(table);
+  game::LevelManager& level = run.StartWithEnemiesAlive();
+  ASSERT_TRUE(run.PlayUntil([&] { return run.refs.enemyPooling->releasedTotal >= 5; }, 30.0));
+  testsupport::AllocationCounter counter;
+  for (int frame = 0; frame < 240; ++frame) {
+    run.driver.Step();
+  }
+  EXPECT_EQ(counter.Count(), 0u);
+  EXPECT_GT(run.refs.enemyPooling->releasedTotal, 20);  // the turn went on meanwhile
+  EXPECT_EQ(level.turnIndex, 0);
 }
 
 }  // namespace

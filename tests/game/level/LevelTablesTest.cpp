@@ -20,12 +20,12 @@ namespace fs = std::filesystem;
 const std::string kFixtureDir = std::string(RAILGUARD_TEST_DATA_DIR) + "/leveltables";
 
 // Paths as text, which is what the loaders take.
-class ScratchDir : public test_support::ScratchDir {
+class ScratchDir : public testsupport::ScratchDir {
  public:
-  ScratchDir() : test_support::ScratchDir("railguard-leveltables") {}
-  std::string path() const { return test_support::ScratchDir::path().string(); }
+  ScratchDir() : testsupport::ScratchDir("railguard-leveltables") {}
+  std::string path() const { return testsupport::ScratchDir::path().string(); }
   std::string Write(const std::string& name, const std::string& text) const {
-    return test_support::ScratchDir::Write(name, text).string();
+    return testsupport::ScratchDir::Write(name, text).string();
   }
   // A copy of the fixture folder to break one file of.
   void CopyFixture() const { CopyTables(kFixtureDir); }
