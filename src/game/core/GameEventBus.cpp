@@ -20,7 +20,8 @@ GameEventBus& GameEventBus::Instance() {
     if (g_bus.Get()) {
       return *g_bus.Get();
     }
-    // No scene: a bus for code running outside any scene (it is never posted to by a level).
+    // No scene, or one being torn down: a bus that no level posts to, so
+    // listeners leaving with their scene remove themselves from nothing.
     static GameEventBus detached;
     return detached;
   }

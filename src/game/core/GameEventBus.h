@@ -64,7 +64,9 @@ class GameEventBus {
   // Removed entries kept for reuse: pooled enemies register and remove on every
   // spawn, and that must not touch the heap once the pools are warm.
   std::vector<std::unique_ptr<Entry>> spare_;
-  std::uint32_t nextId_ = 1;
+  // Handles are unique across buses, so a handle kept from an earlier scene's
+  // bus can never remove a listener of the current one.
+  static inline std::uint32_t nextId_ = 1;
 };
 
 }  // namespace game

@@ -6,7 +6,7 @@
 // SceneStatic<T> keeps the scene that set the value and registers one end
 // callback on it, so the value is cleared the moment that scene goes, before
 // any of its objects are torn down. Reading it from another scene yields the
-// empty value.
+// empty value, and so does reading it while the scene is being torn down.
 #pragma once
 
 #include "engine/core/Scene.h"
@@ -27,10 +27,12 @@ class SceneStatic {
     return value_;
   }
 
-  // Sets the value for the current scene (nothing happens without one).
+  // Sets the value for the current scene. Nothing happens without one, or
+  // while it is being torn down: its end callbacks have already run, so a
+  // value set then could never be cleared.
   void Set(T value) {
     engine::Scene* scene = engine::Scene::Current();
-    if (scene == nullptr) {
+    if (scene == nullptr || scene->IsTearingDown()) {
       return;
     }
     Bind(*scene);

@@ -104,3 +104,28 @@ TEST(GameEventBus, EachSceneHasItsOwnBus) {
 }
 
 }  // namespace
+
+namespace {
+
+class Subscriber : public engine::Component {
+ protected:
+  void OnEnable() override {
+    handle_ = game::GameEventBus::Instance().RegisterListener(this, game::EventID::HasBoss, [](const void*) {});
+  }
+  void OnDestroy() override { game::GameEventBus::Instance().RemoveListener(this, game::EventID::HasBoss, handle_); }
+
+ private:
+  game::EventListenerHandle handle_;
+};
+
+// Listeners that leave with their scene must not leave a bus behind for the next scene.
+TEST(GameEventBus, ListenersLeavingWithTheirSceneLeaveNothingForTheNext) {
+  for (int round = 0; round < 3; ++round) {
+    engine::Scene scene;
+    scene.CreateObject("a").AddComponent<Subscriber>();
+    scene.CreateObject("b").AddComponent<Subscriber>();
+    EXPECT_EQ(game::GameEventBus::Instance().ListenerCount(game::EventID::HasBoss), 2u) << round;
+  }
+}
+
+}  // namespace
