@@ -10,8 +10,10 @@ namespace engine {
 namespace {
 
 // Bounds the work of one update when callbacks keep feeding zero-length
-// entries into a track, or a very short loop meets a very long frame; what
-// is left over simply continues on the next update.
+// entries into a track, or a very short loop meets a very long frame. Past
+// the bound the entry's clock still takes the whole frame: hand-overs left
+// over happen on the next update (the time they were due is not given back),
+// and loops left over are skipped without their events and completes.
 constexpr int kMaxHandOversPerUpdate = 64;
 constexpr int kMaxLoopsPerUpdate = 1000;
 
@@ -38,6 +40,7 @@ double HandOverTime(const TrackEntry& last, bool isPlaying) {
 AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)) {
   tracks_.reserve(kMaxTracks);
   entries_.reserve(8);
+  heldData_.reserve(2);
   free_.reserve(8);
   retired_.reserve(8);
   pendingEnds_.reserve(8);
@@ -47,7 +50,7 @@ AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data) : data_
 AnimationState::~AnimationState() = default;
 
 void AnimationState::ResetData(std::shared_ptr<const SkeletonData> data) {
-  const auto keepAlive = data_;
+  heldData_.push_back(std::move(data_));
   data_ = std::move(data);
   ++epoch_;
   // Entries set from the end callbacks of the cleared tracks belong to the new data and stay.
@@ -55,7 +58,7 @@ void AnimationState::ResetData(std::shared_ptr<const SkeletonData> data) {
 }
 
 void AnimationState::RebindData(std::shared_ptr<const SkeletonData> data) {
-  const auto keepAlive = data_;
+  heldData_.push_back(std::move(data_));
   data_ = std::move(data);
   ++epoch_;
   for (TrackEntry* current : tracks_) {
@@ -192,25 +195,36 @@ TrackEntry* AnimationState::SetEmptyAnimation(int track, float mixDuration) {
   tracks_[static_cast<std::size_t>(track)] = entry;
   if (old != nullptr) {
     TrackEntry* fading = old;
+    TrackEntry* replacedEmpty = nullptr;
     if (old->isEmpty_) {
       // Already mixing out: the new mix takes over what is still fading.
       fading = old->mixingFrom_;
       old->mixingFrom_ = nullptr;
-      Discard(old);
+      replacedEmpty = old;
     }
+    TrackEntry* queued = nullptr;
+    TrackEntry* older = nullptr;
     if (fading != nullptr && entry->mixDuration_ > 0.0f) {
-      TrackEntry* queued = fading->next_;
-      TrackEntry* older = fading->mixingFrom_;
+      queued = fading->next_;
+      older = fading->mixingFrom_;
       fading->next_ = nullptr;
       fading->mixingFrom_ = nullptr;
       entry->mixingFrom_ = fading;
-      if (older != nullptr) {
-        Discard(older);
-      }
-      if (queued != nullptr) {
-        Discard(queued);
-      }
-    } else if (fading != nullptr) {
+      fading = nullptr;  // part of the new entry's chain now
+    }
+    // Every link is in place before the first end callback runs: one that
+    // replaces the new entry takes what fades under it along, instead of
+    // leaving it attached to a retired entry, never ended.
+    if (replacedEmpty != nullptr) {
+      Discard(replacedEmpty);
+    }
+    if (older != nullptr) {
+      Discard(older);
+    }
+    if (queued != nullptr) {
+      Discard(queued);
+    }
+    if (fading != nullptr) {
       Discard(fading);
     }
   }
@@ -340,7 +354,8 @@ void AnimationState::UpdateTrack(int track, float delta) {
   double remaining = delta;
   for (int handOvers = 0;; ++handOvers) {
     if (entry->startDelay_ > 0.0f) {
-      if (remaining <= entry->startDelay_) {
+      // A delay used up exactly starts the entry now, as a trigger reached exactly hands over now.
+      if (remaining < entry->startDelay_) {
         entry->startDelay_ -= static_cast<float>(remaining);
         return;
       }
@@ -656,6 +671,8 @@ void AnimationState::Settle() {
     free_.push_back(entry);
   }
   retired_.clear();
+  // No entry points into replaced data any more.
+  heldData_.clear();
   if (hasRemovedListeners_) {
     hasRemovedListeners_ = false;
     for (const auto& listener : listeners_) {

@@ -156,6 +156,10 @@ class AnimationState {
   // Slots stay where they are, so a listener running its callback never moves.
   std::vector<std::unique_ptr<Listener>> listeners_;
   std::vector<std::unique_ptr<AnimationData>> unknown_;
+  // Data replaced by ResetData / RebindData, kept until the state settles:
+  // from inside a callback, entries of the old data are still reported after
+  // the swap returns (the end being delivered, the ends it queued).
+  std::vector<std::shared_ptr<const SkeletonData>> heldData_;
   std::uint64_t epoch_ = 0;
   std::uint32_t nextSerial_ = 1;
   ListenerId nextListenerId_ = 1;

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <fstream>
 #include <initializer_list>
+#include <limits>
 #include <sstream>
 #include <utility>
 
@@ -160,6 +161,10 @@ class Reader {
       return Fail(where, fmt::format("\"duration\" must be a number of seconds, 0 or more (got {})", Shown(*duration)));
     }
     const double seconds = duration->get<double>();
+    // Times are kept in float: a value past its range would become infinite.
+    if (seconds > static_cast<double>(std::numeric_limits<float>::max())) {
+      return Fail(where, fmt::format("\"duration\" is too large (got {})", Shown(*duration)));
+    }
     animation.duration = static_cast<float>(seconds);
     if (const auto loop = item.find("loop"); loop != item.end()) {
       if (!loop->is_boolean()) {

@@ -120,7 +120,8 @@ void UiAnimator::Advance(float sceneDelta) {
   while (completions_ < reached) {
     ++completions_;
     if (onComplete) {
-      onComplete(CurrentState());
+      completedState_.assign(CurrentState());
+      onComplete(completedState_);
     }
     if (playSerial_ != serial) {
       return;  // the callback started another state

@@ -78,6 +78,11 @@ class UiAnimator : public Component {
   std::vector<UiAnimatorClip> clips_;
   std::vector<std::string> warned_;
   std::string unknownState_;
+  // The name handed to onComplete: a copy, so the callback may change the
+  // clips or play an unknown state without pulling the text from under it.
+  // Touched only here, so its capacity only grows (no allocation once the
+  // longest name has been reported).
+  std::string completedState_;
   int current_ = -1;  // index into clips_, or -1 (none, or the unknown state)
   bool hasState_ = false;
   float stateTime_ = 0.0f;

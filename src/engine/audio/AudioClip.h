@@ -6,8 +6,9 @@
 // (copying a clip never copies samples). Samples come from a WAV file or from
 // memory: the game synthesises its effects at start, so "clip from samples" is
 // the main way in. The length is derived from the samples when there are any.
-// A clip never changes once made, which is what lets backends cache their
-// own converted form of the samples by the handle.
+// Samples never change once made (a library may swap a whole clip for
+// another under its name, never the samples under a handle), which is what
+// lets backends cache their own converted form of the samples by the handle.
 #pragma once
 
 #include <cstdint>

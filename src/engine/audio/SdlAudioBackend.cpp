@@ -130,6 +130,10 @@ SdlAudioBackend::~SdlAudioBackend() {
     Mix_FreeChunk(cached.chunk);
   }
   chunks_.clear();
+  for (Mix_Chunk* chunk : orphans_) {
+    Mix_FreeChunk(chunk);
+  }
+  orphans_.clear();
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   isMixerTaken = false;
@@ -162,18 +166,43 @@ Mix_Chunk* SdlAudioBackend::ChunkFor(const AudioClip& clip) {
 }
 
 void SdlAudioBackend::PurgeDeadChunks() {
+  // The chunk of a clip that is gone (replaced in its library, or freed) leaves
+  // the cache at once, since its key may be reused; a voice still sounding it
+  // plays on, and the chunk is freed once no voice has it.
   for (auto it = chunks_.begin(); it != chunks_.end();) {
     if (it->second.owner.expired()) {
-      ReleaseChunk(it->second.chunk);
+      if (IsChunkInUse(it->second.chunk)) {
+        orphans_.push_back(it->second.chunk);
+      } else {
+        Mix_FreeChunk(it->second.chunk);
+      }
       it = chunks_.erase(it);
     } else {
       ++it;
     }
   }
+  for (std::size_t i = 0; i < orphans_.size();) {
+    if (IsChunkInUse(orphans_[i])) {
+      ++i;
+      continue;
+    }
+    ReleaseChunk(orphans_[i]);
+    orphans_[i] = orphans_.back();
+    orphans_.pop_back();
+  }
+}
+
+bool SdlAudioBackend::IsChunkInUse(const Mix_Chunk* chunk) const {
+  for (std::uint32_t slot = 0; slot < channels_.size(); ++slot) {
+    if (channels_[slot].chunk == chunk && voices_.At(slot).isAlive) {
+      return true;
+    }
+  }
+  return false;
 }
 
 void SdlAudioBackend::ReleaseChunk(Mix_Chunk* chunk) {
-  // A voice still sounding the chunk of a clip that is gone ends with it.
+  // Ended voices may still name it; none may sound it once it is freed.
   for (std::uint32_t slot = 0; slot < channels_.size(); ++slot) {
     if (channels_[slot].chunk == chunk) {
       EndSlot(slot);

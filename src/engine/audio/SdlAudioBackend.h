@@ -11,8 +11,9 @@
 // Clips with samples become mixer chunks on first play (or PrepareClip): the
 // samples are wrapped in an in-memory WAV, which the mixer converts to the
 // device's format. Chunks are cached by the clip's sample handle and freed
-// when that handle is gone. A clip without samples plays as a silent voice
-// that keeps time like the null backend's.
+// when that handle is gone (at the next conversion), though a voice still
+// sounding one plays it to its end first. A clip without samples plays as a
+// silent voice that keeps time like the null backend's.
 //
 // Voice clocks advance by the real frame time (Advance) as on the null
 // backend, but whether a voice with samples has ended is the device's word:
@@ -101,6 +102,7 @@ class SdlAudioBackend final : public AudioBackend {
   Mix_Chunk* ChunkFor(const AudioClip& clip);
   void ReleaseChunk(Mix_Chunk* chunk);
   void PurgeDeadChunks();
+  bool IsChunkInUse(const Mix_Chunk* chunk) const;
   // Starts the slot's channel at a time into its clip, honouring the pause flags.
   void StartChannel(std::uint32_t slot, double seconds);
   void HaltChannel(std::uint32_t slot);
@@ -111,6 +113,8 @@ class SdlAudioBackend final : public AudioBackend {
   VoiceTable voices_;
   std::vector<Channel> channels_;
   std::unordered_map<const PcmData*, CachedChunk> chunks_;
+  // Chunks of clips that are gone, kept while a voice still sounds them.
+  std::vector<Mix_Chunk*> orphans_;
   std::string driverName_;
   int frequency_ = 0;
   int outputChannels_ = 0;

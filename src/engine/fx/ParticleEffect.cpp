@@ -20,10 +20,13 @@ Vector3 Combine(const Vector3& origin, const Vector3& axisX, const Vector3& axis
 
 }  // namespace
 
+// Only effects that are on take part: one hidden or switched off would never
+// simulate, so playing it would keep it (and its parent) playing for ever.
 template <typename F>
 void ParticleEffect::ForEachChildEffect(const SceneObject& object, F&& f) {
   for (SceneObject* child : object.Children()) {
-    if (ParticleEffect* effect = child->GetComponent<ParticleEffect>()) {
+    ParticleEffect* effect = child->GetComponent<ParticleEffect>();
+    if (effect != nullptr && effect->IsActiveAndEnabled()) {
       f(*effect);
     }
     ForEachChildEffect(*child, f);
@@ -31,11 +34,14 @@ void ParticleEffect::ForEachChildEffect(const SceneObject& object, F&& f) {
 }
 
 void ParticleEffect::Prepare() {
-  if (!isSeeded_) {
+  // Mixed with a constant so an effect never mirrors a scene seeded with the same small number.
+  const auto id = static_cast<std::uint64_t>(static_cast<std::uint32_t>(Object().GetInstanceID()));
+  const std::uint64_t seed = randomSeed != 0 ? randomSeed : (id * 0x9E3779B97F4A7C15ull) ^ 0xC6A4A7935BD1E995ull;
+  // Reseeded only when the wanted seed changed (randomSeed set after the
+  // effect came alive), so replays of a pooled copy go on with its sequence.
+  if (!isSeeded_ || random_.Seed() != seed) {
     isSeeded_ = true;
-    // Mixed with a constant so an effect never mirrors a scene seeded with the same small number.
-    const auto id = static_cast<std::uint64_t>(static_cast<std::uint32_t>(Object().GetInstanceID()));
-    random_.Reseed(randomSeed != 0 ? randomSeed : (id * 0x9E3779B97F4A7C15ull) ^ 0xC6A4A7935BD1E995ull);
+    random_.Reseed(seed);
   }
   const std::size_t capacity = main.maxParticles > 0 ? static_cast<std::size_t>(main.maxParticles) : 0;
   if (particles_.capacity() < capacity) {

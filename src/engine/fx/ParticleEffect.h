@@ -14,8 +14,9 @@
 // effect; showing it plays it when `main.playOnEnable` is set.
 //
 // Child effects are the ParticleEffect components on the object's
-// descendants; Play, Stop, Clear and IsPlaying include them when asked
-// (withChildren, the default), each child keeping its own settings.
+// descendants (the first on each object) that are active and enabled; Play,
+// Stop, Clear and IsPlaying include them when asked (withChildren, the
+// default), each child keeping its own settings.
 //
 // Simulation, per frame in the per-frame hook, by the scaled delta (or the
 // real delta with main.isUnscaledTime) times main.simulationSpeed: live
@@ -33,13 +34,14 @@
 // stay behind when the object moves.
 //
 // Memory: the particles live in one array of main.maxParticles, reserved when
-// the effect first plays; emission beyond it is dropped. Nothing allocates per
-// frame.
+// the effect comes alive (and again at Play if maxParticles has grown);
+// emission beyond it is dropped. Nothing allocates per frame.
 //
 // Randomness is cosmetic and must never change the game's results, so it
 // never touches the scene's generator: each effect owns a small generator
-// seeded from its object's instance id (or from randomSeed when set), which
-// keeps runs reproducible too.
+// seeded from its object's instance id (or from randomSeed when set; a seed
+// set after the effect came alive takes over at its next Play), which keeps
+// runs reproducible too.
 #pragma once
 
 #include <cstddef>
@@ -139,7 +141,7 @@ class ParticleEffect : public Component {
   ForceOverLifetimeModule forceOverLifetime;
   SizeOverLifetimeModule sizeOverLifetime;
   ColorOverLifetimeModule colorOverLifetime;
-  // 0: seeded from the object's instance id.
+  // 0: seeded from the object's instance id. Read when the effect comes alive and at each Play.
   std::uint64_t randomSeed = 0;
   // Runs when the effect has stopped (before the stop action); must not replace itself.
   InplaceFunction<void(ParticleEffect&)> onStopped;

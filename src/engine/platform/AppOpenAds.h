@@ -16,10 +16,9 @@
 
 #include "engine/platform/AdMediation.h"
 #include "engine/platform/PlatformService.h"
+#include "engine/ui/ScreenOrientation.h"
 
 namespace engine {
-
-enum class ScreenOrientation : unsigned char { Portrait, Landscape };
 
 // The state of one network adapter after initialisation.
 struct AdapterStatus {

@@ -4,7 +4,7 @@
 // The joystick's own object is the touch area (give it a raycast-target
 // image, transparent if need be); the base (background) and the handle are
 // rects below it, the handle a child of the base, centred on it. Input is the
-// handle's offset from the base's centre divided by the base's radius (half
+// finger's offset from the base's centre divided by the base's radius (half
 // its size) and by nothing else: inside the range it grows with the offset,
 // at or past the range it is a unit vector; at or below the dead zone it is
 // zero. The handle is drawn at input * radius * handleRange. Direction,

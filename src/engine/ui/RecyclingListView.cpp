@@ -89,6 +89,7 @@ void RecyclingListView::LayoutContent() {
 void RecyclingListView::ReloadData(float scrollPositionFactor) {
   StopMovement();
   isDragging_ = false;
+  dragMoved_ = 0.0f;
   for (ListCellView* cell : active_) {
     RecycleCell(*cell);
   }
@@ -473,6 +474,9 @@ void RecyclingListView::OnUpdate() {
   if (ViewportSize() != laidOutViewport_) {
     ApplyScroll(scrollPosition_);
   }
+  if (isDragging_) {
+    TrackDragVelocity();
+  }
   const float dt = FrameDelta();
   if (motion_ != Motion::None) {
     motionElapsed_ += dt;
@@ -514,6 +518,19 @@ float RecyclingListView::Along(const Vector2& local) const {
 void RecyclingListView::OnBeginDrag(const PointerEvent& /*event*/) {
   StopMovement();
   isDragging_ = true;
+  dragMoved_ = 0.0f;
+}
+
+// Once per frame while dragged (and once more at the release, for the moves since
+// the last frame): the velocity follows what the finger covered over the frame,
+// so a finger that rests lets it die away and several moves in one frame count
+// together.
+void RecyclingListView::TrackDragVelocity() {
+  const float dt = GetScene().GetTime().UnscaledDeltaTime();
+  if (dt > 0.0f) {
+    velocity_ = Lerp(velocity_, dragMoved_ / dt, std::min(1.0f, dt * 10.0f));
+  }
+  dragMoved_ = 0.0f;
 }
 
 void RecyclingListView::OnDrag(const PointerEvent& event) {
@@ -527,13 +544,13 @@ void RecyclingListView::OnDrag(const PointerEvent& event) {
   viewport.ScreenToLocal(event.position - event.delta, before);
   const float moved = Along(now - before);
   ApplyScroll(scrollPosition_ + moved);
-  const float dt = GetScene().GetTime().UnscaledDeltaTime();
-  if (dt > 0.0f) {
-    velocity_ = Lerp(velocity_, moved / dt, std::min(1.0f, dt * 10.0f));
-  }
+  dragMoved_ += moved;
 }
 
 void RecyclingListView::OnEndDrag(const PointerEvent& /*event*/) {
+  if (isDragging_ && dragMoved_ != 0.0f) {
+    TrackDragVelocity();
+  }
   isDragging_ = false;
   if (!inertia) {
     velocity_ = 0.0f;
@@ -545,7 +562,11 @@ void RecyclingListView::OnEndDrag(const PointerEvent& /*event*/) {
 }
 
 void RecyclingListView::OnDisable() {
+  // Shown again (a pooled popup), the list starts at rest: no glide, settle or
+  // jump carries over, and no report arrives for a settle asked for before.
+  StopMovement();
   isDragging_ = false;
+  dragMoved_ = 0.0f;
   PointerHandler::OnDisable();
 }
 

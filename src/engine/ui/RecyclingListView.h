@@ -19,10 +19,11 @@
 //
 // Motion: the game can set the position (a tween spinning a reel), scroll by
 // a delta, or give a velocity; a drag by the player moves it directly and
-// leaves a velocity behind. With inertia the velocity decays by
-// decelerationRate per second; without it a velocity set by code stays until
-// changed (a constant spin) and a drag leaves none. Running into either end
-// stops the velocity.
+// leaves a velocity behind: the finger's speed, followed frame by frame (a
+// finger that stops before lifting leaves none). With inertia the velocity
+// decays by decelerationRate per second; without it a velocity set by code
+// stays until changed (a constant spin) and a drag leaves none. Running into
+// either end stops the velocity.
 //
 // Snapping: Snap() settles on the cell whose snap point (snapCellPoint
 // of the way along it) is nearest to the viewport's jump point
@@ -33,7 +34,9 @@
 // when 0 or already there) and then reports the cell once through the
 // snapped callback. Setting the position, scrolling, giving a velocity,
 // jumping, reloading or dragging cancel a settle in progress, without a
-// report. Do not replace the snapped callback from inside it.
+// report. Hiding the list ends every motion (glide, settle, jump) without a
+// report, so a pooled list is at rest when shown again. Do not replace the
+// snapped callback from inside it.
 #pragma once
 
 #include <cstddef>
@@ -168,6 +171,7 @@ class RecyclingListView : public PointerHandler {
   void FinishMotion();
   float Along(const Vector2& local) const;
   float FrameDelta() const;
+  void TrackDragVelocity();
 
   ScrollDirection direction_ = ScrollDirection::Vertical;
   ListViewDelegate* delegate_ = nullptr;
@@ -201,6 +205,8 @@ class RecyclingListView : public PointerHandler {
   SnappedCallback snapped_;
   JumpCallback jumpDone_;
   bool isDragging_ = false;
+  // Distance dragged since the velocity was last updated.
+  float dragMoved_ = 0.0f;
   bool warnedPrefab_ = false;
 };
 

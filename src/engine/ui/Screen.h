@@ -11,12 +11,11 @@
 #pragma once
 
 #include "engine/ui/Rect.h"
+#include "engine/ui/ScreenOrientation.h"
 
 namespace engine {
 
 class UiSystem;
-
-enum class ScreenOrientation { LandscapeLeft, LandscapeRight, Portrait, PortraitUpsideDown };
 
 class Screen {
  public:

@@ -3,8 +3,8 @@
 //
 // Order: canvases (and subtrees with a draw-order override, which count as
 // canvases of their own) by render mode (overlay above the rest), sorting
-// layer, sorting order, then the order they were enabled (an override ties
-// above its canvas). Inside one, hierarchy order: a parent before its
+// layer, sorting order, then the order they were first enabled (an override
+// ties above its canvas). Inside one, hierarchy order: a parent before its
 // children, siblings in child order as changed by SetAsFirstSibling /
 // SetAsLastSibling. Inactive objects and disabled graphics are left out with
 // everything below them that is inactive. Each item carries what the

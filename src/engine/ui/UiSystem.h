@@ -5,8 +5,11 @@
 // dropped when the scene ends (through the scene's end callbacks, before its
 // objects are torn down; hooks that may run during teardown use Find, which
 // then answers nullptr). Cameras, canvases and world renderers register
-// themselves while they are enabled; the lists are kept in registration order
-// with O(1) removal, so pools switching objects on and off cost nothing.
+// themselves while they are enabled. Cameras and canvases are few and keep
+// their registration order (which camera is the main one depends on it);
+// renderers, which pools switch on and off by the hundred, leave their list
+// in O(1) by swapping with the last, since their draw order comes from their
+// sort keys and never from the list.
 //
 // For the front end: set the screen, register sprite sizes and sorting
 // layers, feed pointer events to Input(), then each frame after Scene::Frame

@@ -212,6 +212,28 @@ TEST(AnimationStateTest, EmptyAnimationMixesOutThenEmptiesTheTrack) {
   EXPECT_EQ(state.CurrentAnimationName(0), "Walk");
 }
 
+// Mixing out a track that is already mixing out ends the first empty entry;
+// if its end callback puts a new animation on the track, what was fading out
+// must still end (once), and its entry must go back to the pool.
+TEST(AnimationStateTest, ReplacingTheTrackFromTheEndOfAMixOutStillEndsWhatWasFading) {
+  AnimationState state(Skeleton("Spider", {Anim("Walk", 1.0f), Anim("Attack", 0.5f)}));
+  Recorder log(state);
+  for (int round = 0; round < 20; ++round) {
+    SCOPED_TRACE(round);
+    state.SetAnimation(1, "Attack", false);
+    state.Update(0.125f);
+    TrackEntry* first = state.SetEmptyAnimation(1, 0.5f);
+    first->onEnd = [&state](TrackEntry&) { state.SetAnimation(1, "Walk", true); };
+    log.Take();
+    state.SetEmptyAnimation(1, 0.5f);
+    EXPECT_EQ(log.Take(), (Lines{"end <empty>", "end <empty>", "end Attack"}));
+    EXPECT_EQ(state.CurrentAnimationName(1), "Walk");
+    state.Update(0.125f);
+    log.Take();
+  }
+  EXPECT_LE(state.PooledEntryCount(), 6u);
+}
+
 TEST(AnimationStateTest, UnknownNameIsLoggedOnceAndCompletesAtOnce) {
   testsupport::LogCapture capture;
   AnimationState state(Skeleton("Marrowick", {Anim("Move", 1.0f)}));
@@ -261,6 +283,66 @@ TEST(AnimationStateTest, QueueingOnAnEmptyTrackWaitsForTheDelay) {
   EXPECT_EQ(log.Take(), (Lines{"start Move_Normal"}));
   EXPECT_DOUBLE_EQ(entry->TrackTime(), 0.125);
 }
+
+// A delay that runs out exactly on an update starts the entry on that update,
+// the same on an empty track as behind an entry that plays.
+TEST(AnimationStateTest, ADelayUsedUpExactlyStartsTheEntryOnThatUpdate) {
+  AnimationState state(Skeleton("Cart", {Anim("Hold", 1.0f), Anim("Move_Normal", 0.5f, {{"Wheel", 0.0f}})}));
+  Recorder log(state);
+  TrackEntry* onEmpty = state.AddAnimation(0, "Move_Normal", true, 0.5f);
+  state.SetAnimation(1, "Hold", true);
+  TrackEntry* behind = state.AddAnimation(1, "Move_Normal", true, 0.5f);
+  state.Update(0.25f);
+  EXPECT_EQ(log.Take(), (Lines{"start Hold"}));
+  state.Update(0.25f);
+  EXPECT_EQ(log.Take(), (Lines{"start Move_Normal", "event Move_Normal Wheel", "end Hold", "start Move_Normal",
+                               "event Move_Normal Wheel"}));
+  EXPECT_DOUBLE_EQ(onEmpty->TrackTime(), 0.0);
+  EXPECT_DOUBLE_EQ(behind->TrackTime(), 0.0);
+  state.Update(0.5f);
+  EXPECT_EQ(log.Take(), (Lines{"complete Move_Normal", "event Move_Normal Wheel", "complete Move_Normal",
+                               "event Move_Normal Wheel"}));
+}
+
+// A callback may swap the skeleton's data while entries of the old data are
+// still being reported (the one whose end runs, the ones its swap ended): the
+// old data must outlive those reports, whoever else holds it.
+class DataSwapInCallbackTest : public ::testing::TestWithParam<bool> {};
+
+TEST_P(DataSwapInCallbackTest, EntriesOfTheOldDataStayReadableToTheLastReport) {
+  const bool isRebind = GetParam();
+  AnimationState state(Skeleton("Gun_AF1", {Anim("Idle_Body", 1.0f), Anim("Aim_Arms", 1.0f)}));
+  Recorder log(state);
+  state.SetAnimation(0, "Idle_Body", true);
+  TrackEntry* aim = state.SetAnimation(1, "Aim_Arms", true);
+  state.Update(0.1f);
+  log.Take();
+  // The gun changes when its arms stop aiming; the new gun's data is held by nobody else.
+  aim->onEnd = [&state, isRebind](TrackEntry&) {
+    auto next = Skeleton("Gun_Cannon", {Anim("Idle_Body", 2.0f)});
+    if (isRebind) {
+      state.RebindData(std::move(next));
+    } else {
+      state.ResetData(std::move(next));
+    }
+  };
+  state.ClearTrack(1);
+  EXPECT_EQ(log.Take(), isRebind ? Lines{"end Aim_Arms"} : (Lines{"end Aim_Arms", "end Idle_Body"}));
+  ASSERT_NE(state.Data(), nullptr);
+  EXPECT_EQ(state.Data()->Name(), "Gun_Cannon");
+  state.Update(0.1f);
+  if (isRebind) {
+    ASSERT_NE(state.GetCurrent(0), nullptr);
+    EXPECT_FLOAT_EQ(state.GetCurrent(0)->Duration(), 2.0f);
+  } else {
+    EXPECT_EQ(state.GetCurrent(0), nullptr);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Swaps, DataSwapInCallbackTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "Rebind" : "Reset");
+                         });
 
 TEST(AnimationStateTest, StartCallbacksSetAfterTheCallStillRun) {
   AnimationState state(Skeleton("Gunner", {Anim("Fire", 0.25f), Anim("Reload", 1.0f), Anim("Idle_IK", 1.0f)}));

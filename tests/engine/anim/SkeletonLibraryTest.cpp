@@ -95,6 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
                     R"(skeletons.json: skeleton "Train", animation "run": "duration" is missing)"},
         BrokenInput{"NegativeDuration", One(R"({"name":"run","duration":-1})"),
                     R"(skeletons.json: skeleton "Train", animation "run": "duration" must be a number of seconds, 0 or more (got -1))"},
+        BrokenInput{"DurationBeyondAnyClock", One(R"({"name":"run","duration":1e39})"),
+                    R"(skeletons.json: skeleton "Train", animation "run": "duration" is too large (got 1e+39))"},
         BrokenInput{"LoopNotABoolean", One(R"({"name":"run","duration":1,"loop":1})"),
                     R"(skeletons.json: skeleton "Train", animation "run": "loop" must be true or false (got 1))"},
         BrokenInput{"DuplicateAnimation", One(R"({"name":"run","duration":1},{"name":"run","duration":2})"),

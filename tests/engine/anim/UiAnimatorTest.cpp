@@ -62,6 +62,27 @@ TEST_F(UiAnimatorTest, CompletionMayPlayTheNextState) {
   EXPECT_FALSE(animator.IsFinished());
 }
 
+// The state name handed to onComplete stays readable for the whole callback,
+// whatever the callback does to the animator first: give it other clips (a
+// popup re-skinned as it closes) or play a state it does not have.
+TEST_F(UiAnimatorTest, TheCompletedNameOutlivesWhatTheCallbackChanges) {
+  std::vector<std::string> done;
+  animator.onComplete = [this, &done](std::string_view state) {
+    if (state == "Active") {
+      animator.SetClips({{"Deactive_Reward_Variant", 0.25f, false}});
+    } else {
+      animator.Play("A_state_with_a_long_missing_name_that_is_not_there");
+    }
+    done.emplace_back(state);
+  };
+  testsupport::LogCapture capture;
+  animator.Play("Active");
+  driver.Step(2);
+  animator.Play("Missing_state_with_a_long_enough_name");
+  driver.Step(1);
+  EXPECT_EQ(done, (std::vector<std::string>{"Active", "Missing_state_with_a_long_enough_name"}));
+}
+
 TEST_F(UiAnimatorTest, ClipLengthTakesTheLastClipOfTheNameAndZeroForNone) {
   animator.SetClips({{"Active", 0.25f, false}, {"Deactive", 0.5f, false}, {"Active", 0.75f, false}});
   EXPECT_FLOAT_EQ(animator.ClipLength("Active"), 0.75f);

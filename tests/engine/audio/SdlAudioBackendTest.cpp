@@ -15,6 +15,7 @@
 #include <string>
 
 #include "AudioTestSupport.h"
+#include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/SdlAudioBackend.h"
 #include "support/LogCapture.h"
 
@@ -113,6 +114,31 @@ TEST_F(SdlAudioBackendTest, StartingPartWayPlaysTheTailAndALoopThenCarriesOnWhol
   EXPECT_TRUE(backend->IsOnDevice(looped));
   backend->StopAll();
   EXPECT_FALSE(backend->IsPlaying(looped));
+}
+
+TEST_F(SdlAudioBackendTest, AClipReplacedInTheLibraryLetsTheOldSoundPlayOnAndTheNextPlayTakesTheNew) {
+  auto backend = OpenDummy();
+  ASSERT_NE(backend, nullptr);
+  AudioClipLibrary library;
+  const AudioClip& music = library.Add(AudioClip::FromPcm("music", kRate, 1, testing::Tone(kRate, 1, 0.05)));
+  const VoiceId old = backend->StartVoice(music, VoiceSettings{1.0f, true, 0.0});
+  library.Add(AudioClip::FromPcm("music", kRate, 1, testing::Tone(kRate, 1, 0.08, 660.0)));
+
+  const VoiceId next = backend->StartVoice(music, VoiceSettings{1.0f, false, 0.0});
+  EXPECT_TRUE(backend->IsOnDevice(next));
+  for (int i = 0; i < 30; ++i) {  // past the old sound's end: the loop goes round on it
+    SDL_Delay(5);
+    backend->Advance(0.005);
+  }
+  EXPECT_TRUE(backend->IsPlaying(old));
+  EXPECT_TRUE(backend->IsOnDevice(old));
+  backend->StopVoice(old);
+  EXPECT_TRUE(WaitUntilEnded(*backend, next));
+
+  // Once nothing plays the old sound, it goes at the next conversion; playing on is safe.
+  const AudioClip other = AudioClip::FromPcm("other", kRate, 1, testing::Tone(kRate, 1, 0.02));
+  EXPECT_TRUE(WaitUntilEnded(*backend, backend->StartVoice(other, {})));
+  EXPECT_TRUE(WaitUntilEnded(*backend, backend->StartVoice(music, {})));
 }
 
 TEST_F(SdlAudioBackendTest, AClipWithoutSamplesKeepsTimeSilently) {

@@ -260,6 +260,28 @@ TEST_F(ParticleEffectTest, ChildrenFollowPlayStopAndClearWhenAsked) {
   EXPECT_FALSE(parent.IsPlaying());
 }
 
+// A child effect that is hidden or switched off in this copy (a variant not
+// shown) does not play, so it cannot hold its parent's stop back for ever.
+TEST_F(ParticleEffectTest, ChildrenThatAreOffDoNotPlayNorHoldTheParentsStop) {
+  for (const bool hideObject : {true, false}) {
+    SCOPED_TRACE(hideObject ? "child object hidden" : "child component disabled");
+    ParticleEffect& effect = Make();
+    effect.main.duration = 0.25f;
+    effect.main.stopAction = ParticleStopAction::Disable;
+    ParticleEffect& child = Make(&effect.Object());
+    if (hideObject) {
+      child.Object().SetActive(false);
+    } else {
+      child.SetEnabled(false);
+    }
+    effect.Play();
+    EXPECT_FALSE(child.IsPlaying());
+    EXPECT_EQ(child.ParticleCount(), 0u);
+    driver.StepSeconds(1.5);
+    EXPECT_FALSE(effect.Object().ActiveSelf());  // done, and back to its pool
+  }
+}
+
 // Cosmetic randomness: reproducible from the scene's build, different per
 // effect, and never drawn from the game's generator.
 std::vector<Vector3> RunSparks(std::uint64_t sceneSeed, int effects, Random* sceneRandomAfter) {
@@ -319,6 +341,33 @@ TEST(ParticleRandomnessTest, EachEffectHasItsOwnSequence) {
   ASSERT_EQ(a.ParticleCount(), 4u + 1u);
   EXPECT_NE(a.Seed(), b.Seed());
   EXPECT_NE(a.Particles()[0].velocity, b.Particles()[0].velocity);
+}
+
+// A seed set on an effect that is already alive (added outside a prefab
+// build, so it came alive at once) is the one it plays with from then on.
+TEST(ParticleRandomnessTest, ASeedSetAfterTheEffectCameAliveTakesEffectOnItsNextPlay) {
+  Scene scene;
+  HeadlessDriver driver(scene, 0.125f);
+  std::vector<ParticleEffect*> effects;
+  for (const char* name : {"a", "b"}) {
+    scene.CreateObject("spacer");  // different instance ids
+    auto& effect = scene.CreateObject(name).AddComponent<ParticleEffect>();
+    effect.main.playOnEnable = false;
+    effect.main.startSpeed = {1.0f, 5.0f};
+    effect.emission.rateOverTime = 0.0f;
+    effect.emission.bursts = {{0.0f, 4}};
+    effect.randomSeed = 1234;
+    effect.Play();
+    effects.push_back(&effect);
+  }
+  driver.Step(1);
+  EXPECT_EQ(effects[0]->Seed(), 1234u);
+  EXPECT_EQ(effects[1]->Seed(), 1234u);
+  ASSERT_EQ(effects[0]->ParticleCount(), 4u);
+  ASSERT_EQ(effects[1]->ParticleCount(), 4u);
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(effects[0]->Particles()[i].velocity, effects[1]->Particles()[i].velocity);
+  }
 }
 
 TEST(ParticleAllocationTest, SteadyFramesOfPooledEffectsDoNotAllocate) {

@@ -16,6 +16,7 @@
 #include "engine/platform/LoggedVibration.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/SettingNetworkReachability.h"
+#include "engine/ui/UiSystem.h"
 #include "support/AllocationCounter.h"
 
 namespace engine {
@@ -149,6 +150,18 @@ TEST_F(PlatformServicesTest, AServiceReplacedFromInsideItsOwnCompletionLivesUnti
   driver.Step();  // under the sanitizers, freeing it mid-pump would show here
   EXPECT_EQ(answers, 2);
   EXPECT_NE(&services.GetInAppReview(), firstPtr);
+}
+
+// The ads manager reads the screen and loads the app-open ad in one place:
+// both headers meet in one file and the orientation is the screen's own.
+TEST_F(PlatformServicesTest, TheAppOpenAdIsAskedForWithTheScreensOrientation) {
+  Screen& screen = UiSystem::Of(scene).GetScreen();
+  screen.SetSize(1080, 1920);
+  ASSERT_EQ(screen.Orientation(), ScreenOrientation::Portrait);
+  std::optional<bool> loaded;
+  services.GetAppOpenAds().Load("open-unit", screen.Orientation(), [&](bool ok, std::string_view) { loaded = ok; });
+  driver.Step();
+  EXPECT_EQ(loaded, false);
 }
 
 TEST_F(PlatformServicesTest, AQuietPumpAllocatesNothing) {

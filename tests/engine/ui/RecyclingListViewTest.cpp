@@ -279,6 +279,69 @@ TEST_F(UiListViewTest, ADraggedAndReleasedSnappingListSettlesOnACell) {
   EXPECT_EQ(snaps, (std::vector<int>{2}));
 }
 
+TEST_F(UiListViewTest, AFingerThatStopsBeforeLiftingLeavesTheListWhereItIs) {
+  const Vector2 start{960.0f, 540.0f};
+  driver.Step();
+  input.PointerDown(start);
+  for (int frame = 1; frame <= 10; ++frame) {
+    input.PointerMove(start + Vector2{0.0f, 20.0f * static_cast<float>(frame)});
+    driver.Step();
+  }
+  driver.Step(60);  // the finger rests on the glass for a second
+  const float held = list.ScrollPosition();
+  input.PointerUp(start + Vector2{0.0f, 200.0f});
+  driver.Step(60);
+  EXPECT_NEAR(list.ScrollPosition(), held, 1.0f);
+}
+
+// However many moves the front end feeds per frame, the list leaves with the finger's speed.
+class UiListFlingTest : public testing::ListViewSceneTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(UiListFlingTest, AFlingLeavesTheFingersSpeed) {
+  const int movesPerFrame = GetParam();
+  const float speed = 600.0f;  // canvas units (here pixels) per second
+  const float perMove = speed * driver.FrameDelta() / static_cast<float>(movesPerFrame);
+  const Vector2 start{960.0f, 540.0f};
+  driver.Step();
+  input.PointerDown(start);
+  float moved = 0.0f;
+  for (int frame = 0; frame < 30; ++frame) {
+    for (int move = 0; move < movesPerFrame; ++move) {
+      moved += perMove;
+      input.PointerMove(start + Vector2{0.0f, moved});
+    }
+    driver.Step();
+  }
+  input.PointerUp(start + Vector2{0.0f, moved});
+  EXPECT_NEAR(list.Velocity(), speed, speed * 0.02f);
+}
+
+INSTANTIATE_TEST_SUITE_P(MovesPerFrame, UiListFlingTest, ::testing::Values(1, 2, 4));
+
+TEST_F(UiListViewTest, AListHiddenWhileMovingIsStillWhenShownAgain) {
+  // A pooled popup closed mid-glide or mid-settle opens on a list at rest, with no late report.
+  list.snapDuration = 0.5f;
+  list.SetScrollPosition(240.0f);
+  list.Snap();
+  driver.Step(3);
+  viewport.Object().SetActive(false);
+  viewport.Object().SetActive(true);
+  const float settling = list.ScrollPosition();
+  driver.Step(60);
+  EXPECT_FLOAT_EQ(list.ScrollPosition(), settling);
+  EXPECT_TRUE(snaps.empty());
+  EXPECT_FALSE(list.IsSnapping());
+
+  list.SetVelocity(1500.0f);
+  driver.Step(3);
+  viewport.Object().SetActive(false);
+  viewport.Object().SetActive(true);
+  const float gliding = list.ScrollPosition();
+  driver.Step(10);
+  EXPECT_FLOAT_EQ(list.ScrollPosition(), gliding);
+  EXPECT_FLOAT_EQ(list.Velocity(), 0.0f);
+}
+
 class UiHorizontalListTest : public testing::ListViewSceneTest {
  protected:
   UiHorizontalListTest() : ListViewSceneTest(ScrollDirection::Horizontal) {}
