@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Random.h"
 #include "game/util/MinMax.h"
 
@@ -79,6 +80,11 @@ bool IsEmpty(const std::queue<T>& queue) {
 template <typename T>
 bool IsEmpty(const std::stack<T>& stack) {
   return stack.empty();
+}
+
+// The clip's length in seconds, or defaultDuration when there is no clip to read it from.
+inline float GetDuration(const engine::AudioClip* clip, float defaultDuration) {
+  return clip != nullptr ? clip->Length() : defaultDuration;
 }
 
 }  // namespace game::ListExtension

@@ -4,6 +4,7 @@
 #include <set>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/store/MemoryStore.h"
@@ -57,6 +58,12 @@ TEST(ListExtension, FrontBackOperations) {
   game::ListExtension::Swap(v, 0, 1);
   EXPECT_EQ(v, (std::vector<int>{2, 1}));
   EXPECT_FALSE(game::ListExtension::IsEmpty(v));
+}
+
+TEST(ListExtension, ClipDurationOrTheDefault) {
+  const engine::AudioClip clip("Warning", 1.25f);
+  EXPECT_FLOAT_EQ(game::ListExtension::GetDuration(&clip, 2.0f), 1.25f);
+  EXPECT_FLOAT_EQ(game::ListExtension::GetDuration(nullptr, 2.0f), 2.0f);
 }
 
 TEST(ZelvoUtility, UnlockFlagsLiveInTheStore) {
