@@ -2,27 +2,31 @@
 
 namespace game {
 
+namespace {
+
+// One problem a line, whatever each loader ended its message with.
+void AddProblem(std::string& problems, const std::string& problem) {
+  if (!problems.empty() && problems.back() != '\n') {
+    problems += "\n";
+  }
+  problems += problem;
+}
+
+}  // namespace
+
 bool LoadGameData(const std::string& dataDir, const std::string& levelCsvOverride, GameData& out,
                   std::string& error) {
   GameData read;
   std::string problems;
-  std::string tableError;
-  if (!LoadLevelTables(dataDir, levelCsvOverride, read.levels, tableError)) {
-    problems += tableError;
+  std::string problem;
+  if (!LoadLevelTables(dataDir, levelCsvOverride, read.levels, problem)) {
+    AddProblem(problems, problem);
   }
-  std::string sceneError;
-  if (!read.scene.LoadFromFile(dataDir + "/" + std::string(kSceneFileName), sceneError)) {
-    if (!problems.empty() && problems.back() != '\n') {
-      problems += "\n";
-    }
-    problems += sceneError;
+  if (!read.scene.LoadFromFile(dataDir + "/" + std::string(kSceneFileName), problem)) {
+    AddProblem(problems, problem);
   }
-  std::string skeletonError;
-  if (!read.skeletons.LoadFile(dataDir + "/" + kSkeletonFileName, skeletonError)) {
-    if (!problems.empty() && problems.back() != '\n') {
-      problems += "\n";
-    }
-    problems += skeletonError;
+  if (!read.skeletons.LoadFile(dataDir + "/" + kSkeletonFileName, problem)) {
+    AddProblem(problems, problem);
   }
   if (!problems.empty()) {
     error = problems;
