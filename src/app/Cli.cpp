@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "app/DataCheck.h"
+#include "engine/platform/HttpRemoteConfigClient.h"
 #include "engine/core/Log.h"
 #include "game/core/GameData.h"
 
@@ -38,9 +39,9 @@ std::string ValidatePaths(const Options& o) {
     return "--level-csv: '" + o.levelCsv + "' is not a readable file";
   }
   if (!o.remoteConfig.empty()) {
-    const std::string& url = o.remoteConfig;
-    if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0 && url.rfind("file://", 0) != 0) {
-      return "--remote-config: '" + url + "' must be an http://, https:// or file:// URL";
+    // The message never repeats the URL's query or user:password: either may carry a key.
+    if (const auto problem = engine::HttpRemoteConfigClient::Validate(o.remoteConfig)) {
+      return "--remote-config: " + *problem;
     }
   }
   if (o.quitAfter < 0.0) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <ostream>
 #include <sstream>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "game/core/GameData.h"
 #include "game/core/SceneData.h"
 #include "game/level/LevelTables.h"
+#include "game/services/RemoteConfigDefaults.h"
 
 namespace app {
 
@@ -112,12 +114,23 @@ bool CheckLevelTables(const DataCheckContext& context, std::ostream& out, std::o
   return bossesOk && mapsOk && levelsOk;
 }
 
+std::unique_ptr<engine::SkeletonLibrary> LoadSkeletonsQuietly(const DataCheckContext& context);
+
 bool CheckSceneData(const DataCheckContext& context, std::ostream& out, std::ostream& err) {
   game::SceneData scene;
   std::string error;
   if (!scene.LoadFromFile((fs::path(context.dataDir) / game::kSceneFileName).string(), error)) {
     err << error << "\n";
     return false;
+  }
+  if (const auto skeletons = LoadSkeletonsQuietly(context)) {
+    const std::vector<std::string> problems = scene.CheckSkeletons(*skeletons);
+    for (const std::string& p : problems) {
+      err << p << "\n";
+    }
+    if (!problems.empty()) {
+      return false;
+    }
   }
   out << game::kSceneFileName << ": " << scene.Describe() << "\n";
   return true;
@@ -134,16 +147,76 @@ bool CheckSkeletons(const DataCheckContext& context, std::ostream& out, std::ost
   return true;
 }
 
+// The catalogues name skeletons: they are checked against the shipped
+// library when it loads, and on their own fields when it does not (its own
+// check reports why).
+std::unique_ptr<engine::SkeletonLibrary> LoadSkeletonsQuietly(const DataCheckContext& context) {
+  auto skeletons = std::make_unique<engine::SkeletonLibrary>();
+  std::string error;
+  if (!skeletons->LoadFile(fs::path(context.dataDir) / game::kSkeletonFileName, error)) {
+    return nullptr;
+  }
+  return skeletons;
+}
+
+template <typename Load>
+bool ReportLoad(const Load& load, std::ostream& err) {
+  for (const std::string& e : load.errors) {
+    err << e << "\n";
+  }
+  return load.IsLoaded();
+}
+
+bool CheckGuns(const DataCheckContext& context, std::ostream& out, std::ostream& err) {
+  const auto skeletons = LoadSkeletonsQuietly(context);
+  const game::GunDataLoad load =
+      game::LoadGunData(fs::path(context.dataDir) / game::kGunFileName, skeletons.get());
+  if (!ReportLoad(load, err)) {
+    return false;
+  }
+  out << game::kGunFileName << ": " << load.catalogue.gunData.Count() << " guns, "
+      << load.catalogue.impostorGuns.size() << " crew weapons\n";
+  return true;
+}
+
+bool CheckTrains(const DataCheckContext& context, std::ostream& out, std::ostream& err) {
+  const auto skeletons = LoadSkeletonsQuietly(context);
+  const game::TrainDataLoad load =
+      game::LoadTrainData(fs::path(context.dataDir) / game::kTrainFileName, skeletons.get());
+  if (!ReportLoad(load, err)) {
+    return false;
+  }
+  out << game::kTrainFileName << ": " << load.catalogue.trainData.Count() << " trains, experience for "
+      << load.catalogue.trainExpData.MaxLevel() << " train levels\n";
+  return true;
+}
+
+bool CheckRemoteConfig(const DataCheckContext& context, std::ostream& out, std::ostream& err) {
+  const game::RemoteConfigDefaultsLoad load =
+      game::LoadRemoteConfigDefaults(fs::path(context.dataDir) / game::kRemoteConfigFileName);
+  for (const std::string& e : load.errors) {
+    err << e << "\n";
+  }
+  if (!load.defaults) {
+    return false;
+  }
+  out << game::kRemoteConfigFileName << ": defaults for " << game::kRemoteConfigKeyCount << " keys\n";
+  return true;
+}
+
 }  // namespace
 
 const std::vector<TypedTableCheck>& TypedTableChecks() {
-  // Later typed tables (guns, trains, abilities, rewards...) plug in here;
-  // until then they get the generic check below.
+  // Later typed tables (abilities, rewards...) plug in here; until then they
+  // get the generic check below.
   static const std::vector<TypedTableCheck> checks = {
       {{std::string(game::kLevelCsvFileName), std::string(game::kBossFileName), std::string(game::kMapFileName)},
        &CheckLevelTables},
       {{std::string(game::kSceneFileName)}, &CheckSceneData},
       {{std::string(game::kSkeletonFileName)}, &CheckSkeletons},
+      {{std::string(game::kGunFileName)}, &CheckGuns},
+      {{std::string(game::kTrainFileName)}, &CheckTrains},
+      {{std::string(game::kRemoteConfigFileName)}, &CheckRemoteConfig},
   };
   return checks;
 }

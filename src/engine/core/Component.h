@@ -10,6 +10,7 @@
 //   OnDestroy  once, when its object is destroyed (only if OnCreate ran)
 //   OnTriggerEnter / OnTriggerExit   contacts of the object's colliders
 //   OnApplicationPause   the application went to the background (true) or came back
+//   OnApplicationQuit    the application is about to quit (every live component, before the scene goes)
 // Routines belong to a component; they all stop when the component's object
 // stops being active in the scene or is destroyed (disabling only the
 // component leaves them running, as a timer owner may rely on).
@@ -59,6 +60,7 @@ class Component {
   virtual void OnTriggerEnter(Collider2D& /*other*/) {}
   virtual void OnTriggerExit(Collider2D& /*other*/) {}
   virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationQuit() {}
 
  private:
   friend class Scene;

@@ -159,6 +159,17 @@ void Scene::SendApplicationPause(bool paused) {
   }
 }
 
+void Scene::SendApplicationQuit() {
+  // Inactive components hear it too: quitting is the last chance to save, whatever is on screen.
+  const std::size_t count = components_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = components_[i];
+    if (c != nullptr && c->created_ && !c->destroyed_) {
+      c->OnApplicationQuit();
+    }
+  }
+}
+
 void Scene::AddFixedStepSystem(FixedStepSystem& system) {
   if (std::find(fixedSystems_.begin(), fixedSystems_.end(), &system) == fixedSystems_.end()) {
     fixedSystems_.push_back(&system);

@@ -104,6 +104,8 @@ class Scene {
 
   // Tells every active component that the application went to the background or came back.
   void SendApplicationPause(bool paused);
+  // The application is quitting: every created component that is not destroyed hears it once.
+  void SendApplicationQuit();
 
   Time& GetTime() { return time_; }
   const Time& GetTime() const { return time_; }

@@ -7,6 +7,7 @@
 // otherwise once the station crew have left the train.
 #pragma once
 
+#include "engine/core/Math.h"
 #include "game/core/Singleton.h"
 
 namespace game {
@@ -17,9 +18,15 @@ class AbilitesSystem : public Singleton<AbilitesSystem> {
   void ChooseAbilityDone(bool isStartSelect);
   // Forget the abilities chosen in the last level.
   void ResetAbilities() { chosenCount = 0; }
+  // An enemy died at `position`: the abilities that act on deaths fire there.
+  void ExecuteEnemyWhenDeath(const engine::Vector3& position) {
+    (void)position;
+    ++enemyDeathsSeen;
+  }
 
   float delayContinue = 0.4f;
   int chosenCount = 0;
+  int enemyDeathsSeen = 0;
 
  private:
   void Continuation(bool isStartSelect);

@@ -17,6 +17,10 @@ class SoundManager : public engine::Component {
 
   // Returns whether the effect played.
   bool PlaySingleSoundFx(SingleSoundFx id, bool isVibrate);
+  // The music switches from the home tune to the in-game tune.
+  void PlayInGameMusic() { isInGameMusic = true; }
+  void PlayHomeMusic() { isInGameMusic = false; }
+  bool isInGameMusic = false;
   int PlayCount(SingleSoundFx id) const { return playCounts_[static_cast<std::size_t>(id)]; }
 
  protected:

@@ -16,12 +16,17 @@ class BaseBoss : public engine::Component {
   }
   // The boss dies: the level flow's boss flags clear, and the object goes.
   virtual void Death();
+  // The train is down for good: the boss stands in its idle pose.
+  virtual void SetIdle() { isIdle = true; }
+  // The train was revived: the boss attacks again.
+  virtual void ContinueAttack() { isIdle = false; }
   // Removes the boss and what it spawned.
   virtual void DestroyAll();
 
   float damageRate = 1.0f;
   float hpRate = 1.0f;
   bool isDead = false;
+  bool isIdle = false;
 };
 
 }  // namespace game

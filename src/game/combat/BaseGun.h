@@ -1,19 +1,34 @@
-// The gun on the train's roof: for now its aim angle, which the level flow
-// turns back to zero at each checkpoint start and station. Firing arrives
-// with the gun itself.
+// The gun on the train's roof: for now the gun mounted (its catalogue entry
+// and the copy it fires with) and its aim angle, which the level flow turns
+// back to zero at each checkpoint start and station. Firing arrives with the
+// gun itself.
 #pragma once
 
 #include "engine/core/Component.h"
+#include "game/combat/GunInfo.h"
 
 namespace game {
 
 class BaseGun : public engine::Component {
  public:
+  // Mounts a gun: the catalogue entry and the private copy the gun fires
+  // with. A change keeps what abilities have added, with the gun itself.
+  virtual void InitInfo(const GunInfo& info, bool isChangeGun) {
+    gunInfo = &info;
+    currentInfo = GunInfo::FiringCopy(info);
+    if (isChangeGun) {
+      ++changeCount;
+    }
+    ResetAngleShootImmediate();
+  }
   // Turns the pivot back to 0 degrees over 0.5 s.
   void ResetAngleShoot();
-  void ResetAngleShootImmediate() { angle = 0.0f; }
+  virtual void ResetAngleShootImmediate() { angle = 0.0f; }
 
   float angle = 0.0f;
+  const GunInfo* gunInfo = nullptr;
+  GunInfo currentInfo;
+  int changeCount = 0;
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 // Every table the game reads at start-up, loaded together: the level, boss
-// and map tables, the scene's values and the skeletons' animations. All or nothing: on any problem the
+// and map tables, the scene's values, the skeletons' animations, and the gun
+// and train catalogues (which refer to the skeletons), and the remote
+// configuration's built-in defaults. All or nothing: on any problem the
 // caller's copy is untouched and the message names file, line or entry, and
 // field. The desktop game, the simulator and check-data load through here.
 #pragma once
@@ -7,8 +9,11 @@
 #include <string>
 
 #include "engine/anim/SkeletonLibrary.h"
+#include "game/combat/GunData.h"
 #include "game/core/SceneData.h"
 #include "game/level/LevelTables.h"
+#include "game/services/RemoteConfigDefaults.h"
+#include "game/train/TrainData.h"
 
 namespace game {
 
@@ -16,6 +21,9 @@ struct GameData {
   LevelTables levels;
   SceneData scene;
   engine::SkeletonLibrary skeletons;
+  GunCatalogue guns;
+  TrainCatalogue trains;
+  RemoteConfigDefaults remoteConfig;
 };
 
 inline constexpr const char* kSkeletonFileName = "skeletons.json";

@@ -1,15 +1,32 @@
 #include "game/core/GameManager.h"
 
+#include <algorithm>
+
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 #include "game/abilities/AbilitesSystem.h"
+#include "game/audio/SoundManager.h"
+#include "game/combat/BaseGun.h"
+#include "game/combat/Egg.h"
+#include "game/combat/GunData.h"
+#include "game/combat/TextMeshActivePooling.h"
 #include "game/core/SavedKeyName.h"
 #include "game/core/SavedStore.h"
 #include "game/core/TweenID.h"
 #include "game/level/LevelManager.h"
 #include "game/level/ParallaxManager.h"
+#include "game/services/RemoteConfig.h"
 #include "game/train/TrainController.h"
+#include "game/train/TrainData.h"
+#include "game/train/TrainExpData.h"
+#include "game/train/ExpsPooling.h"
+#include "game/train/TrainMovement.h"
+#include "game/ui/ChangeGunUi.h"
+#include "game/ui/ExpProcessUI.h"
 #include "game/ui/SelectAbilityPopup.h"
 #include "game/ui/UiManager.h"
+#include "game/util/ObjectPooling.h"
 
 namespace game {
 
@@ -20,6 +37,10 @@ SceneStatic<bool> g_isPauseGame;
 // The tweens the travel pause stops and resumes.
 constexpr const char* kTravelTweens[] = {TweenID::TrainUIMoveToNextCheckpoint, TweenID::ExpMoveBackX,
                                          TweenID::TrainMoveToCheckpoint};
+
+// The ground's scrolling speed, which the egg drifts with.
+constexpr float kBaseSpeedMove = 7.0f;
+constexpr const char* kCoinSprite = "<sprite name=coin1>";
 
 // A stored train or gun of 0 is read as 1 and written back as 1.
 int ReadItemId(const char* key) {
@@ -47,52 +68,152 @@ void GameManager::OnCreate() {
   ResetState();
 }
 
+// ---------------------------------------------------------------- currencies
+
 void GameManager::SetCurrentCoin(int value) {
   currentCoin = value;
   SavedStore::SetInt(SavedKeyName::CurrentCoin, value);
+  displayedCoin_ = value;
 }
 
 void GameManager::SetCurrentEgg(int value) {
   currentEgg = value;
   SavedStore::SetInt(SavedKeyName::CurrentEgg, value);
+  displayedEgg_ = value;
+}
+
+void GameManager::IncreaseCoinWithoutDisplay(int amount) {
+  currentCoin += amount;
+  SavedStore::SetInt(SavedKeyName::CurrentCoin, currentCoin);
+}
+
+void GameManager::IncreaseEggWithoutDisplay(int amount) {
+  currentEgg += amount;
+  SavedStore::SetInt(SavedKeyName::CurrentEgg, currentEgg);
+}
+
+void GameManager::InCreaseCoinInLevelEffectInLevel(const engine::Vector2& pos, int coin) {
+  if (TextMeshActivePooling* texts = TextMeshActivePooling::Instance()) {
+    texts->Show(engine::Vector3{pos.x, pos.y, 0.0f}, coin);
+  }
+  coinLostInLevel += coin;
+}
+
+// ---------------------------------------------------------------- level state
+
+int GameManager::ValidTrainId(int id) const {
+  if (trainData == nullptr) {
+    return id;
+  }
+  const int count = static_cast<int>(trainData->trains.size());
+  if (id >= 1 && id < count) {
+    return id;
+  }
+  // A saved id the table does not know (a newer save, a hand-edited store):
+  // the free train, rather than reading past the table.
+  engine::Log::Warn("game manager: saved train {} is not in the train table; using train 1", id);
+  SavedStore::SetInt(SavedKeyName::CurrentTrain, 1);
+  return 1;
+}
+
+int GameManager::ValidGunId(int id) const {
+  if (gunData == nullptr) {
+    return id;
+  }
+  const int count = static_cast<int>(gunData->guns.size());
+  if (id >= 1 && id < count) {
+    return id;
+  }
+  engine::Log::Warn("game manager: saved gun {} is not in the gun table; using gun 1", id);
+  SavedStore::SetInt(SavedKeyName::CurrentGun, 1);
+  return 1;
 }
 
 void GameManager::ResetState() {
   AbilitesSystem::Instance().ResetAbilities();
-  currentTrainIndex = ReadItemId(SavedKeyName::CurrentTrain);
-  currentGunIndex = ReadItemId(SavedKeyName::CurrentGun);
+  currentTrainIndex = ValidTrainId(ReadItemId(SavedKeyName::CurrentTrain));
+  TrainController* train = TrainController::InstanceIfAny();
+  if (train != nullptr && trainData != nullptr && currentTrainIndex < static_cast<int>(trainData->trains.size())) {
+    train->InitInfo(trainData->trains[static_cast<std::size_t>(currentTrainIndex)], false);
+  }
+  currentGunIndex = ValidGunId(ReadItemId(SavedKeyName::CurrentGun));
+  AssignCurrentGunInfo(false);
   levelTrainIncreased = 0;
   totalExp = 0.0f;
   currentTrainLevel = 1;
+  RestartExpBar();
+  if (train != nullptr) {
+    train->ResetState(true);
+  }
+  ResetAllInGamePlaying();
   isReviveShown = false;
 }
 
 void GameManager::StartGame() {
   coinLostInLevel = 0;
+  if (SoundManager* sounds = SoundManager::Instance()) {
+    sounds->PlayInGameMusic();
+  }
   ResetState();
   SetIsPauseGame(false);
+  if (isHasEgg && egg != nullptr) {
+    GetScene().Tweens().Kill(egg->Object());
+    egg->Object().SetActive(false);
+  }
   isHasEgg = false;
   eggLostCount = 0;
   SetupGunUnlocked();
 }
 
-void GameManager::SetupGunUnlocked() {
-  // Gun 1 is the free starting gun; the other guns join with the gun table.
-  gunUnlocked.clear();
-  gunUnlocked.push_back(1);
-}
-
-void GameManager::AssignNewGunOnlyIndex(int gunId) {
-  SavedStore::SetInt(SavedKeyName::CurrentGun, gunId);
-  currentGunIndex = gunId;
-}
-
-void GameManager::AssignCurrentGunInfo(bool isChangeGun) {
-  // The gun's record is mounted with the gun table; what is kept here is that a change happened.
-  if (isChangeGun) {
-    ++gunChangeCount;
+void GameManager::ResetAllInGamePlaying() {
+  if (ObjectPooling* pools = ObjectPooling::InstanceIfAny(); pools != nullptr && pools->expsPooling != nullptr) {
+    pools->expsPooling->ClearExpSpawned();
   }
 }
+
+// ---------------------------------------------------------------- experience
+
+int GameManager::ExpThreshold(int level) const {
+  if (trainExpData == nullptr || trainExpData->exps.empty() || level < 0) {
+    return 0;
+  }
+  const std::size_t i = std::min(static_cast<std::size_t>(level), trainExpData->exps.size() - 1);
+  return trainExpData->exps[i];
+}
+
+void GameManager::RestartExpBar() {
+  if (expProcessUi == nullptr) {
+    return;
+  }
+  const bool hasNext = trainExpData != nullptr &&
+                       static_cast<std::size_t>(currentTrainLevel + 1) < trainExpData->exps.size();
+  const int span = hasNext ? ExpThreshold(currentTrainLevel + 1) - ExpThreshold(currentTrainLevel) : 0;
+  expProcessUi->ResetFill(currentTrainLevel, span);
+  if (!hasNext) {
+    expProcessUi->UpdateFill(1.0f);
+  }
+}
+
+void GameManager::IncreaseExp(float exp) {
+  totalExp += exp;
+  if (expProcessUi != nullptr) {
+    expProcessUi->UpdateFill(totalExp - static_cast<float>(ExpThreshold(currentTrainLevel)));
+  }
+  if (trainExpData == nullptr || static_cast<std::size_t>(currentTrainLevel + 1) >= trainExpData->exps.size()) {
+    return;  // the last level of the table: no more level-ups
+  }
+  if (totalExp < static_cast<float>(ExpThreshold(currentTrainLevel + 1))) {
+    return;
+  }
+  currentTrainLevel += 1;
+  levelTrainIncreased += 1;
+  if (TrainController* train = TrainController::InstanceIfAny()) {
+    train->ShowLevelUpfx();
+  }
+  RestartExpBar();
+}
+
+// ---------------------------------------------------------------- pauses
 
 void GameManager::ApplyTravelPause(bool paused) {
   engine::TweenManager& tweens = GetScene().Tweens();
@@ -122,13 +243,39 @@ void GameManager::ContinueAll() {
   ApplyTravelPause(false);
 }
 
-void GameManager::PauseGame() { GetScene().GetTime().SetTimeScale(0.0f); }
+void GameManager::PauseGame() {
+  GetScene().GetTime().SetTimeScale(0.0f);
+  UiManager::Instance().ShowPausePopup();
+}
 
 void GameManager::ContinueGame() { GetScene().GetTime().SetTimeScale(1.0f); }
+
+void GameManager::OnApplicationPause(bool paused) {
+  engine::Time& time = GetScene().GetTime();
+  if (paused) {
+    if (isChangeTimeScale) {
+      return;
+    }
+    isChangeTimeScale = time.TimeScale() == 1.0f;
+    time.SetTimeScale(0.0f);
+    return;
+  }
+  if (isChangeTimeScale) {
+    time.SetTimeScale(1.0f);
+  }
+  isChangeTimeScale = false;
+}
+
+// ---------------------------------------------------------------- choices and level end
 
 void GameManager::ShowSelectAbility(float delayTimeShowPopup) {
   UiManager& ui = UiManager::Instance();
   if (levelTrainIncreased <= 0) {
+    if (const RemoteConfig* config = RemoteConfig::InstanceIfAny();
+        config != nullptr && config->InLevelShowInterChooseAbility()) {
+      // The "AfterChooseAbility" interstitial placement is asked for here.
+      ++interstitialAfterChoiceRequests;
+    }
     if (ui.selectAbilityPopup != nullptr) {
       ui.selectAbilityPopup->Close();
     }
@@ -145,22 +292,197 @@ void GameManager::ShowSelectAbility(float delayTimeShowPopup) {
   });
 }
 
-void GameManager::ShowTrainGunProcess(int levelJustPassed) { lastLevelPassed = levelJustPassed; }
+void GameManager::ShowTrainGunProcess(int levelJustPassed) {
+  lastLevelPassed = levelJustPassed;
+  // The reward bar needs a reward step after this level; with no reward
+  // table there is none, so the win popup comes straight away.
+  UiManager::Instance().ShowWinLosePopup(true);
+}
 
-void GameManager::OnApplicationPause(bool paused) {
-  engine::Time& time = GetScene().GetTime();
-  if (paused) {
-    if (isChangeTimeScale) {
-      return;
-    }
-    isChangeTimeScale = time.TimeScale() == 1.0f;
-    time.SetTimeScale(0.0f);
+void GameManager::RevivalSuccess() {
+  isReviveShown = true;
+  UiManager::Instance().ShowCountdown();
+  TrainController& train = TrainController::Instance();
+  train.Revival();
+  ContinueAll();
+  LevelManager::Instance().Revival();
+  train.Movement().Revival();
+}
+
+void GameManager::SpawnEgg(const engine::Vector3& pos) {
+  isHasEgg = true;
+  eggLostCount = 1;
+  engine::Scene& scene = GetScene();
+  if (egg == nullptr) {
+    engine::SceneObject& obj = scene.CreateObject("Egg", &Object());
+    egg = &obj.AddComponent<Egg>();
+  }
+  engine::Transform& t = egg->GetTransform();
+  egg->Object().SetActive(true);
+  t.SetPosition(pos);
+  engine::TweenManager& tweens = scene.Tweens();
+  tweens.Kill(egg->Object());
+  const engine::Vector3 landing{pos.x - 1.0f, scene.GetRandom().Range(eggMinY, eggMaxY), 0.0f};
+  tweens.Jump(t, landing, eggJumpPower, 1, eggJumpTime).SetEase(engine::Ease::OutSine).SetTarget(&egg->Object());
+  const LevelManager* level = LevelManager::InstanceIfAny();
+  if (level != nullptr && level->isTrainMovedToBeforeGate) {
     return;
   }
-  if (isChangeTimeScale) {
-    time.SetTimeScale(1.0f);
+  Egg* e = egg;
+  tweens.MoveX(t, eggLeaveX, kBaseSpeedMove)
+      .SetSpeedBased()
+      .SetEase(engine::Ease::Linear)
+      .SetId(TweenID::ExpMoveBackX)
+      .SetTarget(&egg->Object())
+      .OnComplete([e] { e->Object().SetActive(false); });
+}
+
+// ---------------------------------------------------------------- guns and trains
+
+const GunInfo* GameManager::CurrentGunInfo() const { return CurrentGunInfoBy(currentGunIndex); }
+
+const GunInfo* GameManager::CurrentGunInfoBy(int id) const {
+  if (gunData == nullptr || id < 0 || id >= static_cast<int>(gunData->guns.size())) {
+    return nullptr;
   }
-  isChangeTimeScale = false;
+  return &gunData->guns[static_cast<std::size_t>(id)];
+}
+
+void GameManager::SetupGunUnlocked() {
+  gunUnlocked.clear();
+  if (gunData == nullptr) {
+    gunUnlocked.push_back(1);
+    return;
+  }
+  for (const GunInfo& gun : gunData->guns) {
+    if (gun.Id() != 0 && gun.IsUnlocked()) {
+      gunUnlocked.push_back(gun.Id());
+    }
+  }
+}
+
+void GameManager::AssignNewGun(int gunId) {
+  SavedStore::SetInt(SavedKeyName::CurrentGun, gunId);
+  currentGunIndex = gunId;
+  AssignCurrentGunInfo(true);
+  if (TrainController* train = TrainController::InstanceIfAny()) {
+    train->PlayUpdateGunFx();
+  }
+}
+
+void GameManager::AssignNewGunOnlyIndex(int gunId) {
+  SavedStore::SetInt(SavedKeyName::CurrentGun, gunId);
+  currentGunIndex = gunId;
+}
+
+void GameManager::AssignCurrentGunInfo(bool isChangeGun) {
+  if (isChangeGun) {
+    ++gunChangeCount;
+  }
+  const GunInfo* info = CurrentGunInfo();
+  TrainController* train = TrainController::InstanceIfAny();
+  if (info == nullptr || train == nullptr || train->Gun() == nullptr) {
+    return;
+  }
+  train->Gun()->InitInfo(*info, isChangeGun);
+}
+
+void GameManager::AssignNewTrain(int trainId) {
+  SavedStore::SetInt(SavedKeyName::CurrentTrain, trainId);
+  currentTrainIndex = trainId;
+  TrainController* train = TrainController::InstanceIfAny();
+  if (train != nullptr && trainData != nullptr && trainId >= 0 &&
+      trainId < static_cast<int>(trainData->trains.size())) {
+    train->InitInfo(trainData->trains[static_cast<std::size_t>(trainId)], true);
+  }
+}
+
+bool GameManager::ChangeGun(int newGunId) {
+  if (newGunId == currentGunIndex) {
+    return false;
+  }
+  PlaySound(SingleSoundFx::ChangeGun);
+  AssignNewGun(newGunId);
+  return true;
+}
+
+void GameManager::ChangeGun(ChangeGunUi& ui) {
+  PlaySound(SingleSoundFx::ChangeGun);
+  AssignNewGun(ui.gunId);
+  std::vector<int> candidates = gunUnlocked;
+  for (const ChangeGunUi* button : changeGunUis) {
+    if (button != nullptr && button->IsShown()) {
+      candidates.erase(std::remove(candidates.begin(), candidates.end(), button->gunId), candidates.end());
+    }
+  }
+  if (candidates.empty()) {
+    // Every owned gun is equipped or shown: the button keeps the gun it had,
+    // which is now the equipped one, and waits out its cooldown.
+    return;
+  }
+  const int pick = candidates[static_cast<std::size_t>(
+      GetScene().GetRandom().Range(0, static_cast<int>(candidates.size())))];
+  if (const GunInfo* info = CurrentGunInfoBy(pick)) {
+    ui.SetupStartData(pick, info->dataAsset, info->name);
+  }
+}
+
+void GameManager::SetupStartChangeGunButton() {
+  SetupGunUnlocked();
+  if (changeGunUis.size() > 1 && changeGunUis[1] != nullptr) {
+    changeGunUis[1]->SetShown(gunUnlocked.size() > 2);
+  }
+  std::vector<int> candidates;
+  for (int id : gunUnlocked) {
+    if (id != currentGunIndex) {
+      candidates.push_back(id);
+    }
+  }
+  if (!changeGunUis.empty() && changeGunUis[0] != nullptr) {
+    changeGunUis[0]->SetShown(!candidates.empty());
+  }
+  engine::Random& random = GetScene().GetRandom();
+  for (ChangeGunUi* button : changeGunUis) {
+    if (button == nullptr || !button->IsShown() || candidates.empty()) {
+      continue;
+    }
+    const std::size_t i = static_cast<std::size_t>(random.Range(0, static_cast<int>(candidates.size())));
+    const int id = candidates[i];
+    candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(i));
+    if (const GunInfo* info = CurrentGunInfoBy(id)) {
+      button->SetupStartData(id, info->dataAsset, info->name);
+    }
+  }
+}
+
+int GameManager::RandomNewGun() {
+  SetupGunUnlocked();
+  std::vector<int> candidates;
+  for (int id : gunUnlocked) {
+    if (id != currentGunIndex) {
+      candidates.push_back(id);
+    }
+  }
+  if (candidates.empty()) {
+    return 0;
+  }
+  return candidates[static_cast<std::size_t>(GetScene().GetRandom().Range(0, static_cast<int>(candidates.size())))];
+}
+
+void GameManager::StartCooldown() {
+  for (ChangeGunUi* button : changeGunUis) {
+    if (button != nullptr && button->IsShown()) {
+      button->StartCooldown();
+    }
+  }
+}
+
+void GameManager::SetUpChangeGunCooldown(int cooldownTime) {
+  for (ChangeGunUi* button : changeGunUis) {
+    if (button != nullptr) {
+      button->cooldownTime = cooldownTime;
+    }
+  }
 }
 
 }  // namespace game

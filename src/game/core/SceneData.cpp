@@ -1,13 +1,220 @@
 #include "game/core/SceneData.h"
 
+#include <tuple>
+
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
+#include "engine/anim/SkeletonLibrary.h"
 #include "engine/core/DataFile.h"
 
+#include "game/combat/EnemyName.h"
 #include "game/util/JsonFields.h"
 
 namespace game {
+
+namespace {
+
+// The spawner needs point 5: bosses and the waiting gunner stand there.
+constexpr int kMinSpawnPoints = 6;
+constexpr int kMaxSpawnPoints = 64;
+
+std::string Indexed(const std::string& path, std::size_t i) { return path + "[" + std::to_string(i) + "]"; }
+
+void ReadSpawner(JsonFields& root, const std::string& fileName, std::vector<std::string>& errors,
+                 EnemySpawnerSceneData& out) {
+  JsonFields spawner = root.Object("enemySpawner");
+  out = {};
+  if (const nlohmann::json* points = spawner.Array("spawnPoses")) {
+    const std::string path = spawner.FieldPath("spawnPoses");
+    for (std::size_t i = 0; i < points->size(); ++i) {
+      const nlohmann::json& p = (*points)[i];
+      const bool shaped = p.is_array() && (p.size() == 2 || p.size() == 3) &&
+                          std::all_of(p.begin(), p.end(), [](const nlohmann::json& v) { return v.is_number(); });
+      if (!shaped) {
+        errors.push_back(fileName + ": " + Indexed(path, i) + ": must be [x, y] or [x, y, z], found " +
+                         engine::ShownJson(p));
+        continue;
+      }
+      out.spawnPoses.emplace_back(p[0].get<float>(), p[1].get<float>(), p.size() == 3 ? p[2].get<float>() : 0.0f);
+    }
+    const int count = static_cast<int>(points->size());
+    if (count < kMinSpawnPoints || count > kMaxSpawnPoints) {
+      spawner.Error("spawnPoses", "must hold " + std::to_string(kMinSpawnPoints) + " to " +
+                                      std::to_string(kMaxSpawnPoints) + " points (point 5 is where bosses stand), found " +
+                                      std::to_string(count));
+    }
+  }
+  const std::size_t pointCount = out.spawnPoses.size();
+  out.percentDirs = spawner.FloatList("percentDirs");
+  if (spawner.Has("percentDirs")) {
+    for (std::size_t i = 0; i < out.percentDirs.size(); ++i) {
+      if (!(out.percentDirs[i] >= 0.1f && out.percentDirs[i] <= 5.0f)) {
+        spawner.Error(Indexed("percentDirs", i), "must lie between 0.1 and 5, found " +
+                                                     std::to_string(out.percentDirs[i]));
+      }
+    }
+    if (out.percentDirs.size() != pointCount) {
+      spawner.Error("percentDirs", "must hold one value per spawn point (" + std::to_string(pointCount) + "), found " +
+                                       std::to_string(out.percentDirs.size()));
+    }
+  }
+  if (const nlohmann::json* rules = spawner.Array("enemySpawnPoses")) {
+    const std::string path = spawner.FieldPath("enemySpawnPoses");
+    const int lastPoint = pointCount > 0 ? static_cast<int>(pointCount) - 1 : 0;
+    for (std::size_t i = 0; i < rules->size(); ++i) {
+      JsonFields rule((*rules)[i], fileName, Indexed(path, i), errors);
+      SpawnRuleSceneData read;
+      read.index = rule.Int("index", static_cast<int>(i), 0, kEnemyKindCount - 1);
+      read.startSpawnHour = rule.Int("startSpawnHour", 0, 0, lastPoint);
+      read.endSpawnHour = rule.Int("endSpawnHour", 0, 0, lastPoint);
+      rule.RejectUnknown();
+      if (rule.IsObject() && read.index != static_cast<int>(i)) {
+        rule.Error("index", "must be the rule's place in the list (" + std::to_string(i) + "), found " +
+                                std::to_string(read.index));
+      }
+      if (read.startSpawnHour > read.endSpawnHour) {
+        rule.Error("startSpawnHour", "must not be above endSpawnHour (" + std::to_string(read.endSpawnHour) +
+                                         "), found " + std::to_string(read.startSpawnHour));
+      }
+      out.enemySpawnPoses.push_back(read);
+    }
+    if (rules->size() != static_cast<std::size_t>(kEnemyKindCount)) {
+      spawner.Error("enemySpawnPoses", "must hold one rule per enemy kind number 0 to " +
+                                           std::to_string(kEnemyKindCount - 1) + ", found " +
+                                           std::to_string(rules->size()) + " rules");
+    }
+  }
+  spawner.RejectUnknown();
+}
+
+ExpSeedType ReadSeedType(JsonFields& fields) {
+  const std::string text = fields.String("expSeedType", "Blue");
+  if (text == "Blue") return ExpSeedType::Blue;
+  if (text == "Orange") return ExpSeedType::Orange;
+  if (text == "Red") return ExpSeedType::Red;
+  if (fields.IsObject() && fields.Has("expSeedType")) {
+    fields.Error("expSeedType", "must be \"Blue\", \"Orange\" or \"Red\", found \"" + text + "\"");
+  }
+  return ExpSeedType::Blue;
+}
+
+std::string NonEmpty(JsonFields& fields, std::string_view key) {
+  std::string text = fields.String(key);
+  if (fields.IsObject() && fields.Has(key) && text.empty()) {
+    fields.Error(key, "must not be empty");
+  }
+  return text;
+}
+
+void ReadEnemies(JsonFields& root, const std::string& fileName, std::vector<std::string>& errors,
+                 std::vector<EnemyTemplateSceneData>& out) {
+  out.clear();
+  const nlohmann::json* list = root.Array("enemies");
+  if (list == nullptr) {
+    return;
+  }
+  const std::string path = root.FieldPath("enemies");
+  for (std::size_t i = 0; i < list->size(); ++i) {
+    JsonFields e((*list)[i], fileName, Indexed(path, i), errors);
+    EnemyTemplateSceneData t;
+    t.kind = e.Int("kind", 0, 1, kEnemyKindCount - 1);
+    if (e.IsObject() && e.Has("kind") && t.kind != 0 && !IsEnemyName(t.kind)) {
+      e.Error("kind", "must be 1 SpiderCreep1, 2 SpiderCreep2, 3 BatCreep or 5 Marrowick, found " +
+                          std::to_string(t.kind));
+    }
+    for (const EnemyTemplateSceneData& before : out) {
+      if (t.kind != 0 && before.kind == t.kind) {
+        e.Error("kind", "kind " + std::to_string(t.kind) + " has a template already");
+      }
+    }
+    t.name = NonEmpty(e, "name");
+    t.BaseDamage = e.Int("BaseDamage", 0, 0, 1000000);
+    t.BaseHp = e.Int("BaseHp", 1, 1, 10000000);
+    t.coinReward = e.Int("coinReward", 0, 0, 100000);
+    t.expSeedType = ReadSeedType(e);
+    t.expSeedCount = e.Int("expSeedCount", 0, 0, 100);
+    t.speedMove = e.Float("speedMove", 1.0f, 0.01f, 100.0f);
+    t.idleAnim = NonEmpty(e, "idleAnim");
+    t.moveAnim = NonEmpty(e, "moveAnim");
+    t.attackAnim = e.String("attackAnim");
+    t.skeleton = NonEmpty(e, "skeleton");
+    t.scale = e.Float("scale", 1.0f, 0.05f, 20.0f);
+    t.colliderRadius = e.Float("colliderRadius", 0.4f, 0.01f, 10.0f);
+    t.healBarOffsetY = e.Float("healBarOffsetY", 1.0f, -10.0f, 10.0f);
+    e.RejectUnknown();
+    out.push_back(std::move(t));
+  }
+}
+
+void ReadDamageText(JsonFields& root, DamageTextSceneData& out) {
+  JsonFields text = root.Object("damageText");
+  out.amount = text.Int("amount", out.amount, 0, 500);
+  out.critAmount = text.Int("critAmount", out.critAmount, 0, 500);
+  out.coinAmount = text.Int("coinAmount", out.coinAmount, 0, 500);
+  out.riseHeight = text.Float("riseHeight", out.riseHeight, 0.0f, 10.0f);
+  out.lifeTime = text.Float("lifeTime", out.lifeTime, 0.05f, 10.0f);
+  out.fadeDuration = text.Float("fadeDuration", out.fadeDuration, 0.0f, 10.0f);
+  out.fontSize = text.Float("fontSize", out.fontSize, 1.0f, 500.0f);
+  out.critFontSize = text.Float("critFontSize", out.critFontSize, 1.0f, 500.0f);
+  out.coinFontSize = text.Float("coinFontSize", out.coinFontSize, 1.0f, 500.0f);
+  text.RejectUnknown();
+  if (text.IsObject() && out.fadeDuration > out.lifeTime) {
+    text.Error("fadeDuration", "must not be longer than lifeTime");
+  }
+}
+
+void ReadTrain(JsonFields& root, std::vector<std::string>& errors, TrainSceneValues& out) {
+  JsonFields train = root.Object("train");
+  out.targetX = train.Float("targetX", out.targetX, -5.0f, 5.0f);
+  out.attackPoint = train.Vector("attackPoint", out.attackPoint);
+  out.healTopPos = train.Vector("healTopPos", out.healTopPos);
+  out.healBotPos = train.Vector("healBotPos", out.healBotPos);
+  out.gunPos = train.Vector("gunPos", out.gunPos);
+  out.ladderPos = train.Vector("ladderPos", out.ladderPos);
+  if (const nlohmann::json* poses = train.Array("aiPoses")) {
+    out.aiPoses.clear();
+    for (std::size_t i = 0; i < poses->size(); ++i) {
+      const nlohmann::json& p = (*poses)[i];
+      if (!p.is_array() || p.size() != 3 || !p[0].is_number() || !p[1].is_number() || !p[2].is_number()) {
+        train.Error(Indexed("aiPoses", i), "must be [x, y, z] numbers");
+        continue;
+      }
+      out.aiPoses.push_back({p[0].get<float>(), p[1].get<float>(), p[2].get<float>()});
+    }
+    if (out.aiPoses.empty() && errors.empty()) {
+      train.Error("aiPoses", "needs at least the main stand point");
+    }
+  }
+  out.dieAnim = train.String("dieAnim", out.dieAnim);
+  out.hitNormalAnim = train.String("hitNormalAnim", out.hitNormalAnim);
+  out.hitHalfAnim = train.String("hitHalfAnim", out.hitHalfAnim);
+  out.idle1Anim = train.String("idle1Anim", out.idle1Anim);
+  out.idle2Anim = train.String("idle2Anim", out.idle2Anim);
+  out.moveState1Anim = train.String("moveState1Anim", out.moveState1Anim);
+  out.moveState2Anim = train.String("moveState2Anim", out.moveState2Anim);
+  out.forceSmokeFx = train.Vector("forceSmokeFx", out.forceSmokeFx);
+  out.damageTextOffsetY = train.Float("damageTextOffsetY", out.damageTextOffsetY, -10.0f, 10.0f);
+  out.levelUpTextOffsetY = train.Float("levelUpTextOffsetY", out.levelUpTextOffsetY, -10.0f, 10.0f);
+  out.shakeDuration = train.Float("shakeDuration", out.shakeDuration, 0.0f, 5.0f);
+  out.shakeStrength = train.Float("shakeStrength", out.shakeStrength, 0.0f, 5.0f);
+  out.healBarFillTime = train.Float("healBarFillTime", out.healBarFillTime, 0.0f, 5.0f);
+  train.RejectUnknown();
+  // The by-state switches tell standing from driving by "Idle" in the name.
+  if (train.IsObject()) {
+    for (const auto& [key, name, standing] :
+         {std::tuple{"idle1Anim", &out.idle1Anim, true}, {"idle2Anim", &out.idle2Anim, true},
+          {"moveState1Anim", &out.moveState1Anim, false}, {"moveState2Anim", &out.moveState2Anim, false}}) {
+      if ((name->find("Idle") != std::string::npos) != standing) {
+        train.Error(key, standing ? "a standing animation's name must contain \"Idle\""
+                                  : "a driving animation's name must not contain \"Idle\"");
+      }
+    }
+  }
+}
+
+}  // namespace
 
 bool SceneData::LoadFromJson(std::string_view jsonText, std::string_view fileName, std::string& error) {
   nlohmann::json doc;
@@ -43,6 +250,11 @@ bool SceneData::LoadFromJson(std::string_view jsonText, std::string_view fileNam
   read.parallax.speedMove = parallax.Float("speedMove", read.parallax.speedMove, 0.1f, 100.0f);
   parallax.RejectUnknown();
 
+  ReadSpawner(root, std::string(fileName), errors, read.enemySpawner);
+  ReadEnemies(root, std::string(fileName), errors, read.enemies);
+  ReadDamageText(root, read.damageText);
+  ReadTrain(root, errors, read.train);
+
   root.RejectUnknown();
   if (!errors.empty()) {
     error.clear();
@@ -65,7 +277,50 @@ bool SceneData::LoadFromFile(const std::string& path, std::string& error) {
 }
 
 std::string SceneData::Describe() const {
-  return "level flow, station, station points and background values";
+  return "level flow, station, station points, background and train values, " +
+         std::to_string(enemySpawner.spawnPoses.size()) + " spawn points, " + std::to_string(enemies.size()) +
+         " enemy templates";
+}
+
+const EnemyTemplateSceneData* SceneData::FindEnemy(int kind) const {
+  for (const EnemyTemplateSceneData& t : enemies) {
+    if (t.kind == kind) {
+      return &t;
+    }
+  }
+  return nullptr;
+}
+
+std::vector<std::string> SceneData::CheckSkeletons(const engine::SkeletonLibrary& skeletons) const {
+  std::vector<std::string> problems;
+  // The train's animations must exist on the models' skeletons (they share their animation names).
+  if (const auto trainLook = skeletons.Find("Train_DefaultTrain")) {
+    for (const auto& [field, name] :
+         {std::pair{"dieAnim", &train.dieAnim}, {"hitNormalAnim", &train.hitNormalAnim},
+          {"hitHalfAnim", &train.hitHalfAnim}, {"idle1Anim", &train.idle1Anim}, {"idle2Anim", &train.idle2Anim},
+          {"moveState1Anim", &train.moveState1Anim}, {"moveState2Anim", &train.moveState2Anim}}) {
+      if (trainLook->FindAnimation(*name) == nullptr) {
+        problems.push_back(std::string(kSceneFileName) + ": train." + field + ": skeleton \"Train_DefaultTrain\" has no animation \"" + *name + "\"");
+      }
+    }
+  }
+  for (std::size_t i = 0; i < enemies.size(); ++i) {
+    const EnemyTemplateSceneData& t = enemies[i];
+    const std::string path = std::string(kSceneFileName) + ": " + Indexed("enemies", i) + ".";
+    const auto data = skeletons.Find(t.skeleton);
+    if (data == nullptr) {
+      problems.push_back(path + "skeleton: no skeleton \"" + t.skeleton + "\" in skeletons.json");
+      continue;
+    }
+    const std::pair<const char*, const std::string*> anims[] = {
+        {"idleAnim", &t.idleAnim}, {"moveAnim", &t.moveAnim}, {"attackAnim", &t.attackAnim}};
+    for (const auto& [field, name] : anims) {
+      if (!name->empty() && data->FindAnimation(*name) == nullptr) {
+        problems.push_back(path + field + ": skeleton \"" + t.skeleton + "\" has no animation \"" + *name + "\"");
+      }
+    }
+  }
+  return problems;
 }
 
 }  // namespace game

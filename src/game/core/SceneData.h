@@ -10,8 +10,15 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "game/train/TrainSceneValues.h"
 #include "engine/core/Math.h"
+#include "game/train/ExpSeedType.h"
+
+namespace engine {
+class SkeletonLibrary;
+}
 
 namespace game {
 
@@ -37,11 +44,71 @@ struct ParallaxSceneData {
   float speedMove = 7.0f;  // ground scroll speed while the train rolls
 };
 
+// One kind's range of spawn points (inclusive), indexed by enemy kind number.
+struct SpawnRuleSceneData {
+  int index = 0;  // the kind number, as a label
+  int startSpawnHour = 0;
+  int endSpawnHour = 0;
+};
+
+// The spawn points around the screen edge (point 5 is also where bosses and
+// the waiting gunner stand), the flying enemies' distance factor per point,
+// and one rule per enemy kind number 0..5 (0 and 4 name no kind but keep
+// their place, so the kind number indexes the list).
+struct EnemySpawnerSceneData {
+  std::vector<engine::Vector3> spawnPoses;
+  std::vector<float> percentDirs;
+  std::vector<SpawnRuleSceneData> enemySpawnPoses;
+};
+
+// The template of one ordinary enemy kind.
+struct EnemyTemplateSceneData {
+  int kind = 0;  // EnemyName value
+  std::string name;
+  int BaseDamage = 0;
+  int BaseHp = 1;
+  int coinReward = 0;
+  ExpSeedType expSeedType = ExpSeedType::Blue;
+  int expSeedCount = 0;
+  float speedMove = 1.0f;
+  std::string idleAnim;
+  std::string moveAnim;
+  std::string attackAnim;  // may be empty: a kind that never plays one
+  std::string skeleton;    // name in skeletons.json
+  float scale = 1.0f;
+  float colliderRadius = 0.4f;  // the trigger bullets hit, before the scale
+  float healBarOffsetY = 1.0f;  // the bar above the body
+};
+
+// The floating texts: copies made in advance and the look of their animation.
+struct DamageTextSceneData {
+  int amount = 20;
+  int critAmount = 10;
+  int coinAmount = 10;
+  float riseHeight = 0.8f;
+  float lifeTime = 0.8f;
+  float fadeDuration = 0.3f;
+  float fontSize = 36.0f;
+  float critFontSize = 48.0f;
+  float coinFontSize = 36.0f;
+};
+
 struct SceneData {
   LevelManagerSceneData levelManager;
   StationSceneData station;
   StationPointSceneData stationPoint;
   ParallaxSceneData parallax;
+  TrainSceneValues train;
+  EnemySpawnerSceneData enemySpawner;
+  std::vector<EnemyTemplateSceneData> enemies;
+  DamageTextSceneData damageText;
+
+  // The template of an enemy kind, or null.
+  const EnemyTemplateSceneData* FindEnemy(int kind) const;
+  // The enemy templates and the train's animation names against the
+  // skeletons: each names a skeleton that exists and animations it has. One message per problem ("scene.json:
+  // enemies[2].moveAnim: skeleton \"BatCreep\" has no animation \"Fly\"").
+  std::vector<std::string> CheckSkeletons(const engine::SkeletonLibrary& skeletons) const;
 
   bool LoadFromJson(std::string_view jsonText, std::string_view fileName, std::string& error);
   bool LoadFromFile(const std::string& path, std::string& error);

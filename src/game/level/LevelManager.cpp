@@ -332,6 +332,11 @@ engine::Routine LevelManager::TurnRoutine(float delay) {
   if (!HasCurrentTurn()) {
     co_return;
   }
+  // A turn can end while its routine still waits out the gap after its last
+  // release (the last enemy killed at once, or a kind that cannot be built).
+  // The next turn's routine then owns `enemies`; this one must not wake up
+  // and release from it too.
+  const int serial = ++turnSerial_;
   const Turn& turn = CurrentTurn();
   enemies.clear();
   enemySpawnedCount = 0;
@@ -347,6 +352,9 @@ engine::Routine LevelManager::TurnRoutine(float delay) {
     isHasBossInTurn = true;
     isWarningShown = true;
     co_await engine::WaitSeconds{delayWarning};
+    if (serial != turnSerial_) {
+      co_return;
+    }
   } else {
     isHasBossInTurn = false;
     if (currentLevel > 2 && SavedStore::GetInt(SavedKeyName::ReceiveBazookaBlue, 0) == 0 &&
@@ -361,7 +369,7 @@ engine::Routine LevelManager::TurnRoutine(float delay) {
   AnalyticsEvents::Instance().PushEventVersionAndLevel("LEVEL_P_", "_CP_" + CurrentCPWaveTurn());
   EnemyPooling* pool = EnemyPooling::Instance();
   if (pool != nullptr) {
-    pool->ClearEnemyList();
+    pool->ClearAllEnemy();
   }
 
   engine::Random& random = GetScene().GetRandom();
@@ -373,11 +381,17 @@ engine::Routine LevelManager::TurnRoutine(float delay) {
     if (pool != nullptr) {
       pool->Show(group, point, spawner.oldSpawnPos);
     }
+    if (serial != turnSerial_) {
+      co_return;
+    }
     group.count -= 1;
     if (group.count <= 0) {
       enemies.erase(enemies.begin() + pick);
     }
     co_await engine::WaitSeconds{random.Range(0.0f, 0.3f)};
+    if (serial != turnSerial_) {
+      co_return;
+    }
   }
 
   if (turn.HasBoss()) {
@@ -463,6 +477,23 @@ void LevelManager::DestroyBoss() {
   }
 }
 
+void LevelManager::TrainLose() {
+  if (currentBoss != nullptr) {
+    currentBoss->SetIdle();
+  }
+}
+
+void LevelManager::Revival() {
+  // Only the shooting is restarted; the routines waiting for the turn's end
+  // or the travel time simply go on.
+  if (enemySpawnedCount > 0 || isHasBossInTurn) {
+    GameEventBus::Instance().PostEvent(this, EventID::StartShoot);
+  }
+  if (isHasBossInTurn && currentBoss != nullptr) {
+    currentBoss->ContinueAttack();
+  }
+}
+
 // ---------------------------------------------------------------- wave end
 
 engine::Routine LevelManager::EndOfCheckpointPull() {
@@ -536,7 +567,6 @@ engine::Routine LevelManager::EndCheckpointRoutine() {
     }
     TrainController& train = TrainController::Instance();
     train.ContinueMove();
-    train.isStandingBeforeGate = false;
     ParallaxManager::Instance().StartMove();
     GetScene().Tweens().Play(TweenID::ExpMoveBackX);
     train.Movement().StartSmokeFly();

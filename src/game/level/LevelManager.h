@@ -52,6 +52,18 @@ class LevelManager : public Singleton<LevelManager> {
   void DestroyBoss();
   void ChangeToHome();
 
+  // The train is down for good (revival used): the boss, if any, stands idle.
+  void TrainLose();
+  // After a successful revival: the fight resumes where it was.
+  void Revival();
+  // Crew relays: forwarded to the gunner and the driver when they are on the
+  // train. There is no crew member yet, so they reach nobody.
+  void ImpostorInitData() {}
+  void ImpostorHit() {}
+  void ImpostorLose() {}
+  // The gunner is on the train and holds his weapon.
+  bool GunnerCanShoot() const { return false; }
+
   // Position texts: "2_1_3" for checkpoint 2, wave 1, turn 3; "_X1" after the first replay of the last level.
   std::string CurrentCPWaveTurn() const;
   std::string LastCharMax() const;
@@ -140,6 +152,8 @@ class LevelManager : public Singleton<LevelManager> {
 
   EventListenerHandle enemyDeathListener_;
   bool isTurnEnding_ = false;
+  // Which turn routine owns the release list (the newest one started).
+  int turnSerial_ = 0;
 };
 
 }  // namespace game

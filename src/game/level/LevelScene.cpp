@@ -4,10 +4,14 @@
 #include "engine/anim/SkeletonLibrary.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/fx/ParticleEffect.h"
 #include "game/abilities/AbilitesSystem.h"
 #include "game/abilities/AbilityGiftEndCheckpoint.h"
 #include "game/audio/SoundManager.h"
+#include "game/combat/BaseGun.h"
+#include "game/combat/BoosterManager.h"
 #include "game/combat/EnemyPooling.h"
+#include "game/combat/EnemyTemplates.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameData.h"
 #include "game/core/SavedStore.h"
@@ -17,25 +21,107 @@
 #include "game/level/ParallaxManager.h"
 #include "game/level/Station.h"
 #include "game/level/StationPoint.h"
+#include "game/services/AnalyticsEvents.h"
+#include "game/services/RemoteConfig.h"
 #include "game/train/ExpsPooling.h"
 #include "game/train/TrainController.h"
+#include "game/train/TrainMovement.h"
+#include "game/train/TrainSceneValues.h"
+#include "game/ui/ChangeGunUi.h"
+#include "game/ui/ExpProcessUI.h"
+#include "game/ui/HealBar.h"
 #include "game/ui/LoadingUi.h"
 #include "game/ui/SelectAbilityPopup.h"
 #include "game/ui/TrainProcessUi.h"
 #include "game/ui/TrainWaveProcess.h"
 #include "game/ui/UiManager.h"
+#include "game/util/ObjectPooling.h"
 
 namespace game {
 
+namespace {
+
+engine::ParticleEffect& AddEffect(engine::Scene& scene, engine::SceneObject& parent, const char* name, bool loop,
+                                  bool shown) {
+  engine::SceneObject& obj = scene.CreateObject(name, &parent);
+  engine::ParticleEffect& fx = obj.AddComponent<engine::ParticleEffect>();
+  fx.main.loop = loop;
+  fx.main.playOnEnable = true;
+  obj.SetActive(shown);
+  return fx;
+}
+
+engine::Transform& AddPoint(engine::Scene& scene, engine::SceneObject* parent, const char* name,
+                            const engine::Vector3& localPosition) {
+  engine::SceneObject& obj = scene.CreateObject(name, parent);
+  obj.GetTransform().SetLocalPosition(localPosition);
+  return obj.GetTransform();
+}
+
+// The train and what hangs on it: body, driving target, attack point, gun,
+// bar, effects, crew stand points and the ladder.
+TrainController& BuildTrain(engine::Scene& scene, const TrainSceneValues& values) {
+  engine::SceneObject& train = scene.CreateObject("Train");
+  train.SetTag("Train");
+  train.AddComponent<engine::SkeletonAnimation>();
+  TrainMovement& movement = train.AddComponent<TrainMovement>();
+  TrainController& controller = train.AddComponent<TrainController>();
+  movement.trainTarget = &AddPoint(scene, nullptr, "TrainTarget", {values.targetX, 0.0f, 0.0f});
+  movement.idle1Anim = values.idle1Anim;
+  movement.idle2Anim = values.idle2Anim;
+  movement.moveState1Anim = values.moveState1Anim;
+  movement.moveState2Anim = values.moveState2Anim;
+  movement.forceSmokeFx = values.forceSmokeFx;
+  movement.smokeTrainFx = &AddEffect(scene, train, "SmokeTrain", true, true);
+
+  controller.attackPoint = &AddPoint(scene, &train, "AttackPoint", values.attackPoint);
+  engine::SceneObject& gun = scene.CreateObject("Gun", &train);
+  gun.GetTransform().SetLocalPosition(values.gunPos);
+  controller.SetGun(&gun.AddComponent<BaseGun>());
+  engine::SceneObject& bar = scene.CreateObject("HealBar", &train);
+  controller.healBar = &bar.AddComponent<HealBar>();
+  controller.healBar->durrationFillAmount = values.healBarFillTime;
+  controller.levelUpFx = &AddEffect(scene, train, "LevelUpFx", false, false);
+  controller.bossBreakFx = &AddEffect(scene, train, "BossBreakFx", false, false);
+  controller.bossHitFx = &AddEffect(scene, train, "BossHitFx", false, false);
+  controller.smoke65Fx = &AddEffect(scene, train, "Smoke65Fx", true, false);
+  controller.smoke50Fx = &AddEffect(scene, train, "Smoke50Fx", true, false);
+  controller.updateGunFx = &AddEffect(scene, train, "UpdateGunFx", true, false);
+  for (std::size_t i = 0; i < values.aiPoses.size(); ++i) {
+    controller.aiPoses.push_back(&AddPoint(scene, &train, i == 0 ? "AiPos0" : "AiPos", values.aiPoses[i]));
+  }
+  controller.ladder = &AddPoint(scene, &train, "Ladder", values.ladderPos);
+  controller.healTopPos = values.healTopPos;
+  controller.healBotPos = values.healBotPos;
+  controller.dieAnim = values.dieAnim;
+  controller.hitNormalAnim = values.hitNormalAnim;
+  controller.hitHalfAnim = values.hitHalfAnim;
+  controller.damageTextOffsetY = values.damageTextOffsetY;
+  controller.levelUpTextOffsetY = values.levelUpTextOffsetY;
+  controller.shakeDuration = values.shakeDuration;
+  controller.shakeStrength = values.shakeStrength;
+  return controller;
+}
+
+}  // namespace
+
 LevelScene BuildLevelScene(engine::Scene& scene, engine::KeyValueStore& store, const LevelData& levels,
                            const BossData* bosses, const SceneData* sceneData, const MapData* maps,
-                           const engine::SkeletonLibrary* skeletons) {
+                           const engine::SkeletonLibrary* skeletons, const LevelSceneCatalogues& catalogues) {
   const SceneData defaults;
   const SceneData& values = sceneData != nullptr ? *sceneData : defaults;
   SavedStore::Bind(store);
   LevelScene out;
   // Everything is wired before any OnCreate runs, as a loaded scene would be.
   engine::Scene::BuildScope build(scene);
+
+  // The services first: the analytics start loads the remote values that
+  // later objects read on their first frame.
+  RemoteConfig& remote = scene.CreateObject("RemoteConfig").AddComponent<RemoteConfig>();
+  if (catalogues.remoteConfig != nullptr) {
+    remote.SetDefaults(*catalogues.remoteConfig);
+  }
+  scene.CreateObject("AnalyticsEvents").AddComponent<AnalyticsEvents>();
 
   engine::SceneObject& ui = scene.CreateObject("UiManager");
   out.uiManager = &ui.AddComponent<UiManager>();
@@ -49,16 +135,13 @@ LevelScene BuildLevelScene(engine::Scene& scene, engine::KeyValueStore& store, c
   out.uiManager->abilityGiftEndCheckpoint = out.abilityGift;
   out.uiManager->loadingUi = &loading;
 
-  engine::SceneObject& train = scene.CreateObject("Train");
-  train.SetTag("Train");
-  out.train = &train.AddComponent<TrainController>();
+  out.train = &BuildTrain(scene, values.train);
 
   ParallaxManager& parallax = scene.CreateObject("ParallaxManager").AddComponent<ParallaxManager>();
   parallax.speedMove = values.parallax.speedMove;
   parallax.mapData = maps;
-  scene.CreateObject("EnemySpawner").AddComponent<EnemySpawner>();
+  out.enemyPooling = BuildEnemyObjects(scene, values, skeletons).enemyPooling;
   scene.CreateObject("AbilitesSystem").AddComponent<AbilitesSystem>();
-  out.enemyPooling = &scene.CreateObject("EnemyPooling").AddComponent<EnemyPooling>();
   out.soundManager = &scene.CreateObject("SoundManager").AddComponent<SoundManager>();
 
   engine::SceneObject& points = scene.CreateObject("StationPoint");
@@ -79,7 +162,24 @@ LevelScene BuildLevelScene(engine::Scene& scene, engine::KeyValueStore& store, c
     (side[0] == 'L' ? out.station->leftGate : out.station->rightGate) = &gate;
   }
 
-  out.gameManager = &scene.CreateObject("GameManager").AddComponent<GameManager>();
+  ExpProcessUI& expBar = scene.CreateObject("ExpProcessUI", &inGame).AddComponent<ExpProcessUI>();
+  out.expProcessUi = &expBar;
+  scene.CreateObject("BoosterManager").AddComponent<BoosterManager>();
+  GameManager& gm = scene.CreateObject("GameManager").AddComponent<GameManager>();
+  out.gameManager = &gm;
+  gm.expProcessUi = &expBar;
+  if (catalogues.guns != nullptr) {
+    gm.gunData = catalogues.guns;
+  }
+  if (catalogues.trains != nullptr) {
+    gm.trainData = &catalogues.trains->trainData;
+    gm.trainExpData = &catalogues.trains->trainExpData;
+  }
+  for (const char* name : {"ChangeGunUi1", "ChangeGunUi2"}) {
+    ChangeGunUi& button = scene.CreateObject(name, &inGame).AddComponent<ChangeGunUi>();
+    button.Object().SetActive(false);
+    gm.changeGunUis.push_back(&button);
+  }
 
   engine::SceneObject& levelObject = scene.CreateObject("LevelManager");
   LevelManager& level = levelObject.AddComponent<LevelManager>();
@@ -91,13 +191,15 @@ LevelScene BuildLevelScene(engine::Scene& scene, engine::KeyValueStore& store, c
   level.trainWaveProcess = out.trainWaveProcess;
   out.expsPooling = &scene.CreateObject("ExpsPooling").AddComponent<ExpsPooling>();
   level.expsPooling = out.expsPooling;
+  ObjectPooling::Instance().expsPooling = out.expsPooling;
   out.levelManager = &level;
   return out;
 }
 
 LevelScene BuildLevelScene(engine::Scene& scene, engine::KeyValueStore& store, const GameData& data) {
   return BuildLevelScene(scene, store, data.levels.levelData, &data.levels.bossData, &data.scene,
-                         &data.levels.mapData, &data.skeletons);
+                         &data.levels.mapData, &data.skeletons,
+                         LevelSceneCatalogues{&data.guns.gunData, &data.trains, &data.remoteConfig});
 }
 
 }  // namespace game

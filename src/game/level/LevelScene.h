@@ -32,6 +32,18 @@ class TrainController;
 class TrainProcessUi;
 class TrainWaveProcess;
 class UiManager;
+class ExpProcessUI;
+class GunData;
+struct RemoteConfigDefaults;
+struct TrainCatalogue;
+
+// The catalogues the game manager equips the train from.
+struct LevelSceneCatalogues {
+  const GunData* guns = nullptr;
+  const TrainCatalogue* trains = nullptr;
+  // The remote configuration's built-in defaults (every value 0 without them).
+  const RemoteConfigDefaults* remoteConfig = nullptr;
+};
 
 struct LevelScene {
   GameManager* gameManager = nullptr;
@@ -47,13 +59,15 @@ struct LevelScene {
   ExpsPooling* expsPooling = nullptr;
   EnemyPooling* enemyPooling = nullptr;
   SoundManager* soundManager = nullptr;
+  ExpProcessUI* expProcessUi = nullptr;
 };
 
 // `store` is bound to the scene as its saved state; the tables must outlive
 // the scene. Without scene data the objects keep their built-in values.
 LevelScene BuildLevelScene(engine::Scene& scene, engine::KeyValueStore& store, const LevelData& levels,
                            const BossData* bosses, const SceneData* sceneData = nullptr,
-                           const MapData* maps = nullptr, const engine::SkeletonLibrary* skeletons = nullptr);
+                           const MapData* maps = nullptr, const engine::SkeletonLibrary* skeletons = nullptr,
+                           const LevelSceneCatalogues& catalogues = {});
 // The same from the tables loaded at start-up.
 LevelScene BuildLevelScene(engine::Scene& scene, engine::KeyValueStore& store, const GameData& data);
 

@@ -1,7 +1,7 @@
 // Analytics: the game logs moments of play under an event id and a suffix.
 // The versioned, level-stamped names and the sink arrive with the analytics
 // feature; so far events are kept in order so the flow can be checked and
-// reported.
+// reported. Its start also starts the remote configuration.
 #pragma once
 
 #include <string>
@@ -22,6 +22,11 @@ class AnalyticsEvents : public Singleton<AnalyticsEvents> {
   void PushEventVersionAndLevel(const std::string& id, const std::string& suffix) { logged.push_back({id, suffix}); }
 
   std::vector<Logged> logged;
+
+ protected:
+  // Analytics starting is when the remote values are read back, and (the
+  // outside services being ready) when a fresh configuration is fetched.
+  void OnStart() override;
 };
 
 }  // namespace game

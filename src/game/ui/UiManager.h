@@ -19,6 +19,14 @@ class UiManager : public Singleton<UiManager> {
   void ShowSelectStartAbilityPopup(bool isStartSelect, int levelTrainIncreased);
   void ShowBarrier() { isBarrierShown = true; }
   void DisableBarrier() { isBarrierShown = false; }
+  // The train is down and the level's revival is unused: offer it (the popup itself comes with the level end).
+  void ShowRevivePopup() { ++revivePopupShown; }
+  // The pause popup (the game manager has frozen time).
+  void ShowPausePopup() { ++pausePopupShown; }
+  // The 3-2-1 countdown after a revival; at its end the game runs again.
+  void ShowCountdown();
+  // The level-end popup, won or lost.
+  void ShowWinLosePopup(bool isWin) { ++(isWin ? winPopupShown : losePopupShown); }
   // "Dungeon " followed by the level being played.
   void SetLevelText();
 
@@ -27,6 +35,13 @@ class UiManager : public Singleton<UiManager> {
   LoadingUi* loadingUi = nullptr;
   std::string levelText;
   bool isBarrierShown = false;
+  int revivePopupShown = 0;
+  int pausePopupShown = 0;
+  int countdownShown = 0;
+  // The countdown's length in real seconds.
+  float countdownTime = 3.0f;
+  int winPopupShown = 0;
+  int losePopupShown = 0;
 };
 
 }  // namespace game

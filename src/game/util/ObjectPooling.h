@@ -3,6 +3,7 @@
 // held by pointer and stay null until their feature fills them.
 #pragma once
 
+#include "engine/core/Math.h"
 #include "game/core/Singleton.h"
 
 namespace game {
@@ -32,6 +33,12 @@ class ObjectPooling : public Singleton<ObjectPooling> {
   MultiEffectFxPooling* chooseAbilityFxPooling = nullptr;
   DamageTextActivePooling* damageTextActivePooling = nullptr;
   DamageTextActivePooling* critTextActivePooling = nullptr;
+
+  // A floating damage number: the critical look when isWithCrit. Skipped while
+  // the scene has no such pool (tools and tests that build parts of a level).
+  void ShowDamage(const engine::Vector3& point, int damage, bool isWithCrit, float originOffsetY) const;
+  // Hides every damage number still floating (a level's loading screen opens).
+  void ReturnAllDamageToPool() const;
 
   // Destroys `obj` for good (not pooled) after `time` seconds. The timer
   // rides on the object itself, so it ends quietly if the object goes first.

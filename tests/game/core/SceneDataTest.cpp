@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/anim/SkeletonLibrary.h"
 #include "game/core/SceneData.h"
 
 namespace {
@@ -10,7 +11,36 @@ const std::string kGood = R"({
   "levelManager": {"delayWarning": 1.5},
   "station": {"checkpointGateX": 4, "stationGateX": 6, "delayUpgradeTime": 3.5},
   "stationPoint": {"position": [-6, 0], "startPoint": [20, 0], "beforeBarierPoint": [3, 0, 0], "endPoint": [-20, 0, 0]},
-  "parallax": {"speedMove": 7, "_note": "notes are allowed"}
+  "parallax": {"speedMove": 7, "_note": "notes are allowed"},
+  "enemySpawner": {
+    "spawnPoses": [[5, 5], [9, 3], [10, 0, 1], [9, -3], [5, -5], [0, -6]],
+    "percentDirs": [1, 1.1, 1.2, 1.1, 1, 0.8],
+    "enemySpawnPoses": [
+      {"index": 0, "startSpawnHour": 0, "endSpawnHour": 5},
+      {"index": 1, "startSpawnHour": 1, "endSpawnHour": 4},
+      {"index": 2, "startSpawnHour": 1, "endSpawnHour": 4},
+      {"index": 3, "startSpawnHour": 0, "endSpawnHour": 5},
+      {"index": 4, "startSpawnHour": 0, "endSpawnHour": 5},
+      {"index": 5, "startSpawnHour": 2, "endSpawnHour": 3}
+    ]
+  },
+  "enemies": [
+    {"kind": 1, "name": "SpiderCreep1", "BaseDamage": 5, "BaseHp": 20, "coinReward": 1, "expSeedType": "Blue",
+     "expSeedCount": 2, "speedMove": 2.5, "idleAnim": "Idle", "moveAnim": "Move", "attackAnim": "Attack",
+     "skeleton": "SpiderCreep1", "scale": 1.0, "colliderRadius": 0.45, "healBarOffsetY": 0.9},
+    {"kind": 5, "name": "Marrowick", "BaseDamage": 25, "BaseHp": 60, "coinReward": 3, "expSeedType": "Red",
+     "expSeedCount": 4, "speedMove": 1.5, "idleAnim": "Idle", "moveAnim": "Move", "attackAnim": "",
+     "skeleton": "Marrowick", "scale": 1.2, "colliderRadius": 0.6, "healBarOffsetY": 1.3}
+  ],
+  "damageText": {"amount": 20, "critAmount": 10, "coinAmount": 10, "riseHeight": 0.8, "lifeTime": 0.8,
+                 "fadeDuration": 0.3, "fontSize": 36, "critFontSize": 48, "coinFontSize": 32},
+  "train": {"targetX": 1.2, "attackPoint": [0, 0.6], "healTopPos": [0, 2.6], "healBotPos": [0, -1.6],
+            "gunPos": [0.3, 1.4], "ladderPos": [-2.2, -0.4], "aiPoses": [[0.9, 1.6, 0], [-1.2, 1.6, 0]],
+            "dieAnim": "Die", "hitNormalAnim": "Hit_TrangThai1", "hitHalfAnim": "Hit_TrangThai2",
+            "idle1Anim": "Idle_TrangThai1", "idle2Anim": "Idle_TrangThai2",
+            "moveState1Anim": "Move_TrangThai1", "moveState2Anim": "Move_TrangThai2",
+            "forceSmokeFx": [-3, 0.5], "damageTextOffsetY": 3.7, "levelUpTextOffsetY": 3,
+            "shakeDuration": 0.3, "shakeStrength": 0.3, "healBarFillTime": 0.25}
 })";
 
 TEST(SceneData, TheShippedSceneLoads) {
@@ -27,6 +57,20 @@ TEST(SceneData, ReadsEveryValue) {
   EXPECT_FLOAT_EQ(data.levelManager.delayWarning, 1.5f);
   EXPECT_FLOAT_EQ(data.stationPoint.startPoint.x, 20.0f);
   EXPECT_FLOAT_EQ(data.stationPoint.startPoint.z, 0.0f);
+  ASSERT_EQ(data.enemySpawner.spawnPoses.size(), 6u);
+  EXPECT_EQ(data.enemySpawner.spawnPoses[2], (engine::Vector3{10, 0, 1}));
+  EXPECT_FLOAT_EQ(data.enemySpawner.percentDirs[5], 0.8f);
+  EXPECT_EQ(data.enemySpawner.enemySpawnPoses[5].startSpawnHour, 2);
+  const game::EnemyTemplateSceneData* marrowick = data.FindEnemy(5);
+  ASSERT_NE(marrowick, nullptr);
+  EXPECT_EQ(marrowick->BaseHp, 60);
+  EXPECT_EQ(marrowick->expSeedType, game::ExpSeedType::Red);
+  EXPECT_EQ(marrowick->attackAnim, "");
+  EXPECT_EQ(data.FindEnemy(3), nullptr);
+  EXPECT_FLOAT_EQ(data.damageText.critFontSize, 48.0f);
+  EXPECT_FLOAT_EQ(data.train.targetX, 1.2f);
+  ASSERT_EQ(data.train.aiPoses.size(), 2u);
+  EXPECT_FLOAT_EQ(data.train.aiPoses[1].x, -1.2f);
 }
 
 struct Broken {
@@ -45,6 +89,28 @@ TEST(SceneData, ProblemsNameTheFieldAndLeaveTheOldValues) {
       {"\"stationGateX\": 6", "\"stationGateX\": -6", "station.stationGateX: must lie between"},
       {"\"parallax\"", "\"parallax_\"", "parallax: missing"},
       {"\"levelManager\": {", "\"levelManager\": {,", "scene.json: line 2"},
+      {"[0, -6]]", "[0, -6, 1, 2]]", "enemySpawner.spawnPoses[5]: must be [x, y] or [x, y, z]"},
+      {", [0, -6]]", "]", "enemySpawner.spawnPoses: must hold 6 to 64 points"},
+      {"0.8],", "0.8, 1],", "enemySpawner.percentDirs: must hold one value per spawn point (6)"},
+      {"[1, 1.1,", "[0, 1.1,", "enemySpawner.percentDirs[0]: must lie between 0.1 and 5"},
+      {"\"startSpawnHour\": 2, \"endSpawnHour\": 3", "\"startSpawnHour\": 2, \"endSpawnHour\": 6",
+       "enemySpawner.enemySpawnPoses[5].endSpawnHour: must lie between 0 and 5"},
+      {"\"startSpawnHour\": 2, \"endSpawnHour\": 3", "\"startSpawnHour\": 3, \"endSpawnHour\": 2",
+       "enemySpawner.enemySpawnPoses[5].startSpawnHour: must not be above endSpawnHour"},
+      {"{\"index\": 5,", "{\"index\": 4,", "enemySpawner.enemySpawnPoses[5].index: must be the rule's place"},
+      {",\n      {\"index\": 5, \"startSpawnHour\": 2, \"endSpawnHour\": 3}", "",
+       "enemySpawner.enemySpawnPoses: must hold one rule per enemy kind number 0 to 5, found 5"},
+      {"\"kind\": 5", "\"kind\": 4", "enemies[1].kind: must be 1 SpiderCreep1"},
+      {"\"kind\": 5", "\"kind\": 1", "enemies[1].kind: kind 1 has a template already"},
+      {"\"name\": \"Marrowick\"", "\"name\": \"\"", "enemies[1].name: must not be empty"},
+      {"\"expSeedType\": \"Red\"", "\"expSeedType\": \"Green\"", "enemies[1].expSeedType: must be \"Blue\""},
+      {"\"BaseHp\": 60", "\"BaseHp\": 0", "enemies[1].BaseHp: must lie between 1"},
+      {"\"speedMove\": 1.5", "\"speed\": 1.5", "enemies[1].speedMove: missing"},
+      {"\"fadeDuration\": 0.3", "\"fadeDuration\": 3", "damageText.fadeDuration: must not be longer than lifeTime"},
+      {"\"idle2Anim\": \"Idle_TrangThai2\"", "\"idle2Anim\": \"Stand2\"", "train.idle2Anim: a standing animation's name must contain"},
+      {"\"moveState1Anim\": \"Move_TrangThai1\"", "\"moveState1Anim\": \"IdleMove\"", "train.moveState1Anim: a driving animation's name must not contain"},
+      {"[[0.9, 1.6, 0], [-1.2, 1.6, 0]]", "[[0.9, 1.6, 0], [-1.2]]", "train.aiPoses[1]: must be [x, y, z] numbers"},
+      {"\"targetX\": 1.2", "\"targetX\": 12", "train.targetX: must lie between"},
   };
   for (const Broken& c : cases) {
     std::string text = kGood;
@@ -58,6 +124,28 @@ TEST(SceneData, ProblemsNameTheFieldAndLeaveTheOldValues) {
     EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
     EXPECT_FLOAT_EQ(data.levelManager.delayWarning, 9.0f);
   }
+}
+
+TEST(SceneData, EnemyTemplatesNameSkeletonsAndAnimationsThatExist) {
+  game::SceneData shipped;
+  std::string error;
+  ASSERT_TRUE(shipped.LoadFromFile(std::string(RAILGUARD_SOURCE_DATA_DIR) + "/scene.json", error)) << error;
+  engine::SkeletonLibrary skeletons;
+  ASSERT_TRUE(skeletons.LoadFile(std::string(RAILGUARD_SOURCE_DATA_DIR) + "/skeletons.json", error)) << error;
+  EXPECT_TRUE(shipped.CheckSkeletons(skeletons).empty());
+  for (int kind : {1, 2, 3, 5}) {
+    EXPECT_NE(shipped.FindEnemy(kind), nullptr) << kind;
+  }
+
+  game::SceneData broken = shipped;
+  broken.enemies[0].skeleton = "Nobody";
+  broken.enemies[2].moveAnim = "Fly";
+  broken.train.hitHalfAnim = "Stagger";
+  const std::vector<std::string> problems = broken.CheckSkeletons(skeletons);
+  ASSERT_EQ(problems.size(), 3u);
+  EXPECT_EQ(problems[0], "scene.json: train.hitHalfAnim: skeleton \"Train_DefaultTrain\" has no animation \"Stagger\"");
+  EXPECT_EQ(problems[1], "scene.json: enemies[0].skeleton: no skeleton \"Nobody\" in skeletons.json");
+  EXPECT_EQ(problems[2], "scene.json: enemies[2].moveAnim: skeleton \"BatCreep\" has no animation \"Fly\"");
 }
 
 }  // namespace

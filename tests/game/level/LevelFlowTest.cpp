@@ -5,6 +5,7 @@
 
 #include "engine/core/HeadlessDriver.h"
 #include "support/AllocationCounter.h"
+#include "support/TestEnemy.h"
 #include "engine/core/Scene.h"
 #include "engine/store/MemoryStore.h"
 #include "game/abilities/AbilityGiftEndCheckpoint.h"
@@ -14,6 +15,8 @@
 #include "game/core/GameEventBus.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
+#include "game/core/SceneData.h"
+#include "game/util/ObjectPooling.h"
 #include "game/core/SavedKeyName.h"
 #include "game/level/BossData.h"
 #include "game/level/LevelData.h"
@@ -59,14 +62,50 @@ game::LevelData MakeTable(int levelCount, int checkpoints, int waves, int turns,
   return data;
 }
 
+// The shipped scene values: spawn points and enemy templates.
+const game::SceneData& ShippedScene() {
+  static const game::SceneData scene = [] {
+    game::SceneData data;
+    std::string error;
+    EXPECT_TRUE(data.LoadFromFile(std::string(RAILGUARD_SOURCE_DATA_DIR) + "/scene.json", error)) << error;
+    return data;
+  }();
+  return scene;
+}
+
+// Every enemy the pool has started so far, over all its copies.
+int Released(game::EnemyPooling& pool) {
+  int released = 0;
+  pool.ForEachCopy([&](game::BaseEnemy& enemy) { released += static_cast<testsupport::TestEnemy&>(enemy).startMoves; });
+  return released;
+}
+
+// Enemies of the current turn still alive.
+int Living(const game::EnemyPooling& pool) { return static_cast<int>(pool.enemies.size()); }
+
+// Shoots the latest live enemy down with one hit of its remaining hit points.
+void KillOne(game::EnemyPooling& pool) {
+  game::BaseEnemy* enemy = pool.enemies.back();
+  enemy->TakeDamage(enemy->currentHp, false);
+}
+
+int KillAll(game::EnemyPooling& pool) {
+  int kills = 0;
+  while (!pool.enemies.empty()) {
+    KillOne(pool);
+    ++kills;
+  }
+  return kills;
+}
+
 // A player standing in for the popups and the enemies: takes every ability
-// offer, leaves every station interlude, and kills each released enemy.
+// offer, leaves every station interlude, and shoots down each released enemy.
 struct LevelRun {
   explicit LevelRun(const game::LevelData& table, int storedLevel = 0) {
     if (storedLevel > 0) {
       store.SetInt(SavedKeyName::CurrentLevel, storedLevel);
     }
-    refs = game::BuildLevelScene(scene, store, table, nullptr);
+    refs = game::BuildLevelScene(scene, store, table, nullptr, &ShippedScene());
     GameEventBus::Instance().RegisterListener(nullptr, EventID::StartShoot, [this](const void*) {
       events.push_back("StartShoot");
     });
@@ -85,10 +124,8 @@ struct LevelRun {
     if (refs.abilityGift->IsShowing() && autoLeaveStation) {
       refs.abilityGift->NextCheckpoint();
     }
-    while (killEnemies && refs.enemyPooling->livingInTurn > 0) {
-      refs.enemyPooling->livingInTurn -= 1;
-      ++kills;
-      GameEventBus::Instance().PostEvent(nullptr, EventID::EnemyDeath);
+    if (killEnemies) {
+      kills += KillAll(*refs.enemyPooling);
     }
     driver.Step();
   }
@@ -117,6 +154,7 @@ struct LevelRun {
     return *refs.levelManager;
   }
 
+  testsupport::TestEnemyKinds kinds;
   engine::MemoryStore store;
   engine::Scene scene{7};
   engine::HeadlessDriver driver{scene};
@@ -143,13 +181,14 @@ TEST(LevelFlow, OneWaveOneTurnCheckpointsRunFromStartToWin) {
 
   ASSERT_TRUE(run.PlayUntil([&] { return level.winCount == 1; }, 200.0));
   EXPECT_EQ(run.kills, 6);
-  EXPECT_EQ(run.refs.enemyPooling->releasedTotal, 6);
+  EXPECT_EQ(Released(*run.refs.enemyPooling), 6);
   // One start choice; the last turn of the level opens no choice.
   EXPECT_EQ(run.refs.selectAbilityPopup->ShownCount(), 1);
   EXPECT_EQ(run.refs.expsPooling->pullCount, 2);
-  // Each checkpoint opens the right gate to leave and the left gate to arrive; the train sets off into each station.
+  // Each checkpoint opens the right gate to leave and the left gate to arrive; the train sets off from each
+  // gate, leaving the checkpoint and rolling on into the station.
   EXPECT_EQ(run.refs.soundManager->PlayCount(game::SingleSoundFx::GateOpen), 4);
-  EXPECT_EQ(run.refs.soundManager->PlayCount(game::SingleSoundFx::TrainMoving), 2);
+  EXPECT_EQ(run.refs.soundManager->PlayCount(game::SingleSoundFx::TrainMoving), 4);
   EXPECT_EQ(run.store.GetInt(SavedKeyName::CurrentLevel, 0), 2);
   EXPECT_EQ(level.currentLevel, 2);
   EXPECT_EQ(game::GameManager::Instance().lastLevelPassed, 1);
@@ -172,14 +211,14 @@ TEST(LevelFlow, ATurnEndsOnlyWhenAllItsEnemiesHaveDied) {
   const game::LevelData table = MakeTable(1, 1, 1, 2, 4, 60);
   LevelRun run(table);
   game::LevelManager& level = run.StartWithEnemiesAlive();
-  ASSERT_TRUE(run.PlayUntil([&] { return run.refs.enemyPooling->livingInTurn == 4; }, 30.0));
+  ASSERT_TRUE(run.PlayUntil([&] { return Living(*run.refs.enemyPooling) == 4; }, 30.0));
   EXPECT_EQ(level.enemySpawnedCount, 4);
   for (int i = 0; i < 3; ++i) {
-    GameEventBus::Instance().PostEvent(nullptr, EventID::EnemyDeath);
+    KillOne(*run.refs.enemyPooling);
   }
   run.driver.StepSeconds(1.0);
   EXPECT_EQ(level.turnIndex, 0);
-  GameEventBus::Instance().PostEvent(nullptr, EventID::EnemyDeath);
+  KillOne(*run.refs.enemyPooling);
   // A stray extra death while the turn ends must not skip the next turn.
   GameEventBus::Instance().PostEvent(nullptr, EventID::EnemyDeath);
   run.driver.StepSeconds(0.5);
@@ -191,8 +230,8 @@ TEST(LevelFlow, LastWaveEndingBeforeTheTravelTimeAddsThreeSecondsOfTravel) {
   const game::LevelData table = MakeTable(1, 1, 1, 1, 1, 60);
   LevelRun run(table);
   game::LevelManager& level = run.StartWithEnemiesAlive();
-  ASSERT_TRUE(run.PlayUntil([&] { return run.refs.enemyPooling->livingInTurn == 1; }, 30.0));
-  GameEventBus::Instance().PostEvent(nullptr, EventID::EnemyDeath);
+  ASSERT_TRUE(run.PlayUntil([&] { return Living(*run.refs.enemyPooling) == 1; }, 30.0));
+  KillOne(*run.refs.enemyPooling);
   const double lastDeath = run.driver.Seconds();
   ASSERT_TRUE(run.PlayUntil([&] { return level.isExecuteStopBeforeGate; }, 10.0));
   EXPECT_NEAR(run.driver.Seconds() - lastDeath, 3.0, 0.05);
@@ -249,7 +288,7 @@ TEST(LevelFlow, RightGateCompletingOnTheHomeScreenStartsNothing) {
   run.driver.StepSeconds(10.0);
   EXPECT_FALSE(run.refs.station->isRightGateOpen);
   EXPECT_FALSE(run.scene.Tweens().IsActive("TrainMoveToCheckpoint"));
-  EXPECT_EQ(run.refs.enemyPooling->releasedTotal, 0);
+  EXPECT_EQ(Released(*run.refs.enemyPooling), 0);
   EXPECT_TRUE(run.events.empty());
 }
 
@@ -315,7 +354,7 @@ TEST(LevelFlow, MineCartTurnsFromLevelThreeWhileNoDriverHasJoined) {
   game::LevelManager& level = *run.refs.levelManager;
   run.StartLevel();
   run.killEnemies = false;
-  ASSERT_TRUE(run.PlayUntil([&] { return run.refs.enemyPooling->livingInTurn == 1; }, 30.0));
+  ASSERT_TRUE(run.PlayUntil([&] { return Living(*run.refs.enemyPooling) == 1; }, 30.0));
   EXPECT_TRUE(level.isSpawnMineCart);
   EXPECT_EQ(game::LevelManager::ReceiveDriverBlueHpRate(), 20);
 }
@@ -338,7 +377,7 @@ struct BossRun {
     game::Turn& bossTurn = table.levels[1].checkpointStations[0].waves[0].turns[0];
     bossTurn.boss = game::Enemy(1, 1, 1.5f, 3.0f);
     store.SetInt(SavedKeyName::TutorialShowed, 1);
-    refs = game::BuildLevelScene(scene, store, table, &bosses);
+    refs = game::BuildLevelScene(scene, store, table, &bosses, &ShippedScene());
     if (registerPrefab) {
       scene.Prefabs().Register("TestBoss", [](engine::SceneObject& root) { root.AddComponent<TestBoss>(); });
     }
@@ -347,13 +386,9 @@ struct BossRun {
     refs.selectAbilityPopup->Choose();
   }
 
-  void KillLiving() {
-    while (refs.enemyPooling->livingInTurn > 0) {
-      refs.enemyPooling->livingInTurn -= 1;
-      GameEventBus::Instance().PostEvent(nullptr, EventID::EnemyDeath);
-    }
-  }
+  void KillLiving() { KillAll(*refs.enemyPooling); }
 
+  testsupport::TestEnemyKinds kinds;
   game::BossData bosses;
   game::LevelData table;
   engine::MemoryStore store;
@@ -368,12 +403,12 @@ TEST(LevelFlowBoss, WarningThenEnemiesThenTheBossAndTheTurnWaitsForBoth) {
   ASSERT_TRUE(run.driver.StepUntil([&] { return level.isWarningShown; }, 20.0));
   EXPECT_TRUE(level.isHasBossInTurn);
   EXPECT_TRUE(level.isHasBossInCheckpoint);
-  EXPECT_EQ(run.refs.enemyPooling->releasedTotal, 0);  // the warning shows first
+  EXPECT_EQ(Released(*run.refs.enemyPooling), 0);  // the warning shows first
   const double warned = run.driver.Seconds();
-  ASSERT_TRUE(run.driver.StepUntil([&] { return run.refs.enemyPooling->releasedTotal > 0; }, 10.0));
+  ASSERT_TRUE(run.driver.StepUntil([&] { return Released(*run.refs.enemyPooling) > 0; }, 10.0));
   EXPECT_NEAR(run.driver.Seconds() - warned, level.delayWarning, 0.05);
   ASSERT_TRUE(run.driver.StepUntil([&] { return level.currentBoss != nullptr; }, 10.0));
-  EXPECT_EQ(run.refs.enemyPooling->releasedTotal, 2);
+  EXPECT_EQ(Released(*run.refs.enemyPooling), 2);
   EXPECT_FALSE(level.isWarningShown);
   EXPECT_FLOAT_EQ(level.currentBoss->hpRate, 3.0f);
 
@@ -396,7 +431,7 @@ TEST(LevelFlowBoss, WarningThenEnemiesThenTheBossAndTheTurnWaitsForBoth) {
 TEST(LevelFlowBoss, ABossThatCannotBeBuiltDoesNotHoldTheLevel) {
   BossRun run(false);
   game::LevelManager& level = *run.refs.levelManager;
-  ASSERT_TRUE(run.driver.StepUntil([&] { return run.refs.enemyPooling->releasedTotal == 2; }, 20.0));
+  ASSERT_TRUE(run.driver.StepUntil([&] { return Released(*run.refs.enemyPooling) == 2; }, 20.0));
   run.driver.StepSeconds(0.5);
   EXPECT_FALSE(level.isHasBossInTurn);
   run.KillLiving();
@@ -417,6 +452,7 @@ TEST(LevelFlowShipped, EveryShippedLevelRunsToAWin) {
   const int levels = data.levels.levelData.MaxLevel();
   ASSERT_GE(levels, 12);
   for (int n = 1; n <= levels; ++n) {
+    testsupport::TestEnemyKinds kinds;
     engine::MemoryStore store;
     store.SetInt(SavedKeyName::CurrentLevel, n);
     store.SetInt(SavedKeyName::TutorialShowed, 1);
@@ -431,10 +467,7 @@ TEST(LevelFlowShipped, EveryShippedLevelRunsToAWin) {
         [&] {
           if (refs.selectAbilityPopup->IsShowing()) refs.selectAbilityPopup->Choose();
           if (refs.abilityGift->IsShowing()) refs.abilityGift->NextCheckpoint();
-          while (refs.enemyPooling->livingInTurn > 0) {
-            refs.enemyPooling->livingInTurn -= 1;
-            GameEventBus::Instance().PostEvent(nullptr, EventID::EnemyDeath);
-          }
+          KillAll(*refs.enemyPooling);
           if (refs.levelManager->currentBoss != nullptr) refs.levelManager->currentBoss->Death();
           return refs.levelManager->winCount == 1;
         },
@@ -448,19 +481,29 @@ TEST(LevelFlowShipped, EveryShippedLevelRunsToAWin) {
 
 namespace {
 
-// While a turn plays out (enemies released one by one, the travel timer and
-// the station's slide running), frames touch no heap.
+// While a turn plays out (enemies released one by one and shot down, their
+// damage numbers floating, the travel timer and the station's slide
+// running), frames touch no heap once the pools have warmed up.
 TEST(LevelFlowAllocation, FramesInsideATurnAllocateNothing) {
-  const game::LevelData table = MakeTable(1, 1, 1, 1, 60, 120);
+  const game::LevelData table = MakeTable(1, 1, 1, 1, 90, 120);
   LevelRun run(table);
   game::LevelManager& level = run.StartWithEnemiesAlive();
-  ASSERT_TRUE(run.PlayUntil([&] { return run.refs.enemyPooling->releasedTotal >= 5; }, 30.0));
+  run.killEnemies = true;
+  ASSERT_TRUE(run.PlayUntil([&] { return Released(*run.refs.enemyPooling) >= 12; }, 30.0));
+  // A burst of hits, more at once than the turn will see: the texts and the
+  // tweens that move them have all the room the measured frames need.
+  for (int i = 0; i < 40; ++i) {
+    game::ObjectPooling::Instance().ShowDamage({0, 0, 0}, 10, i % 2 == 0, 0.0f);
+  }
+  run.PlayUntil([] { return false; }, 1.0);
+  const int before = Released(*run.refs.enemyPooling);
   testsupport::AllocationCounter counter;
   for (int frame = 0; frame < 240; ++frame) {
-    run.driver.Step();
+    run.PlayFrame();
   }
   EXPECT_EQ(counter.Count(), 0u);
-  EXPECT_GT(run.refs.enemyPooling->releasedTotal, 20);  // the turn went on meanwhile
+  EXPECT_GT(Released(*run.refs.enemyPooling) - before, 15);  // the turn went on meanwhile
+  EXPECT_GT(run.kills, 25);
   EXPECT_EQ(level.turnIndex, 0);
 }
 

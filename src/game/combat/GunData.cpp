@@ -1,0 +1,258 @@
+// Loading the gun catalogue. Each entry is read through a strict field reader
+// into a scratch catalogue; every rule is checked and every breach reported,
+// and only a catalogue without a single problem is handed back.
+#include "game/combat/GunData.h"
+
+#include <nlohmann/json.hpp>
+
+#include <sstream>
+#include <utility>
+
+#include "engine/anim/SkeletonLibrary.h"
+#include "engine/core/DataFile.h"
+#include "game/util/JsonFields.h"
+
+namespace game {
+
+namespace {
+
+using nlohmann::json;
+
+// What String returns when the field could not be read (already reported).
+const std::string kNotRead = "\x01";
+
+std::string Num(double value) {
+  std::ostringstream out;
+  out << value;
+  return out.str();
+}
+
+template <typename Names>
+std::string NameList(const Names& names, std::size_t from) {
+  std::string list;
+  for (std::size_t i = from; i < names.size(); ++i) {
+    list += (list.empty() ? "" : ", ") + std::string(names[i]);
+  }
+  return list;
+}
+
+// An enumeration written by name; reports an unknown name with the choices.
+template <typename E, typename Names>
+std::optional<E> ReadName(JsonFields& f, std::string_view key, const Names& names, std::string_view what) {
+  const std::string text = f.String(key, kNotRead);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (names[i] == text) {
+      return static_cast<E>(i);
+    }
+  }
+  if (text != kNotRead) {
+    f.Error(key, "\"" + text + "\" is not " + std::string(what) + " (" + NameList(names, 0) + ")");
+  }
+  return std::nullopt;
+}
+
+std::string ReadText(JsonFields& f, std::string_view key, std::string_view what) {
+  const std::string text = f.String(key, kNotRead);
+  if (text == kNotRead) {
+    return {};
+  }
+  if (text.empty()) {
+    f.Error(key, "must name " + std::string(what) + ", found an empty text");
+  }
+  return text;
+}
+
+// The fallbacks below satisfy their own rule, so a field that could not be
+// read at all is reported once, by the reader.
+int ReadAtLeastOne(JsonFields& f, std::string_view key) {
+  const int value = f.Int(key, 1);
+  if (value < 1) {
+    f.Error(key, "must be >= 1, found " + std::to_string(value));
+  }
+  return value;
+}
+
+float ReadPositive(JsonFields& f, std::string_view key) {
+  const float value = f.Float(key, 1.0f);
+  if (!(value > 0.0f)) {
+    f.Error(key, "must be > 0, found " + Num(value));
+  }
+  return value;
+}
+
+float ReadNonNegative(JsonFields& f, std::string_view key) {
+  const float value = f.Float(key, 0.0f);
+  if (value < 0.0f) {
+    f.Error(key, "must be >= 0, found " + Num(value));
+  }
+  return value;
+}
+
+float ReadPercent(JsonFields& f, std::string_view key) {
+  const float value = f.Float(key, 0.0f);
+  if (value < 0.0f || value > 100.0f) {
+    f.Error(key, "must lie in [0, 100] (a percentage), found " + Num(value));
+  }
+  return value;
+}
+
+std::shared_ptr<const engine::SkeletonData> ReadSkeleton(JsonFields& f, std::string_view key,
+                                                         const engine::SkeletonLibrary* skeletons) {
+  const std::string name = ReadText(f, key, "a skeleton of skeletons.json");
+  if (name.empty()) {
+    return nullptr;
+  }
+  if (skeletons == nullptr) {
+    return std::make_shared<const engine::SkeletonData>(name, std::vector<engine::AnimationData>{});
+  }
+  auto data = skeletons->Find(name);
+  if (data == nullptr) {
+    f.Error(key, "no skeleton \"" + name + "\" in skeletons.json");
+  }
+  return data;
+}
+
+void ReadPrice(JsonFields& f, GunInfo& gun) {
+  gun.price = f.Int("price", IsPaidUnlock(gun.unlockType) ? 1 : 0);
+  const std::string unlock(UnlockTypeName(gun.unlockType));
+  if (IsPaidUnlock(gun.unlockType)) {
+    if (gun.price <= 0) {
+      const char* unit = gun.unlockType == UnlockType::AdsReward ? "adverts to watch"
+                         : gun.unlockType == UnlockType::Coin    ? "coins"
+                                                                 : "eggs";
+      f.Error("price", "must be > 0 when unlockType is " + unlock + " (the number of " + unit + "), found " +
+                           std::to_string(gun.price));
+    }
+  } else if (gun.price != 0) {
+    f.Error("price", "is never read when unlockType is " + unlock + "; write 0, found " + std::to_string(gun.price));
+  }
+}
+
+GunInfo ReadGun(const json& entry, std::size_t position, const std::string& file,
+                const engine::SkeletonLibrary* skeletons, std::vector<std::string>& errors) {
+  GunInfo gun;
+  JsonFields f(entry, file, "guns[" + std::to_string(position) + "]", errors);
+  if (!f.IsObject()) {
+    return gun;
+  }
+  if (const auto type = ReadName<GunType>(f, "type", kGunTypeNames, "a gun id")) {
+    gun.type = *type;
+    if (static_cast<std::size_t>(*type) != position) {
+      const std::string expected = position < kGunTypeNames.size()
+                                       ? "must be " + std::string(kGunTypeNames[position])
+                                       : "has no gun id (the last is " + std::string(kGunTypeNames.back()) + ")";
+      f.Error("type", "is " + std::string(GunTypeName(*type)) + " (id " + std::to_string(static_cast<int>(*type)) +
+                          ") but the list is indexed by gun id, so entry " + std::to_string(position) + " " + expected);
+    }
+  }
+  if (position == 0) {
+    for (const auto& [key, value] : entry.items()) {
+      if (key != "type" && (key.empty() || key.front() != '_')) {
+        f.Error(key, "the None placeholder holds only its \"type\"");
+      }
+    }
+    return gun;
+  }
+  gun.name = ReadText(f, "name", "the gun as the shop shows it");
+  if (const auto unlock = ReadName<UnlockType>(f, "unlockType", kUnlockTypeNames, "an unlock type")) {
+    gun.unlockType = *unlock;
+    ReadPrice(f, gun);
+  } else {
+    f.Int("price", 0);  // asked for, so it is not also reported as unknown
+  }
+  gun.damage = ReadAtLeastOne(f, "damage");
+  gun.shootDuration = ReadPositive(f, "shootDuration");
+  gun.critPercent = ReadPercent(f, "critPercent");
+  gun.damageCritPercent = ReadNonNegative(f, "damageCritPercent");
+  gun.offsetDoubleshot = ReadNonNegative(f, "offsetDoubleshot");
+  gun.delayMultishot = ReadNonNegative(f, "delayMultishot");
+  gun.dataAsset = ReadSkeleton(f, "dataAsset", skeletons);
+  gun.iconSelect = ReadText(f, "iconSelect", "a sprite");
+  JsonFields sound = f.Object("shootSound");
+  gun.shootSound = ReadSingleSound(sound);
+  f.RejectUnknown();
+  return gun;
+}
+
+ImpostorGunInfo ReadImpostorGun(const json& entry, std::size_t position, const std::string& file,
+                                std::vector<std::string>& errors) {
+  ImpostorGunInfo gun;
+  JsonFields f(entry, file, "impostorGuns[" + std::to_string(position) + "]", errors);
+  if (!f.IsObject()) {
+    return gun;
+  }
+  if (const auto type = ReadName<ImpostorGunType>(f, "gunType", kImpostorGunTypeNames, "a crew weapon")) {
+    gun.gunType = *type;
+    if (static_cast<std::size_t>(*type) != position) {
+      f.Error("gunType", "is " + std::string(ImpostorGunTypeName(*type)) + " but the list is in weapon order (" +
+                             NameList(kImpostorGunTypeNames, 0) + "), so entry " + std::to_string(position) +
+                             " must be " +
+                             (position < kImpostorGunTypeNames.size() ? std::string(kImpostorGunTypeNames[position])
+                                                                      : std::string("left out")));
+    }
+  }
+  gun.damage = ReadAtLeastOne(f, "damage");
+  gun.shootDuration = ReadPositive(f, "shootDuration");
+  gun.critPercent = ReadPercent(f, "critPercent");
+  gun.damageCritPercent = ReadNonNegative(f, "damageCritPercent");
+  f.RejectUnknown();
+  return gun;
+}
+
+}  // namespace
+
+GunDataLoad ParseGunData(std::string_view jsonText, std::string_view fileName,
+                         const engine::SkeletonLibrary* skeletons) {
+  GunDataLoad result;
+  json doc;
+  std::string error;
+  if (!engine::ParseJsonDocument(jsonText, fileName, doc, error)) {
+    result.errors.push_back(error);
+    return result;
+  }
+  const std::string file(fileName);
+  JsonFields root(doc, file, "", result.errors);
+  const json* guns = root.Array("guns");
+  const json* crew = root.Array("impostorGuns");
+  root.RejectUnknown();
+
+  GunCatalogue read;
+  if (guns != nullptr) {
+    if (guns->size() != static_cast<std::size_t>(kGunTypeCount)) {
+      root.Error("guns", "must list " + std::to_string(kGunTypeCount) +
+                             " entries (the None placeholder, then one per gun in id order: " +
+                             NameList(kGunTypeNames, 1) + "), found " + std::to_string(guns->size()));
+    }
+    read.gunData.guns.reserve(guns->size());
+    for (std::size_t i = 0; i < guns->size(); ++i) {
+      read.gunData.guns.push_back(ReadGun((*guns)[i], i, file, skeletons, result.errors));
+    }
+  }
+  if (crew != nullptr) {
+    if (crew->size() != static_cast<std::size_t>(kImpostorGunTypeCount)) {
+      root.Error("impostorGuns", "must list " + std::to_string(kImpostorGunTypeCount) + " entries (" +
+                                     NameList(kImpostorGunTypeNames, 0) + "), found " + std::to_string(crew->size()));
+    }
+    read.impostorGuns.reserve(crew->size());
+    for (std::size_t i = 0; i < crew->size(); ++i) {
+      read.impostorGuns.push_back(ReadImpostorGun((*crew)[i], i, file, result.errors));
+    }
+  }
+  if (result.errors.empty()) {
+    result.catalogue = std::move(read);
+  }
+  return result;
+}
+
+GunDataLoad LoadGunData(const std::filesystem::path& path, const engine::SkeletonLibrary* skeletons) {
+  std::string text;
+  std::string error;
+  if (!engine::ReadDataFile(path, text, error)) {
+    GunDataLoad result;
+    result.errors.push_back(error);
+    return result;
+  }
+  return ParseGunData(text, path.filename().string(), skeletons);
+}
+
+}  // namespace game

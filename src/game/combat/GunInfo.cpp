@@ -1,0 +1,45 @@
+#include "game/combat/GunInfo.h"
+
+#include "game/core/SavedKeyName.h"
+#include "game/core/SavedStore.h"
+
+namespace game {
+
+GunInfo GunInfo::FiringCopy(const GunInfo& other) {
+  GunInfo copy;
+  copy.name = other.name;
+  copy.type = other.type;
+  copy.damage = other.damage;
+  copy.shootDuration = other.shootDuration;
+  copy.critPercent = other.critPercent;
+  copy.damageCritPercent = other.damageCritPercent;
+  copy.offsetDoubleshot = other.offsetDoubleshot;
+  copy.delayMultishot = other.delayMultishot;
+  copy.dataAsset = other.dataAsset;
+  copy.shootSound = SingleSound(other.shootSound);
+  return copy;
+}
+
+void GunInfo::Unlock() const { SavedStore::SetInt(SavedKeyName::UnlockGunId(Id()), 1); }
+
+bool GunInfo::IsUnlocked() const {
+  return unlockType == UnlockType::Free || SavedStore::GetInt(SavedKeyName::UnlockGunId(Id()), 0) == 1;
+}
+
+int GunInfo::CurrentAdsWatched() const { return SavedStore::GetInt(SavedKeyName::CurrentAdsOfGun(Id()), 0); }
+
+bool GunInfo::UpdateCurrentAdsWatchedToUnlock() const {
+  const int watched = CurrentAdsWatched() + 1;
+  SavedStore::SetInt(SavedKeyName::CurrentAdsOfGun(Id()), watched);
+  if (watched >= price) {
+    Unlock();
+    return true;
+  }
+  return false;
+}
+
+std::string GunInfo::DisplayCurrentAdsAndTotal() const {
+  return std::to_string(CurrentAdsWatched()) + "/" + std::to_string(price);
+}
+
+}  // namespace game

@@ -1,0 +1,177 @@
+// Loading the train catalogue and the experience table, strictly and all or
+// nothing: everything is read into a scratch catalogue, every breach of the
+// rules is reported, and only a clean catalogue is handed back.
+#include "game/train/TrainData.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstddef>
+#include <utility>
+
+#include "engine/anim/SkeletonLibrary.h"
+#include "engine/core/DataFile.h"
+#include "game/util/JsonFields.h"
+
+namespace game {
+
+namespace {
+
+using nlohmann::json;
+
+// What String returns when the field could not be read (already reported).
+const std::string kNotRead = "\x01";
+
+template <typename Names>
+std::string NameList(const Names& names, std::size_t from) {
+  std::string list;
+  for (std::size_t i = from; i < names.size(); ++i) {
+    list += (list.empty() ? "" : ", ") + std::string(names[i]);
+  }
+  return list;
+}
+
+template <typename E, typename Names>
+std::optional<E> ReadName(JsonFields& f, std::string_view key, const Names& names, std::string_view what) {
+  const std::string text = f.String(key, kNotRead);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (names[i] == text) {
+      return static_cast<E>(i);
+    }
+  }
+  if (text != kNotRead) {
+    f.Error(key, "\"" + text + "\" is not " + std::string(what) + " (" + NameList(names, 0) + ")");
+  }
+  return std::nullopt;
+}
+
+std::shared_ptr<const engine::SkeletonData> ReadSkeleton(JsonFields& f, std::string_view key,
+                                                         const engine::SkeletonLibrary* skeletons) {
+  const std::string name = f.String(key, kNotRead);
+  if (name == kNotRead) {
+    return nullptr;
+  }
+  if (name.empty()) {
+    f.Error(key, "must name a skeleton of skeletons.json, found an empty text");
+    return nullptr;
+  }
+  if (skeletons == nullptr) {
+    return std::make_shared<const engine::SkeletonData>(name, std::vector<engine::AnimationData>{});
+  }
+  auto data = skeletons->Find(name);
+  if (data == nullptr) {
+    f.Error(key, "no skeleton \"" + name + "\" in skeletons.json");
+  }
+  return data;
+}
+
+TrainInfo ReadTrain(const json& entry, std::size_t position, const std::string& file,
+                    const engine::SkeletonLibrary* skeletons, std::vector<std::string>& errors) {
+  TrainInfo train;
+  JsonFields f(entry, file, "trains[" + std::to_string(position) + "]", errors);
+  if (!f.IsObject()) {
+    return train;
+  }
+  if (const auto type = ReadName<TrainType>(f, "type", kTrainTypeNames, "a train model")) {
+    train.type = *type;
+    if (static_cast<std::size_t>(*type) != position) {
+      const std::string expected = position < kTrainTypeNames.size()
+                                       ? "must be " + std::string(kTrainTypeNames[position])
+                                       : "has no train id (the last is " + std::string(kTrainTypeNames.back()) + ")";
+      f.Error("type", "is " + std::string(TrainTypeName(*type)) + " (id " + std::to_string(static_cast<int>(*type)) +
+                          ") but the list is indexed by train id, so entry " + std::to_string(position) + " " +
+                          expected);
+    }
+  }
+  if (position == 0) {
+    for (const auto& [key, value] : entry.items()) {
+      if (key != "type" && (key.empty() || key.front() != '_')) {
+        f.Error(key, "the None placeholder holds only its \"type\"");
+      }
+    }
+    return train;
+  }
+  if (const auto unlock = ReadName<UnlockType>(f, "unlockType", kUnlockTypeNames, "an unlock type")) {
+    train.unlockType = *unlock;
+  }
+  train.hp = f.Int("hp", 1);
+  if (train.hp < 1) {
+    f.Error("hp", "must be >= 1, found " + std::to_string(train.hp));
+  }
+  train.dataAsset = ReadSkeleton(f, "dataAsset", skeletons);
+  train.pos = f.Vector("pos");
+  train.angle = f.Vector("angle");
+  f.RejectUnknown();
+  return train;
+}
+
+void ReadExp(JsonFields& root, TrainExpData& exp) {
+  exp.expInput = root.String("expInput", kNotRead);
+  if (exp.expInput == kNotRead) {
+    exp.expInput.clear();
+    return;
+  }
+  std::string problem;
+  if (!exp.UpdateExp(&problem)) {
+    root.Error("expInput", problem);
+    return;
+  }
+  // exps[1] is the 0 every table starts with, so the first threshold must be above it too.
+  for (std::size_t i = 2; i < exp.exps.size(); ++i) {
+    if (exp.exps[i] <= exp.exps[i - 1]) {
+      const std::size_t item = i - 1;
+      root.Error("expInput", "item " + std::to_string(item) + " (" + std::to_string(exp.exps[i]) + ") must be above " +
+                                 (item == 1 ? std::string("0 (the first level-up needs some experience)")
+                                            : "item " + std::to_string(item - 1) + " (" +
+                                                  std::to_string(exp.exps[i - 1]) + "): thresholds rise strictly"));
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+TrainDataLoad ParseTrainData(std::string_view jsonText, std::string_view fileName,
+                             const engine::SkeletonLibrary* skeletons) {
+  TrainDataLoad result;
+  json doc;
+  std::string error;
+  if (!engine::ParseJsonDocument(jsonText, fileName, doc, error)) {
+    result.errors.push_back(error);
+    return result;
+  }
+  const std::string file(fileName);
+  JsonFields root(doc, file, "", result.errors);
+  const json* trains = root.Array("trains");
+  TrainCatalogue read;
+  ReadExp(root, read.trainExpData);
+  root.RejectUnknown();
+
+  if (trains != nullptr) {
+    if (trains->size() != static_cast<std::size_t>(kTrainTypeCount)) {
+      root.Error("trains", "must list " + std::to_string(kTrainTypeCount) +
+                               " entries (the None placeholder, then one per model in id order: " +
+                               NameList(kTrainTypeNames, 1) + "), found " + std::to_string(trains->size()));
+    }
+    read.trainData.trains.reserve(trains->size());
+    for (std::size_t i = 0; i < trains->size(); ++i) {
+      read.trainData.trains.push_back(ReadTrain((*trains)[i], i, file, skeletons, result.errors));
+    }
+  }
+  if (result.errors.empty()) {
+    result.catalogue = std::move(read);
+  }
+  return result;
+}
+
+TrainDataLoad LoadTrainData(const std::filesystem::path& path, const engine::SkeletonLibrary* skeletons) {
+  std::string text;
+  std::string error;
+  if (!engine::ReadDataFile(path, text, error)) {
+    TrainDataLoad result;
+    result.errors.push_back(error);
+    return result;
+  }
+  return ParseTrainData(text, path.filename().string(), skeletons);
+}
+
+}  // namespace game
