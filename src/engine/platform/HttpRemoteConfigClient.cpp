@@ -21,7 +21,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/core/DataFile.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -29,6 +28,12 @@ namespace engine {
 namespace {
 
 constexpr double kFallbackTimeoutSeconds = 10.0;
+// Longer time-outs are cut to a day, which keeps the milliseconds curl takes
+// well inside a long (an "endless" 1e300 would otherwise wrap to nothing).
+constexpr double kMaxTimeoutSeconds = 24.0 * 60.0 * 60.0;
+// What a message shows of a server's text or value, at most.
+constexpr std::size_t kShownChars = 40;
+constexpr std::string_view kMask = "...";
 constexpr long kMaxRedirects = 5;
 // A Retry-After beyond a day is treated as a day: a typo on the server must
 // not lock the game out for a year.
@@ -224,6 +229,30 @@ void InitCurlOnce() {
   }
 }
 
+// A server's text as a message may show it: quoted, every control and
+// non-ASCII character escaped (no forged log lines, no terminal codes),
+// cut after kShownChars.
+std::string ShownText(const nlohmann::json& text) {
+  std::string shown = text.dump(-1, ' ', /*ensure_ascii=*/true, nlohmann::json::error_handler_t::replace);
+  if (shown.size() > kShownChars) {
+    shown = shown.substr(0, kShownChars - 3) + "...";
+  }
+  return shown;
+}
+
+// A server's value as a message shows it. Lists and objects are only named:
+// writing them out walks them recursively, and an answer within the size
+// cap can nest deep enough to exhaust the worker's stack.
+std::string ShownValue(const nlohmann::json& value) {
+  if (value.is_array()) {
+    return "a list";
+  }
+  if (value.is_object()) {
+    return "an object";
+  }
+  return ShownText(value);
+}
+
 RemoteConfigFetchInfo Failed(std::string reason) {
   RemoteConfigFetchInfo info;
   info.status = RemoteConfigFetchStatus::Failed;
@@ -312,19 +341,23 @@ void HttpRemoteConfigClient::Fetch(const RemoteConfigFetchSettings& settings,
     });
     return;
   }
-  if (lastFetch_.status == RemoteConfigFetchStatus::Throttled &&
-      std::chrono::system_clock::now() < lastFetch_.throttledUntil) {
+  // The window is kept apart from lastFetch_: a cache hit inside it must not end it.
+  if (std::chrono::system_clock::now() < throttledUntil_) {
     completions_.Post([this] {
       isFetching_ = false;
+      lastFetch_ = RemoteConfigFetchInfo{};
+      lastFetch_.status = RemoteConfigFetchStatus::Throttled;
+      lastFetch_.throttledUntil = throttledUntil_;
       AnswerWaiters();
     });
     return;
   }
 
   double timeout = settings.timeoutSeconds;
-  if (!std::isfinite(timeout) || timeout <= 0.0) {
+  if (std::isnan(timeout) || timeout <= 0.0) {
     timeout = kFallbackTimeoutSeconds;
   }
+  timeout = std::min(timeout, kMaxTimeoutSeconds);
   Log::Debug("remote configuration: fetching {}", safeUrl_);
   StartWorker();
   {
@@ -504,7 +537,7 @@ HttpRemoteConfigClient::Answer HttpRemoteConfigClient::ParseBody(const std::stri
     return answer;
   }
   if (!document.is_object()) {
-    answer.info = Failed("the answer is not a JSON object of key -> value (found " + ShownJson(document) + ")");
+    answer.info = Failed("the answer is not a JSON object of key -> value (found " + ShownValue(document) + ")");
     return answer;
   }
   for (auto it = document.begin(); it != document.end(); ++it) {
@@ -514,8 +547,8 @@ HttpRemoteConfigClient::Answer HttpRemoteConfigClient::ParseBody(const std::stri
     } else if (value.is_string()) {
       answer.values.emplace(it.key(), value.get<std::string>());
     } else {
-      answer.info = Failed("the value of \"" + it.key() + "\" is neither an integer nor a text (found " +
-                           ShownJson(value) + ")");
+      answer.info = Failed("the value of " + ShownText(it.key()) + " is neither an integer nor a text (found " +
+                           ShownValue(value) + ")");
       answer.values.clear();
       return answer;
     }
@@ -526,8 +559,9 @@ HttpRemoteConfigClient::Answer HttpRemoteConfigClient::ParseBody(const std::stri
 
 std::string HttpRemoteConfigClient::Scrubbed(std::string text) const {
   for (const std::string& secret : secrets_) {
-    for (auto at = text.find(secret); at != std::string::npos; at = text.find(secret, at)) {
-      text.replace(at, secret.size(), "...");
+    // Past each mask: a secret such as "." occurs in the mask itself.
+    for (auto at = text.find(secret); at != std::string::npos; at = text.find(secret, at + kMask.size())) {
+      text.replace(at, secret.size(), kMask);
     }
   }
   return text;
@@ -545,6 +579,7 @@ void HttpRemoteConfigClient::Deliver(Answer answer) {
       Log::Info("remote configuration: {} values fetched from {}", fetched_.size(), safeUrl_);
       break;
     case RemoteConfigFetchStatus::Throttled:
+      throttledUntil_ = lastFetch_.throttledUntil;
       Log::Info("remote configuration: {} asks to wait before the next fetch", safeUrl_);
       break;
     case RemoteConfigFetchStatus::Failed:

@@ -8,8 +8,9 @@
 // in decimal), as the interface wants.
 //
 // Sources: http:// and https:// through libcurl (TLS verified, redirects only
-// to http or https, a time-out from the fetch settings, the body capped), and
-// file:// read directly (absolute path, %XX decoded, a regular file only).
+// to http or https, a time-out from the fetch settings cut to a day at most,
+// the body capped), and file:// read directly (absolute path, %XX decoded, a
+// regular file only).
 // Any other URL is refused when the client is made: Validate says why, in a
 // sentence the command line can print before it exits.
 //
@@ -26,7 +27,8 @@
 // Retry-After window (429 or 503) is open, fetches answer Throttled at once.
 //
 // Logs show the URL as scheme://host/path only: a query string or user
-// name and password may carry a key.
+// name and password may carry a key. What a server sent appears in a
+// reason only escaped and cut short (a list or object only by its kind).
 #pragma once
 
 #include <atomic>
@@ -114,6 +116,7 @@ class HttpRemoteConfigClient final : public RemoteConfigClient {
   RemoteConfigFetchInfo lastFetch_;
   std::vector<std::function<void(const RemoteConfigFetchInfo&)>> waiters_;
   std::chrono::steady_clock::time_point lastSuccessAt_{};
+  std::chrono::system_clock::time_point throttledUntil_{};  // the server's last Retry-After window
   bool hasSuccess_ = false;
   bool hasUnactivated_ = false;
   bool isFetching_ = false;

@@ -5,8 +5,14 @@
 // the sound plays), so a record is plain data that copies freely; each copy
 // keeps its own lastPlayTime. A record that may not overlap itself
 // (isCanOverride false) starts again only after delayNextPlay seconds of game
-// time. "Now" is passed in by the caller (the scene's scaled time), which
-// keeps the rule a pure function of its inputs.
+// time. "Now" is passed in by the caller (the scene's scaled time as a
+// float), which keeps the rule a pure function of its inputs. The delay is
+// met within kPlayTimeTolerance: two frame times rounded to floats can differ
+// by a hair less than the frames between them, and without the tolerance a
+// sound whose delay is a whole number of frames would mostly start one frame
+// late. A never-played record (lastPlayTime -5) can start at once when its
+// delay is at most 5 seconds; a longer one waits until the clock passes
+// delayNextPlay - 5.
 #pragma once
 
 #include <optional>
@@ -24,9 +30,14 @@ struct SingleSound {
   std::string clip;                         // name of the audio clip
   bool isCanOverride = true;                // may start again while it is still playing
   float delayNextPlay = 0.0f;               // minimum game seconds between starts when it may not
-  float lastPlayTime = -5.0f;               // game time of the last start; -5 lets it play at once
+  float lastPlayTime = -5.0f;               // game time of the last start; -5 lets a fresh record play at once
 
-  bool CanPlay(float now) const { return isCanOverride || now - lastPlayTime >= delayNextPlay; }
+  // Far below a frame, above the rounding of float clock readings over hours of play.
+  static constexpr float kPlayTimeTolerance = 1e-3f;
+
+  bool CanPlay(float now) const {
+    return isCanOverride || now - lastPlayTime + kPlayTimeTolerance >= delayNextPlay;
+  }
   void SetLastPlayTime(float now) {
     if (!isCanOverride) {
       lastPlayTime = now;

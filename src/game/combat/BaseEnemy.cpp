@@ -105,9 +105,12 @@ void BaseEnemy::Death() {
   if (pools.enemyDeathFxPooling != nullptr) {
     if (engine::ParticleEffect* smoke =
             pools.enemyDeathFxPooling->ShowAndReturn(static_cast<int>(enemyName), position)) {
-      GetScene()
-          .Tweens()
-          .MoveX(smoke->GetTransform(), kDeathFxEndX, kDeathFxSpeed)
+      engine::TweenManager& tweens = GetScene().Tweens();
+      // The copy may have drifted for an earlier death whose drift is still
+      // running (smoke hides long before it reaches the end); that drift
+      // would keep writing x and pull this smoke back along its old path.
+      tweens.Kill(smoke->Object());
+      tweens.MoveX(smoke->GetTransform(), kDeathFxEndX, kDeathFxSpeed)
           .SetSpeedBased()
           .SetEase(engine::Ease::Linear)
           .SetTarget(&smoke->Object())

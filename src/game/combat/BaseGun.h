@@ -11,8 +11,9 @@ namespace game {
 
 class BaseGun : public engine::Component {
  public:
-  // Mounts a gun: the catalogue entry and the private copy the gun fires
-  // with. A change keeps what abilities have added, with the gun itself.
+  // Mounts a gun: the catalogue entry and a fresh private copy the gun fires
+  // with. A change is only counted for now; carrying over what abilities
+  // have added arrives with the gun itself.
   virtual void InitInfo(const GunInfo& info, bool isChangeGun) {
     gunInfo = &info;
     currentInfo = GunInfo::FiringCopy(info);

@@ -10,6 +10,7 @@
 
 #include "engine/anim/SkeletonLibrary.h"
 #include "engine/core/DataFile.h"
+#include "game/util/CatalogueFields.h"
 #include "game/util/JsonFields.h"
 
 namespace game {
@@ -17,49 +18,16 @@ namespace game {
 namespace {
 
 using nlohmann::json;
-
-// What String returns when the field could not be read (already reported).
-const std::string kNotRead = "\x01";
+using catalogue::kNotRead;
+using catalogue::NameList;
+using catalogue::ReadName;
+using catalogue::ReadSkeleton;
+using catalogue::ReadText;
 
 std::string Num(double value) {
   std::ostringstream out;
   out << value;
   return out.str();
-}
-
-template <typename Names>
-std::string NameList(const Names& names, std::size_t from) {
-  std::string list;
-  for (std::size_t i = from; i < names.size(); ++i) {
-    list += (list.empty() ? "" : ", ") + std::string(names[i]);
-  }
-  return list;
-}
-
-// An enumeration written by name; reports an unknown name with the choices.
-template <typename E, typename Names>
-std::optional<E> ReadName(JsonFields& f, std::string_view key, const Names& names, std::string_view what) {
-  const std::string text = f.String(key, kNotRead);
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    if (names[i] == text) {
-      return static_cast<E>(i);
-    }
-  }
-  if (text != kNotRead) {
-    f.Error(key, "\"" + text + "\" is not " + std::string(what) + " (" + NameList(names, 0) + ")");
-  }
-  return std::nullopt;
-}
-
-std::string ReadText(JsonFields& f, std::string_view key, std::string_view what) {
-  const std::string text = f.String(key, kNotRead);
-  if (text == kNotRead) {
-    return {};
-  }
-  if (text.empty()) {
-    f.Error(key, "must name " + std::string(what) + ", found an empty text");
-  }
-  return text;
 }
 
 // The fallbacks below satisfy their own rule, so a field that could not be
@@ -94,22 +62,6 @@ float ReadPercent(JsonFields& f, std::string_view key) {
     f.Error(key, "must lie in [0, 100] (a percentage), found " + Num(value));
   }
   return value;
-}
-
-std::shared_ptr<const engine::SkeletonData> ReadSkeleton(JsonFields& f, std::string_view key,
-                                                         const engine::SkeletonLibrary* skeletons) {
-  const std::string name = ReadText(f, key, "a skeleton of skeletons.json");
-  if (name.empty()) {
-    return nullptr;
-  }
-  if (skeletons == nullptr) {
-    return std::make_shared<const engine::SkeletonData>(name, std::vector<engine::AnimationData>{});
-  }
-  auto data = skeletons->Find(name);
-  if (data == nullptr) {
-    f.Error(key, "no skeleton \"" + name + "\" in skeletons.json");
-  }
-  return data;
 }
 
 void ReadPrice(JsonFields& f, GunInfo& gun) {

@@ -156,7 +156,9 @@ void GameManager::StartGame() {
   }
   ResetState();
   SetIsPauseGame(false);
-  if (isHasEgg && egg != nullptr) {
+  // The egg object, not the flag, says whether it lies on the field: the pull
+  // clears the flag when it hands the egg to the driver.
+  if (egg != nullptr && (isHasEgg || egg->Object().ActiveSelf())) {
     GetScene().Tweens().Kill(egg->Object());
     egg->Object().SetActive(false);
   }
@@ -285,11 +287,17 @@ void GameManager::ShowSelectAbility(float delayTimeShowPopup) {
   }
   levelTrainIncreased -= 1;
   const int remaining = levelTrainIncreased;
-  GetScene().Tweens().CreateSequence().AppendInterval(delayTimeShowPopup).AppendCallback([remaining] {
-    if (SelectAbilityPopup* popup = UiManager::Instance().selectAbilityPopup) {
-      popup->Show(false, remaining);
-    }
-  });
+  // On the manager's object, so the wait goes with the scene that asked for it.
+  GetScene()
+      .Tweens()
+      .CreateSequence()
+      .AppendInterval(delayTimeShowPopup)
+      .AppendCallback([remaining] {
+        if (SelectAbilityPopup* popup = UiManager::Instance().selectAbilityPopup) {
+          popup->Show(false, remaining);
+        }
+      })
+      .SetTarget(&Object());
 }
 
 void GameManager::ShowTrainGunProcess(int levelJustPassed) {

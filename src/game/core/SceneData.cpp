@@ -130,6 +130,13 @@ void ReadEnemies(JsonFields& root, const std::string& fileName, std::vector<std:
       }
     }
     t.name = NonEmpty(e, "name");
+    // The name is the template's prefab name: a second template of one name
+    // would replace the first, and both kinds would build the later one.
+    for (std::size_t j = 0; j < out.size(); ++j) {
+      if (!t.name.empty() && out[j].name == t.name) {
+        e.Error("name", "\"" + t.name + "\" is the name of " + Indexed(path, j) + " already");
+      }
+    }
     t.BaseDamage = e.Int("BaseDamage", 0, 0, 1000000);
     t.BaseHp = e.Int("BaseHp", 1, 1, 10000000);
     t.coinReward = e.Int("coinReward", 0, 0, 100000);

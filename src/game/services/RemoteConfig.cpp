@@ -51,6 +51,29 @@ std::optional<int> ParseDecimal(std::string_view text) {
   return value;
 }
 
+// A served text as a log line may show it: printable ASCII kept, every other
+// byte written \xNN, cut after 40 characters. The text is the server's, and
+// raw it could forge log lines, drive the terminal or fill the log.
+std::string Shown(std::string_view text) {
+  constexpr std::size_t kShownChars = 40;
+  std::string shown;
+  for (const char c : text.substr(0, kShownChars)) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte < 0x7f && byte != '\\') {
+      shown.push_back(c);
+    } else {
+      constexpr char kHex[] = "0123456789abcdef";
+      shown += "\\x";
+      shown.push_back(kHex[byte >> 4]);
+      shown.push_back(kHex[byte & 0xf]);
+    }
+  }
+  if (text.size() > kShownChars) {
+    shown += "...";
+  }
+  return shown;
+}
+
 // "2025-03-01 14:05:09", local time.
 std::string LocalTimeText(std::chrono::system_clock::time_point when) {
   const std::time_t seconds = std::chrono::system_clock::to_time_t(when);
@@ -163,7 +186,7 @@ void RemoteConfig::TakeActivatedValues(const engine::RemoteConfigClient& client)
       // fetched values, this one and the rest keep what they had.
       engine::Log::Warn("remote configuration: {} is not a decimal integer (\"{}\"); it and the keys after it keep "
                         "their values",
-                        name, text ? *text : std::string("no value"));
+                        name, text ? Shown(*text) : std::string("no value"));
       return;
     }
     info.value = *parsed;

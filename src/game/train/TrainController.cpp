@@ -1,5 +1,8 @@
 #include "game/train/TrainController.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -27,8 +30,8 @@ namespace {
 
 constexpr const char* kPushTrain = "PushTrain";
 constexpr const char* kChangeGunFx = "ChangeGunFx";
-// The waits of the lose sequence run on the train's own object, so a new
-// level's reset can stop them with the train's tweens.
+// The waits of the lose sequence carry this id, so a new level's reset can
+// stop them; they also target the train's object, so they end with it.
 constexpr const char* kLoseTimer = "TrainLoseTimer";
 constexpr float kUpdateGunFxTime = 2.0f;
 constexpr float kPushMin = 0.5f;
@@ -288,16 +291,19 @@ void TrainController::ShowLoseOrRevival() {
   if (body != nullptr) {
     body->timeScale = 1.0f;
   }
+  // The completion is hooked before the crew react: a reaction that touched
+  // the train's animation could otherwise recycle the entry first.
   engine::TrackEntry* entry = move.SetAnim(dieAnim, false);
+  if (entry != nullptr) {
+    entry->onComplete = [this](engine::TrackEntry&) { OnDieAnimComplete(); };
+  }
   if (level != nullptr) {
     level->ImpostorLose();
   }
   if (entry == nullptr) {
     // No skeleton to wait for: the sequence goes on at once.
     OnDieAnimComplete();
-    return;
   }
-  entry->onComplete = [this](engine::TrackEntry&) { OnDieAnimComplete(); };
 }
 
 void TrainController::OnDieAnimComplete() {
@@ -313,7 +319,8 @@ void TrainController::OnDieAnimComplete() {
           ui.ShowWinLosePopup(false);
           ui.DisableBarrier();
         })
-        .SetId(kLoseTimer);
+        .SetId(kLoseTimer)
+        .SetTarget(&Object());
     return;
   }
   tweens.CreateSequence()
@@ -324,7 +331,8 @@ void TrainController::OnDieAnimComplete() {
         ui.ShowRevivePopup();
         ui.DisableBarrier();
       })
-      .SetId(kLoseTimer);
+      .SetId(kLoseTimer)
+      .SetTarget(&Object());
 }
 
 void TrainController::RestoreHp(float percent) {
@@ -339,7 +347,9 @@ void TrainController::RestoreHp(float percent) {
 void TrainController::ChangeBaseHp(float percent) {
   const int old = currentInfo.hp;
   const double fill = old > 0 ? static_cast<double>(currentHp) / old : 1.0;
-  currentInfo.hp = old + RoundHalfEven(static_cast<double>(old) * percent);
+  // Summed wide and clamped, so no boost of the data's largest values can wrap around.
+  const long long raised = static_cast<long long>(old) + RoundHalfEven(static_cast<double>(old) * percent);
+  currentInfo.hp = static_cast<int>(std::clamp<long long>(raised, 1, std::numeric_limits<int>::max()));
   const int newHp = RoundHalfEven(fill * currentInfo.hp);
   if (healBar != nullptr) {
     healBar->ChangeMaxHp(newHp, currentInfo.hp);
@@ -372,7 +382,11 @@ void TrainController::PlayUpdateGunFx() {
   tweens.Kill(kChangeGunFx);
   ShowAndPlay(updateGunFx);
   engine::ParticleEffect* fx = updateGunFx;
-  tweens.CreateSequence().AppendInterval(kUpdateGunFxTime).AppendCallback([fx] { Hide(fx); }).SetId(kChangeGunFx);
+  tweens.CreateSequence()
+      .AppendInterval(kUpdateGunFxTime)
+      .AppendCallback([fx] { Hide(fx); })
+      .SetId(kChangeGunFx)
+      .SetTarget(&Object());
 }
 
 void TrainController::PauseMove() {

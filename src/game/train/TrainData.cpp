@@ -10,6 +10,7 @@
 
 #include "engine/anim/SkeletonLibrary.h"
 #include "engine/core/DataFile.h"
+#include "game/util/CatalogueFields.h"
 #include "game/util/JsonFields.h"
 
 namespace game {
@@ -17,52 +18,11 @@ namespace game {
 namespace {
 
 using nlohmann::json;
-
-// What String returns when the field could not be read (already reported).
-const std::string kNotRead = "\x01";
-
-template <typename Names>
-std::string NameList(const Names& names, std::size_t from) {
-  std::string list;
-  for (std::size_t i = from; i < names.size(); ++i) {
-    list += (list.empty() ? "" : ", ") + std::string(names[i]);
-  }
-  return list;
-}
-
-template <typename E, typename Names>
-std::optional<E> ReadName(JsonFields& f, std::string_view key, const Names& names, std::string_view what) {
-  const std::string text = f.String(key, kNotRead);
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    if (names[i] == text) {
-      return static_cast<E>(i);
-    }
-  }
-  if (text != kNotRead) {
-    f.Error(key, "\"" + text + "\" is not " + std::string(what) + " (" + NameList(names, 0) + ")");
-  }
-  return std::nullopt;
-}
-
-std::shared_ptr<const engine::SkeletonData> ReadSkeleton(JsonFields& f, std::string_view key,
-                                                         const engine::SkeletonLibrary* skeletons) {
-  const std::string name = f.String(key, kNotRead);
-  if (name == kNotRead) {
-    return nullptr;
-  }
-  if (name.empty()) {
-    f.Error(key, "must name a skeleton of skeletons.json, found an empty text");
-    return nullptr;
-  }
-  if (skeletons == nullptr) {
-    return std::make_shared<const engine::SkeletonData>(name, std::vector<engine::AnimationData>{});
-  }
-  auto data = skeletons->Find(name);
-  if (data == nullptr) {
-    f.Error(key, "no skeleton \"" + name + "\" in skeletons.json");
-  }
-  return data;
-}
+using catalogue::kNotRead;
+using catalogue::NameList;
+using catalogue::ReadName;
+using catalogue::ReadSkeleton;
+using catalogue::ReadText;
 
 TrainInfo ReadTrain(const json& entry, std::size_t position, const std::string& file,
                     const engine::SkeletonLibrary* skeletons, std::vector<std::string>& errors) {

@@ -7,6 +7,7 @@
 #include "game/audio/SoundManager.h"
 #include "game/level/LevelManager.h"
 #include "game/level/ParallaxManager.h"
+#include "game/train/TrainController.h"
 
 namespace game {
 
@@ -18,6 +19,13 @@ constexpr const char* kSlideId = "TrainSlide";
 constexpr const char* kSmokeForceId = "TrainSmokeForce";
 
 bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+
+// A broken train keeps playing its death animation: the lose sequence goes on
+// only when that animation ends, so a timed arrival must not replace it.
+bool IsBroken(engine::SceneObject& object) {
+  const TrainController* train = object.GetComponent<TrainController>();
+  return train != nullptr && train->CurrentHp() <= 0;
+}
 
 }  // namespace
 
@@ -68,7 +76,8 @@ void TrainMovement::Revival() {
   const LevelManager* level = LevelManager::InstanceIfAny();
   const bool beforeGate = level != nullptr && level->isTrainMovedToBeforeGate;
   SetAnim(beforeGate ? idle1Anim : moveState1Anim, true);
-  // The gun handler takes the gun again when there is one on the train.
+  // The gun handler taking the gun again comes with the crew: there is no
+  // handler on the train yet.
 }
 
 void TrainMovement::StartMove() {
@@ -83,12 +92,14 @@ void TrainMovement::StartMove() {
                       [fx](float v) { fx->forceOverLifetime.xMultiplier = v; })
         .SetSpeedBased()
         .SetEase(engine::Ease::Linear)
-        .SetId(kSmokeForceId);
+        .SetId(kSmokeForceId)
+        .SetTarget(&fx->Object());
     tweens.FloatValue(fx->forceOverLifetime.yMultiplier, forceSmokeFx.y, kSmokeForceRate,
                       [fx](float v) { fx->forceOverLifetime.yMultiplier = v; })
         .SetSpeedBased()
         .SetEase(engine::Ease::Linear)
-        .SetId(kSmokeForceId);
+        .SetId(kSmokeForceId)
+        .SetTarget(&fx->Object());
   }
   tweens.Kill(kSlideId);
   if (trainTarget != nullptr) {
@@ -114,9 +125,11 @@ void TrainMovement::StopMove(float moveTime) {
     // exhaust keeps drifting until the station is reached.
     tweens.CreateSequence().AppendInterval(moveTime).AppendCallback([this] {
       isMoving = false;
-      SetAnimIdleByState();
+      if (!IsBroken(Object())) {
+        SetAnimIdleByState();
+      }
       ParallaxManager::Instance().StopMove();
-    }).SetId(kSlideId);
+    }).SetId(kSlideId).SetTarget(&Object());
     return;
   }
   tweens.MoveX(Object().GetTransform(), 0.0f, moveTime)
@@ -127,7 +140,9 @@ void TrainMovement::StopMove(float moveTime) {
 
 void TrainMovement::StopAtRest() {
   isMoving = false;
-  SetAnimIdleByState();
+  if (!IsBroken(Object())) {
+    SetAnimIdleByState();
+  }
   ParallaxManager::Instance().StopMove();
   StopSmokeFly();
 }

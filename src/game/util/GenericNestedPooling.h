@@ -78,12 +78,14 @@ class GenericNestedPooling : public engine::Component {
   // `index`, or null when there is no template for it.
   SubPool* SubPoolFor(int index) { return ExistMiniTemplate(index) ? CheckAndAddPooling(index) : nullptr; }
 
-  // Every copy of every sub-pool, for walks over all elements.
+  // Every copy of every sub-pool, for walks over all elements. By index, so
+  // a callback that makes a copy (a hook showing another enemy) cannot
+  // invalidate the walk; copies made during it may or may not be visited.
   template <typename Fn>
   void ForEachCopy(Fn&& fn) {
     for (auto& [index, sub] : poolingDicts) {
-      for (T* copy : sub->pools) {
-        fn(*copy);
+      for (std::size_t i = 0; i < sub->pools.size(); ++i) {
+        fn(*sub->pools[i]);
       }
     }
   }

@@ -64,9 +64,10 @@ class GenericObjectActivePooling : public engine::Component {
     }
   }
 
+  // By index: a hiding hook may build a copy in this pool, which grows the list.
   void ReturnAllToPool() {
-    for (T* copy : pools) {
-      copy->Object().SetActive(false);
+    for (std::size_t i = 0; i < pools.size(); ++i) {
+      pools[i]->Object().SetActive(false);
     }
   }
 

@@ -1,5 +1,7 @@
 #include "game/util/ObjectPooling.h"
 
+#include <vector>
+
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/routine/Delayed.h"
@@ -9,7 +11,22 @@ namespace game {
 
 namespace {
 
-class DestroyTimer : public engine::Component {};
+// Rides on an object that DestroyAfter will destroy. The timers themselves run
+// on ObjectPooling, so hiding the object does not cancel them; if the object
+// goes first (destroyed by someone else), this stops them so they never reach
+// the freed object.
+class DestroyTimer : public engine::Component {
+ public:
+  ~DestroyTimer() override {
+    if (ObjectPooling* pools = ObjectPooling::InstanceIfAny()) {
+      for (const engine::RoutineHandle handle : handles) {
+        pools->StopRoutine(handle);
+      }
+    }
+  }
+
+  std::vector<engine::RoutineHandle> handles;
+};
 
 }  // namespace
 
@@ -35,7 +52,7 @@ void ObjectPooling::DestroyAfter(engine::SceneObject& obj, float time) {
     timer = &obj.AddComponent<DestroyTimer>();
   }
   engine::SceneObject* target = &obj;
-  engine::StartDelayed(*timer, time, [target] { target->GetScene().Destroy(*target); });
+  timer->handles.push_back(engine::StartDelayed(*this, time, [target] { target->GetScene().Destroy(*target); }));
 }
 
 }  // namespace game

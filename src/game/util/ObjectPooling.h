@@ -40,8 +40,8 @@ class ObjectPooling : public Singleton<ObjectPooling> {
   // Hides every damage number still floating (a level's loading screen opens).
   void ReturnAllDamageToPool() const;
 
-  // Destroys `obj` for good (not pooled) after `time` seconds. The timer
-  // rides on the object itself, so it ends quietly if the object goes first.
+  // Destroys `obj` for good (not pooled) after `time` seconds, also when it
+  // is hidden meanwhile; the timer ends quietly if the object goes first.
   void DestroyAfter(engine::SceneObject& obj, float time);
 };
 

@@ -15,6 +15,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -436,6 +437,91 @@ TEST(HttpRemoteConfigClientFile, ARegularFileIsReadAndAnythingElseFails) {
     EXPECT_EQ(answer.status, RemoteConfigFetchStatus::Failed);
     EXPECT_NE(answer.failureReason.find(c.reasonPart), std::string::npos) << answer.failureReason;
   }
+}
+
+// A port on 127.0.0.1 that nobody listens on (bound once, then closed): connecting is refused at once.
+int ClosedPort() {
+  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof(address);
+  ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+  ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+  ::close(fd);
+  return ntohs(address.sin_port);
+}
+
+TEST(HttpRemoteConfigClientSecrets, ASecretThatTheMaskItselfContainsDoesNotHangTheFetch) {
+  // A query of "." or "..." is a legal URL; the mask "..." contains it, so the
+  // scrubbing must move past each mask it writes or it never ends.
+  for (const char* query : {".", "..", "...", "1"}) {
+    SCOPED_TRACE(query);
+    const std::string url = "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/c?" + query;
+    HttpRemoteConfigClient client(url);
+    const RemoteConfigFetchInfo answer = FetchNow(client);
+    EXPECT_EQ(answer.status, RemoteConfigFetchStatus::Failed);
+    EXPECT_NE(answer.failureReason.find("network error"), std::string::npos) << answer.failureReason;
+  }
+}
+
+TEST_F(HttpRemoteConfigClientTest, AVeryLongTimeOutIsALongTimeOutNotAnInstantOne) {
+  server.Route("/slow", {200, R"({"A": 1})", {}, 150ms});
+  for (const double timeout : {1e6, 1e12, 1e300, std::numeric_limits<double>::max()}) {
+    SCOPED_TRACE(timeout);
+    HttpRemoteConfigClient client(server.Url("/slow"));
+    const RemoteConfigFetchInfo answer = FetchNow(client, Quick(timeout));
+    EXPECT_EQ(answer.status, RemoteConfigFetchStatus::Success) << answer.failureReason;
+  }
+}
+
+TEST(HttpRemoteConfigClientFile, DeeplyNestedAnswersFailWithoutExhaustingTheWorkersStack) {
+  // Within a 1 MiB cap a hostile answer can nest half a million lists; the
+  // failure message must not walk them recursively.
+  constexpr std::size_t kCap = 1024 * 1024;
+  constexpr std::size_t kDepth = kCap / 2 - 16;
+  testsupport::ScratchDir dir;
+  dir.Write("value.json", "{\"A\": " + std::string(kDepth, '[') + std::string(kDepth, ']') + "}");
+  dir.Write("document.json", std::string(kDepth, '[') + std::string(kDepth, ']'));
+  const std::string base = "file://" + dir.path().string() + "/";
+  struct Case {
+    const char* name;
+    const char* reasonPart;
+  };
+  for (const Case& c : std::vector<Case>{{"value.json", "\"A\" is neither"}, {"document.json", "not a JSON object"}}) {
+    SCOPED_TRACE(c.name);
+    HttpRemoteConfigClient client(base + c.name, kCap);
+    const RemoteConfigFetchInfo answer = FetchNow(client);
+    EXPECT_EQ(answer.status, RemoteConfigFetchStatus::Failed);
+    EXPECT_NE(answer.failureReason.find(c.reasonPart), std::string::npos) << answer.failureReason;
+  }
+}
+
+TEST_F(HttpRemoteConfigClientTest, AServersKeyReachesTheReasonAndTheLogEscapedAndShort) {
+  // A key is the server's text: raw, it could forge log lines or drive the terminal.
+  const std::string key = "evil\\n[warning] forged\\u001b[2J" + std::string(500, 'k');
+  server.Route("/keys", {200, "{\"" + key + "\": true}"});
+  testsupport::LogCapture log;
+  HttpRemoteConfigClient client(server.Url("/keys"));
+  const RemoteConfigFetchInfo answer = FetchNow(client);
+  ASSERT_EQ(answer.status, RemoteConfigFetchStatus::Failed);
+  EXPECT_NE(answer.failureReason.find("\"evil\\n"), std::string::npos) << answer.failureReason;
+  EXPECT_EQ(answer.failureReason.find('\n'), std::string::npos) << answer.failureReason;
+  EXPECT_EQ(answer.failureReason.find('\x1b'), std::string::npos) << answer.failureReason;
+  EXPECT_LT(answer.failureReason.size(), 200u) << answer.failureReason;
+  EXPECT_EQ(log.Text().find("forged\x1b"), std::string::npos);
+}
+
+TEST_F(HttpRemoteConfigClientTest, AThrottleWindowOutlivesACacheHitInsideIt) {
+  server.Route("/config", {200, R"({"A": 5})"});
+  HttpRemoteConfigClient client(server.Url("/config"));
+  ASSERT_EQ(FetchNow(client).status, RemoteConfigFetchStatus::Success);
+  server.Route("/config", {429, "slow down", {"Retry-After: 120"}});
+  ASSERT_EQ(FetchNow(client).status, RemoteConfigFetchStatus::Throttled);
+  EXPECT_EQ(FetchNow(client, Quick(2.0, 3600.0)).status, RemoteConfigFetchStatus::Success) << "the cache still serves";
+  const RemoteConfigFetchInfo again = FetchNow(client);
+  EXPECT_EQ(again.status, RemoteConfigFetchStatus::Throttled);
+  EXPECT_EQ(server.Requests("/config"), 2) << "the server asked to wait 120 s; it is not asked again inside them";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "engine/anim/SkeletonLibrary.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/store/MemoryStore.h"
 #include "game/core/SavedKeyName.h"
 #include "game/core/SavedStore.h"
@@ -161,6 +162,40 @@ TEST(SingleSoundTest, AnExclusiveSoundWaitsItsDelayBetweenStarts) {
   EXPECT_TRUE(sound.CanPlay(0.5f));
   sound.SetLastPlayTime(0.5f);
   EXPECT_FALSE(sound.CanPlay(0.9f));
+}
+
+TEST(SingleSoundTest, AtAFrameRateThatDividesTheDelayTheSoundReturnsOnTheExactFrame) {
+  // The callers pass the scene's clock as a float; at 60 frames a second a
+  // delay of n frames must let the sound start again n frames later, however
+  // long the game has run, not one frame late because rounding left the
+  // difference a hair short.
+  struct Case {
+    float delay;
+    int frames;
+  };
+  for (const Case c : {Case{0.1f, 6}, Case{0.25f, 15}, Case{0.5f, 30}, Case{1.0f, 60}}) {
+    SCOPED_TRACE(c.delay);
+    engine::Time time;
+    SingleSound sound;
+    sound.isCanOverride = false;
+    sound.delayNextPlay = c.delay;
+    int lastStart = -1;
+    int late = 0;
+    for (int frame = 0; frame < 60 * 600; ++frame) {
+      time.BeginFrame(1.0f / 60.0f);
+      const auto now = static_cast<float>(time.TimeSinceStart());
+      if (!sound.CanPlay(now)) {
+        continue;
+      }
+      if (lastStart >= 0 && frame - lastStart != c.frames) {
+        ++late;
+      }
+      EXPECT_GE(frame - lastStart, lastStart < 0 ? 0 : c.frames) << "started early at frame " << frame;
+      sound.SetLastPlayTime(now);
+      lastStart = frame;
+    }
+    EXPECT_EQ(late, 0) << "restarts that came a frame late";
+  }
 }
 
 TEST(SingleSoundTest, AnOverridableSoundAlwaysPlaysAndKeepsNoTime) {

@@ -30,28 +30,14 @@
 #include "game/ui/ExpProcessUI.h"
 #include "game/ui/SelectAbilityPopup.h"
 #include "game/ui/UiManager.h"
+#include "game/core/TweenID.h"
+#include "support/OneTurnLevel.h"
 
 namespace {
 
 using game::SavedKeyName;
 using game::SingleSoundFx;
 
-game::LevelData OneLevel() {
-  game::LevelData data;
-  data.levels.emplace_back();
-  game::Level level;
-  game::CheckpointStation checkpoint;
-  checkpoint.moveToCheckpointDuration = 10;
-  game::Wave wave;
-  game::Turn turn;
-  turn.enemies.emplace_back(1, 1, 1.0f, 1.0f);
-  wave.turns.push_back(turn);
-  checkpoint.waves.push_back(wave);
-  level.checkpointStations.push_back(checkpoint);
-  data.levels.push_back(level);
-  data.UpdateName();
-  return data;
-}
 
 game::GunInfo Gun(game::GunType type, game::UnlockType unlock, int price, int damage) {
   game::GunInfo gun;
@@ -86,7 +72,7 @@ struct ManagerRig {
   engine::MemoryStore store;
   engine::Scene scene{11};
   engine::HeadlessDriver driver{scene};
-  game::LevelData table = OneLevel();
+  game::LevelData table = testsupport::OneTurnLevel();
   game::TrainCatalogue trains;
   game::GunData guns;
   game::LevelScene refs;
@@ -381,6 +367,24 @@ TEST(GameManagerCurrency, BalancesAreStoredAndTheCountersFollowThePropertiesOnly
   EXPECT_EQ(gm.coinLostInLevel, 12);
   gm.StartGame();
   EXPECT_EQ(gm.coinLostInLevel, 0);
+}
+
+// The pull clears isHasEgg when it hands the egg to the driver, so the flag
+// alone does not say whether the egg object is still lying on the field. A
+// new level must not start with last level's egg on it (or drifting across
+// it once the travel resumes).
+TEST(GameManagerReview, ANewLevelClearsAnEggStillOnTheFieldWhateverItsFlag) {
+  ManagerRig rig;
+  game::GameManager& gm = *rig.refs.gameManager;
+  game::LevelManager::Instance().isTrainMovedToBeforeGate = false;
+  gm.SpawnEgg(engine::Vector3{5.0f, 0.0f, 0.0f});
+  rig.driver.StepSeconds(0.6);
+  rig.scene.Tweens().Pause(game::TweenID::ExpMoveBackX);  // the train stopped before the gate
+  ASSERT_NE(gm.egg, nullptr);
+  gm.isHasEgg = false;  // the pull gave the egg to the driver
+  gm.StartGame();
+  EXPECT_FALSE(gm.egg->Object().ActiveSelf());
+  EXPECT_FALSE(rig.scene.Tweens().IsActive(gm.egg->Object()));
 }
 
 }  // namespace

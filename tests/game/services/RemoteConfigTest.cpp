@@ -383,6 +383,23 @@ TEST(RemoteConfig, AValueThatIsNotADecimalIntegerStopsTheUpdateAtItsKey) {
   }
 }
 
+TEST(RemoteConfig, AServedTextThatStopsTheUpdateIsLoggedEscapedAndShort) {
+  // The text is the server's: raw, it could forge log lines, drive the terminal or fill the log.
+  const std::string served = "\x1b[2J\n[warning] forged line" + std::string(5000, 'x');
+  engine::MemoryStore store;
+  testsupport::LogCapture log;
+  GameRun run(store, std::make_unique<ScriptedClient>(
+                         RemoteConfigFetchStatus::Success,
+                         engine::RemoteConfigValues{{Name(K::TimeBetweenInterAndVideoReward), served}}));
+  run.config->FetchOrSetDefaultValue();
+  ASSERT_TRUE(run.StepUntil([&] { return run.config->isFetched; }));
+  const std::string text = log.Text();
+  EXPECT_NE(text.find("TimeBetweenInterAndVideoReward is not a decimal integer"), std::string::npos) << text;
+  EXPECT_EQ(text.find('\x1b'), std::string::npos) << text;
+  EXPECT_EQ(text.find("\n[warning] forged"), std::string::npos) << text;
+  EXPECT_LT(text.size(), 1000u) << text;
+}
+
 TEST(RemoteConfig, APlacementIsOnOnlyWhenItsOwnSwitchIsExactlyOne) {
   engine::MemoryStore store;
   GameRun run(store);

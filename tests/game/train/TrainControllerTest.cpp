@@ -3,6 +3,7 @@
 // sequence, with the level scene the game builds.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "engine/anim/SkeletonAnimation.h"
@@ -26,6 +27,8 @@
 #include "game/ui/HealBar.h"
 #include "game/ui/UiManager.h"
 #include "game/util/RoundHalfEven.h"
+#include "game/train/TrainData.h"
+#include "support/OneTurnLevel.h"
 
 namespace {
 
@@ -37,22 +40,6 @@ constexpr const char* kTrainSkeleton = R"({"skeletons": [{"name": "Train", "anim
   {"name": "Hit_TrangThai1", "duration": 0.4}, {"name": "Hit_TrangThai2", "duration": 0.4},
   {"name": "Die", "duration": 1.5}]}]})";
 
-game::LevelData OneLevel() {
-  game::LevelData data;
-  data.levels.emplace_back();
-  game::Level level;
-  game::CheckpointStation checkpoint;
-  checkpoint.moveToCheckpointDuration = 10;
-  game::Wave wave;
-  game::Turn turn;
-  turn.enemies.emplace_back(1, 1, 1.0f, 1.0f);
-  wave.turns.push_back(turn);
-  checkpoint.waves.push_back(wave);
-  level.checkpointStations.push_back(checkpoint);
-  data.levels.push_back(level);
-  data.UpdateName();
-  return data;
-}
 
 game::TrainInfo Model(game::TrainType type, int hp, std::shared_ptr<const engine::SkeletonData> look) {
   game::TrainInfo info;
@@ -86,7 +73,7 @@ struct TrainRig {
   engine::Scene scene{3};
   engine::HeadlessDriver driver{scene};
   engine::SkeletonLibrary skeletons;
-  game::LevelData table = OneLevel();
+  game::LevelData table = testsupport::OneTurnLevel();
   game::TrainCatalogue trains;
   game::LevelScene refs;
 };
@@ -223,6 +210,13 @@ TEST(TrainState, ABoostKeepsTheFillAndRaisesThePercentage) {
   EXPECT_EQ(train.BaseInfo().hp, 100);
 }
 
+TEST(TrainState, ABoostOfAHugeMaximumStopsAtTheLargestHitPoints) {
+  TrainRig rig(2000000000);
+  rig.Train().ChangeBaseHp(0.5f);
+  EXPECT_EQ(rig.Train().CurrentInfo().hp, std::numeric_limits<int>::max());
+  EXPECT_GT(rig.Train().CurrentHp(), 2000000000);
+}
+
 TEST(TrainState, ChangingTheModelMidLevelKeepsTheBoostAndTheFill) {
   TrainRig rig;
   game::TrainController& train = rig.Train();
@@ -330,6 +324,51 @@ TEST(TrainMovementTest, HealingKeepsStandingOrDriving) {
   EXPECT_EQ(rig.Anim(), "Move_TrangThai1");
   move.RestoreHpState2();
   EXPECT_EQ(rig.Anim(), "Move_TrangThai2");
+}
+
+// The train rolls into a station (StopMove) and is broken on the way, by a
+// late bullet: the slide's arrival must not replace the death animation,
+// whose end is what carries the lose sequence on to the revival offer.
+TEST(TrainReview, BrokenWhileRollingIntoAStationTheLoseSequenceStillEnds) {
+  struct Case {
+    float startX;  // 0: the train is already at rest on screen (the timed branch)
+  };
+  for (const Case c : {Case{1.0f}, Case{0.0f}}) {
+    TrainRig rig;
+    game::TrainController& train = rig.Train();
+    engine::Vector3 at = train.GetTransform().Position();
+    at.x = c.startX;
+    train.GetTransform().SetPosition(at);
+    train.Movement().SetAnim("Move_TrangThai1", true);
+    train.Movement().StopMove(1.0f);
+    rig.driver.StepSeconds(0.5);
+    train.TakeDamage(500, false);
+    rig.driver.StepSeconds(1.0);
+    EXPECT_EQ(rig.Anim(), "Die") << c.startX;
+    rig.driver.StepSeconds(2.0);
+    EXPECT_EQ(game::UiManager::Instance().revivePopupShown, 1) << c.startX;
+    EXPECT_FALSE(game::UiManager::Instance().isBarrierShown) << c.startX;
+  }
+}
+
+// The train's timers (the lose sequence's waits, the gun-change effect's
+// hide, the timed stop at rest, the exhaust's drift change) belong to the
+// train: when the train object goes, they go with it instead of calling into
+// destroyed components.
+TEST(TrainReview, TheTrainsTimersDieWithTheTrain) {
+  TrainRig rig;
+  game::TrainController& train = rig.Train();
+  game::TrainMovement& move = train.Movement();
+  move.forceSmokeFx = {-40.0f, 0.5f, 0.0f};  // a drift change of 10 s
+  move.StartMove();
+  move.StopMove(5.0f);  // still at x 0: the timed branch
+  train.PlayUpdateGunFx();
+  train.TakeDamage(500, false);
+  rig.driver.StepSeconds(1.6);  // the death animation is over; the 1 s wait runs
+  rig.scene.Destroy(train.Object());
+  rig.driver.StepSeconds(3.0);
+  EXPECT_EQ(game::UiManager::Instance().revivePopupShown, 0);
+  EXPECT_EQ(rig.scene.GetTime().TimeScale(), 1.0f);
 }
 
 }  // namespace

@@ -1,0 +1,76 @@
+// Field readers shared by the catalogue loaders (guns, trains): enumerations
+// written by name, required names, and skeleton references checked against
+// the skeleton library. They report through JsonFields, so a problem names
+// file, entry and field like every other data error.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/anim/SkeletonLibrary.h"
+#include "game/util/JsonFields.h"
+
+namespace game::catalogue {
+
+// What String returns when the field could not be read (already reported).
+inline const std::string kNotRead = "\x01";
+
+// "A, B, C" from names[from..].
+template <typename Names>
+std::string NameList(const Names& names, std::size_t from) {
+  std::string list;
+  for (std::size_t i = from; i < names.size(); ++i) {
+    list += (list.empty() ? "" : ", ") + std::string(names[i]);
+  }
+  return list;
+}
+
+// An enumeration written by name; an unknown name is reported with the choices.
+template <typename E, typename Names>
+std::optional<E> ReadName(JsonFields& f, std::string_view key, const Names& names, std::string_view what) {
+  const std::string text = f.String(key, kNotRead);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (names[i] == text) {
+      return static_cast<E>(i);
+    }
+  }
+  if (text != kNotRead) {
+    f.Error(key, "\"" + text + "\" is not " + std::string(what) + " (" + NameList(names, 0) + ")");
+  }
+  return std::nullopt;
+}
+
+// A text that must not be empty; empty when it could not be read.
+inline std::string ReadText(JsonFields& f, std::string_view key, std::string_view what) {
+  const std::string text = f.String(key, kNotRead);
+  if (text == kNotRead) {
+    return {};
+  }
+  if (text.empty()) {
+    f.Error(key, "must name " + std::string(what) + ", found an empty text");
+  }
+  return text;
+}
+
+// A skeleton of skeletons.json by name. Without a library the name is not
+// checked and an animation-less skeleton carrying the name stands in.
+inline std::shared_ptr<const engine::SkeletonData> ReadSkeleton(JsonFields& f, std::string_view key,
+                                                                const engine::SkeletonLibrary* skeletons) {
+  const std::string name = ReadText(f, key, "a skeleton of skeletons.json");
+  if (name.empty()) {
+    return nullptr;
+  }
+  if (skeletons == nullptr) {
+    return std::make_shared<const engine::SkeletonData>(name, std::vector<engine::AnimationData>{});
+  }
+  auto data = skeletons->Find(name);
+  if (data == nullptr) {
+    f.Error(key, "no skeleton \"" + name + "\" in skeletons.json");
+  }
+  return data;
+}
+
+}  // namespace game::catalogue
