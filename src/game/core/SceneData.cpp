@@ -1,5 +1,6 @@
 #include "game/core/SceneData.h"
 
+#include <cmath>
 #include <tuple>
 
 #include <algorithm>
@@ -30,14 +31,13 @@ void ReadSpawner(JsonFields& root, const std::string& fileName, std::vector<std:
     const std::string path = spawner.FieldPath("spawnPoses");
     for (std::size_t i = 0; i < points->size(); ++i) {
       const nlohmann::json& p = (*points)[i];
-      const bool shaped = p.is_array() && (p.size() == 2 || p.size() == 3) &&
-                          std::all_of(p.begin(), p.end(), [](const nlohmann::json& v) { return v.is_number(); });
-      if (!shaped) {
-        errors.push_back(fileName + ": " + Indexed(path, i) + ": must be [x, y] or [x, y, z], found " +
-                         engine::ShownJson(p));
+      const std::optional<engine::Vector3> point = ParsePoint(p);
+      if (!point) {
+        errors.push_back(fileName + ": " + Indexed(path, i) +
+                         ": must be [x, y] or [x, y, z] with coordinates within 1e6, found " + engine::ShownJson(p));
         continue;
       }
-      out.spawnPoses.emplace_back(p[0].get<float>(), p[1].get<float>(), p.size() == 3 ? p[2].get<float>() : 0.0f);
+      out.spawnPoses.push_back(*point);
     }
     const int count = static_cast<int>(points->size());
     if (count < kMinSpawnPoints || count > kMaxSpawnPoints) {
@@ -183,12 +183,12 @@ void ReadTrain(JsonFields& root, std::vector<std::string>& errors, TrainSceneVal
   if (const nlohmann::json* poses = train.Array("aiPoses")) {
     out.aiPoses.clear();
     for (std::size_t i = 0; i < poses->size(); ++i) {
-      const nlohmann::json& p = (*poses)[i];
-      if (!p.is_array() || p.size() != 3 || !p[0].is_number() || !p[1].is_number() || !p[2].is_number()) {
-        train.Error(Indexed("aiPoses", i), "must be [x, y, z] numbers");
+      const std::optional<engine::Vector3> point = ParsePoint((*poses)[i]);
+      if (!point) {
+        train.Error(Indexed("aiPoses", i), "must be [x, y] or [x, y, z] with coordinates within 1e6");
         continue;
       }
-      out.aiPoses.push_back({p[0].get<float>(), p[1].get<float>(), p[2].get<float>()});
+      out.aiPoses.push_back(*point);
     }
     if (out.aiPoses.empty() && errors.empty()) {
       train.Error("aiPoses", "needs at least the main stand point");

@@ -1,5 +1,7 @@
 #include "game/util/JsonFields.h"
 
+#include <cmath>
+
 #include "engine/core/DataFile.h"
 
 #include <algorithm>
@@ -7,6 +9,13 @@
 #include <sstream>
 
 namespace game {
+
+namespace {
+
+constexpr double kMaxCoordinate = 1e6;
+constexpr double kMaxListNumber = 1e9;
+
+}  // namespace
 
 using engine::ShownJson;
 
@@ -107,22 +116,29 @@ std::string JsonFields::String(std::string_view key, std::string fallback) {
   return value->get<std::string>();
 }
 
+std::optional<engine::Vector3> ParsePoint(const nlohmann::json& value) {
+  // Coordinates are world units: far past any screen, and never past what a float holds.
+  const bool shaped = value.is_array() && (value.size() == 2 || value.size() == 3) &&
+                      std::all_of(value.begin(), value.end(), [](const nlohmann::json& v) {
+                        return v.is_number() && std::fabs(v.get<double>()) <= kMaxCoordinate;
+                      });
+  if (!shaped) {
+    return std::nullopt;
+  }
+  return engine::Vector3{value[0].get<float>(), value[1].get<float>(), value.size() == 3 ? value[2].get<float>() : 0.0f};
+}
+
 engine::Vector3 JsonFields::Vector(std::string_view key, engine::Vector3 fallback) {
   const nlohmann::json* value = Find(key);
   if (value == nullptr) {
     return fallback;
   }
-  const bool shaped = value->is_array() && (value->size() == 2 || value->size() == 3) &&
-                      std::all_of(value->begin(), value->end(), [](const nlohmann::json& v) { return v.is_number(); });
-  if (!shaped) {
-    Error(key, "must be [x, y] or [x, y, z], found " + ShownJson(*value));
+  const std::optional<engine::Vector3> point = ParsePoint(*value);
+  if (!point) {
+    Error(key, "must be [x, y] or [x, y, z] with coordinates within 1e6, found " + ShownJson(*value));
     return fallback;
   }
-  engine::Vector3 v;
-  v.x = (*value)[0].get<float>();
-  v.y = (*value)[1].get<float>();
-  v.z = value->size() == 3 ? (*value)[2].get<float>() : 0.0f;
-  return v;
+  return *point;
 }
 
 std::vector<float> JsonFields::FloatList(std::string_view key) {
@@ -137,8 +153,8 @@ std::vector<float> JsonFields::FloatList(std::string_view key) {
   }
   for (std::size_t i = 0; i < value->size(); ++i) {
     const nlohmann::json& item = (*value)[i];
-    if (!item.is_number()) {
-      Error(std::string(key) + "[" + std::to_string(i) + "]", "must be a number, found " + ShownJson(item));
+    if (!item.is_number() || std::fabs(item.get<double>()) > kMaxListNumber) {
+      Error(std::string(key) + "[" + std::to_string(i) + "]", "must be a number within 1e9, found " + ShownJson(item));
       continue;
     }
     out.push_back(item.get<float>());

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,10 @@
 #include "engine/core/Math.h"
 
 namespace game {
+
+// A point written [x, y] or [x, y, z] (z 0 when left out), with coordinates
+// within a million world units; nullopt for anything else.
+std::optional<engine::Vector3> ParsePoint(const nlohmann::json& value);
 
 class JsonFields {
  public:

@@ -90,6 +90,7 @@ TEST(SceneData, ProblemsNameTheFieldAndLeaveTheOldValues) {
       {"\"parallax\"", "\"parallax_\"", "parallax: missing"},
       {"\"levelManager\": {", "\"levelManager\": {,", "scene.json: line 2"},
       {"[0, -6]]", "[0, -6, 1, 2]]", "enemySpawner.spawnPoses[5]: must be [x, y] or [x, y, z]"},
+      {"[0, -6]]", "[0, -6e9]]", "enemySpawner.spawnPoses[5]: must be [x, y] or [x, y, z] with coordinates within 1e6"},
       {", [0, -6]]", "]", "enemySpawner.spawnPoses: must hold 6 to 64 points"},
       {"0.8],", "0.8, 1],", "enemySpawner.percentDirs: must hold one value per spawn point (6)"},
       {"[1, 1.1,", "[0, 1.1,", "enemySpawner.percentDirs[0]: must lie between 0.1 and 5"},
@@ -109,8 +110,10 @@ TEST(SceneData, ProblemsNameTheFieldAndLeaveTheOldValues) {
       {"\"fadeDuration\": 0.3", "\"fadeDuration\": 3", "damageText.fadeDuration: must not be longer than lifeTime"},
       {"\"idle2Anim\": \"Idle_TrangThai2\"", "\"idle2Anim\": \"Stand2\"", "train.idle2Anim: a standing animation's name must contain"},
       {"\"moveState1Anim\": \"Move_TrangThai1\"", "\"moveState1Anim\": \"IdleMove\"", "train.moveState1Anim: a driving animation's name must not contain"},
-      {"[[0.9, 1.6, 0], [-1.2, 1.6, 0]]", "[[0.9, 1.6, 0], [-1.2]]", "train.aiPoses[1]: must be [x, y, z] numbers"},
+      {"[[0.9, 1.6, 0], [-1.2, 1.6, 0]]", "[[0.9, 1.6, 0], [-1.2]]", "train.aiPoses[1]: must be [x, y] or [x, y, z] with coordinates within 1e6"},
       {"\"targetX\": 1.2", "\"targetX\": 12", "train.targetX: must lie between"},
+      {"\"gunPos\": [0.3, 1.4]", "\"gunPos\": [0.3, 1e300]", "train.gunPos: must be [x, y] or [x, y, z] with coordinates within 1e6"},
+      {"[1, 1.1, 1.2, 1.1, 1, 0.8]", "[1, 1.1, 1e300, 1.1, 1, 0.8]", "enemySpawner.percentDirs[2]: must be a number within 1e9"},
   };
   for (const Broken& c : cases) {
     std::string text = kGood;
