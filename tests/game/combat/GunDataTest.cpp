@@ -17,6 +17,7 @@
 #include "game/core/SavedStore.h"
 #include "game/util/RoundHalfEven.h"
 #include "support/ScratchDir.h"
+#include "support/JsonEdit.h"
 
 namespace game {
 namespace {
@@ -263,13 +264,7 @@ json GoodCatalogue() {
   return {{"_about", "test"}, {"guns", guns}, {"impostorGuns", crew}};
 }
 
-std::string Joined(const std::vector<std::string>& lines) {
-  std::string all;
-  for (const std::string& line : lines) {
-    all += line + "\n";
-  }
-  return all;
-}
+using testsupport::Joined;
 
 TEST(GunDataLoadTest, AGoodCatalogueLoadsEveryField) {
   const engine::SkeletonLibrary library = SmallLibrary();
@@ -358,17 +353,7 @@ TEST(GunDataLoadTest, EachBrokenRuleIsRefusedWithAMessageNamingEntryAndField) {
   const engine::SkeletonLibrary library = SmallLibrary();
   for (const Case& c : cases) {
     json doc = GoodCatalogue();
-    const json::json_pointer pointer(c.pointer);
-    json& parent = doc[pointer.parent_pointer()];
-    if (c.value.is_null()) {
-      if (parent.is_array()) {
-        parent.erase(parent.begin() + std::stoi(pointer.back()));
-      } else {
-        parent.erase(pointer.back());
-      }
-    } else {
-      doc[pointer] = c.value;
-    }
+    testsupport::ApplyJsonEdit(doc, c.pointer, c.value);
     const GunDataLoad load = ParseGunData(doc.dump(), "guns.json", &library);
     EXPECT_FALSE(load.IsLoaded()) << c.pointer;
     EXPECT_NE(Joined(load.errors).find(c.message), std::string::npos)

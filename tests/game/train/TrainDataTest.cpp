@@ -11,19 +11,14 @@
 
 #include "engine/anim/SkeletonLibrary.h"
 #include "support/ScratchDir.h"
+#include "support/JsonEdit.h"
 
 namespace game {
 namespace {
 
 using nlohmann::json;
 
-std::string Joined(const std::vector<std::string>& lines) {
-  std::string all;
-  for (const std::string& line : lines) {
-    all += line + "\n";
-  }
-  return all;
-}
+using testsupport::Joined;
 
 TEST(TrainInfoTest, PlayCopyTakesHitPointsSkeletonAndSmokeOnly) {
   TrainInfo train;
@@ -175,17 +170,7 @@ TEST(TrainDataLoadTest, EachBrokenRuleIsRefusedWithAMessageNamingEntryAndField) 
   const engine::SkeletonLibrary library = SmallLibrary();
   for (const Case& c : cases) {
     json doc = GoodCatalogue();
-    const json::json_pointer pointer(c.pointer);
-    json& parent = doc[pointer.parent_pointer()];
-    if (c.value.is_null()) {
-      if (parent.is_array()) {
-        parent.erase(parent.begin() + std::stoi(pointer.back()));
-      } else {
-        parent.erase(pointer.back());
-      }
-    } else {
-      doc[pointer] = c.value;
-    }
+    testsupport::ApplyJsonEdit(doc, c.pointer, c.value);
     const TrainDataLoad load = ParseTrainData(doc.dump(), "trains.json", &library);
     EXPECT_FALSE(load.IsLoaded()) << c.pointer;
     EXPECT_NE(Joined(load.errors).find(c.message), std::string::npos)
