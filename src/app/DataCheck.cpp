@@ -204,6 +204,32 @@ bool CheckRemoteConfig(const DataCheckContext& context, std::ostream& out, std::
   return true;
 }
 
+// The tables against each other, when both can be read (one that cannot has
+// already said why): the same cross rules the start-up holds them to, with
+// the level table's lines in the messages.
+bool CheckTablesTogether(const DataCheckContext& context, std::ostream& out, std::ostream& err) {
+  game::SceneData scene;
+  std::string error;
+  if (!scene.LoadFromFile((fs::path(context.dataDir) / game::kSceneFileName).string(), error)) {
+    return true;
+  }
+  const std::string csvPath = game::LevelCsvPath(context.dataDir, context.levelCsv);
+  game::LevelData levels;
+  const game::LevelCsvResult imported = levels.ImportLevelDataCsvFile(csvPath);
+  if (!imported) {
+    return true;
+  }
+  const std::string csvName = fs::path(csvPath).filename().string();
+  const std::vector<std::string> problems = game::CheckEnemyTemplates(levels, scene, &imported.lines, csvName);
+  for (const std::string& problem : problems) {
+    err << problem << "\n";
+  }
+  if (problems.empty()) {
+    out << csvName << " and " << game::kSceneFileName << ": every enemy kind sent has its template\n";
+  }
+  return problems.empty();
+}
+
 }  // namespace
 
 const std::vector<TypedTableCheck>& TypedTableChecks() {
@@ -217,6 +243,7 @@ const std::vector<TypedTableCheck>& TypedTableChecks() {
       {{std::string(game::kGunFileName)}, &CheckGuns},
       {{std::string(game::kTrainFileName)}, &CheckTrains},
       {{std::string(game::kRemoteConfigFileName)}, &CheckRemoteConfig},
+      {{}, &CheckTablesTogether},  // reads only files claimed above
   };
   return checks;
 }

@@ -6,7 +6,8 @@
 // (well-formed JSON, readable text without NUL bytes) until its own typed
 // check arrives. To add one, append an entry to the list in DataCheck.cpp:
 // the files it claims and a function that prints one summary line per table
-// to `out` and each problem (file, line or entry, field) to `err`.
+// to `out` and each problem (file, line or entry, field) to `err`. A check
+// of tables against each other reads files others claim and claims none.
 //
 // Each table gets one summary line on success. Every file is checked even
 // after a problem, so one run lists everything to fix; any problem makes the

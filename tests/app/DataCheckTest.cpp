@@ -15,7 +15,10 @@
 #include <sstream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "app/Cli.h"
+#include "game/core/GameData.h"
 
 namespace app {
 namespace {
@@ -123,6 +126,9 @@ TEST(DataCheckTest, ShippedDataPassesWithASummaryLinePerTable) {
   EXPECT_TRUE(hasLine("LD.csv: ", " enemies in ")) << run.out;
   EXPECT_TRUE(hasLine("bosses.json: ", " bosses: 1 ")) << run.out;
   EXPECT_TRUE(hasLine("maps.json: ", " maps starting at levels 1, ")) << run.out;
+  EXPECT_TRUE(hasLine("guns.json: ", "12 guns, 3 crew weapons")) << run.out;
+  EXPECT_TRUE(hasLine("trains.json: ", "3 trains, experience for ")) << run.out;
+  EXPECT_TRUE(hasLine("remote_config.json: ", "defaults for 24 keys")) << run.out;
   EXPECT_TRUE(hasLine("check-data: all ", " are valid")) << run.out;
 }
 
@@ -166,6 +172,25 @@ TEST(DataCheckTest, BrokenTablesExitWithTwoAndNameFileLineAndField) {
       {"missing table",
        [](const fs::path& dir) { fs::remove(dir / "maps.json"); },
        {"maps.json: cannot be read"}},
+      {"gun price",
+       [](const fs::path& dir) { Edit(dir / "guns.json", "\"shootDuration\": 0.35", "\"shootDuration\": 0"); },
+       {"guns.json: guns[1].shootDuration: must be > 0, found 0"}},
+      {"gun skeleton",
+       [](const fs::path& dir) { Edit(dir / "guns.json", "\"dataAsset\": \"Gun_AF1\"", "\"dataAsset\": \"Gun_None\""); },
+       {"guns.json: guns[1].dataAsset: no skeleton \"Gun_None\" in skeletons.json"}},
+      {"train hp",
+       [](const fs::path& dir) { Edit(dir / "trains.json", "\"hp\": 900", "\"hp\": 0"); },
+       {"trains.json: trains[2].hp: must be >= 1, found 0"}},
+      {"experience",
+       [](const fs::path& dir) { Edit(dir / "trains.json", "\"expInput\": \"10,25,", "\"expInput\": \"10,5,"); },
+       {"trains.json: expInput: item 2 (5) must be above item 1 (10)"}},
+      {"remote default",
+       [](const fs::path& dir) { Edit(dir / "remote_config.json", "\"ChangeGunCooldown\": 3", "\"ChangeGunCooldown\": 2.5"); },
+       {"remote_config.json: ChangeGunCooldown: must be a whole number"}},
+      {"remote key",
+       [](const fs::path& dir) { Edit(dir / "remote_config.json", "\"JoystickType\"", "\"JoystickTyp\""); },
+       {"remote_config.json: JoystickTyp: is not a key of the remote configuration",
+        "remote_config.json: JoystickType: missing"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -228,7 +253,8 @@ TEST(DataCheckTest, TheTypedChecksClaimTheLevelTables) {
     ASSERT_NE(check.check, nullptr);
     claimed.insert(claimed.end(), check.files.begin(), check.files.end());
   }
-  for (const char* file : {"LD.csv", "bosses.json", "maps.json", "scene.json", "skeletons.json"}) {
+  for (const char* file : {"LD.csv", "bosses.json", "maps.json", "scene.json", "skeletons.json", "guns.json",
+                           "trains.json", "remote_config.json"}) {
     EXPECT_NE(std::find(claimed.begin(), claimed.end(), file), claimed.end()) << file;
   }
 }
@@ -249,6 +275,102 @@ TEST(DataCheckTest, EveryProblemIsReportedInOneRun) {
   EXPECT_NE(err.str().find("LD.csv: line 4, field 8"), std::string::npos)
       << "the level table's other rules still run without the boss table: " << err.str();
   EXPECT_NE(err.str().find("rewards.json: line 1"), std::string::npos) << err.str();
+}
+
+// Removes the template of one enemy kind from a scene.json.
+void DropEnemyTemplate(const fs::path& scene, int kind) {
+  nlohmann::json doc = nlohmann::json::parse(ReadFile(scene));
+  auto& enemies = doc.at("enemies");
+  const auto before = enemies.size();
+  enemies.erase(std::remove_if(enemies.begin(), enemies.end(),
+                               [kind](const nlohmann::json& e) { return e.at("kind") == kind; }),
+                enemies.end());
+  ASSERT_EQ(enemies.size() + 1, before) << "scene.json has one template of kind " << kind;
+  Write(scene, doc.dump(2));
+}
+
+// A level table that sends a kind the scene has no template for would play
+// with those enemies silently missing: both check-data and the start-up refuse it.
+TEST(DataCheckTest, AnEnemyKindTheLevelsSendNeedsItsSceneTemplate) {
+  ScratchDir scratch;
+  const fs::path dir = scratch.CopyShipped("data");
+  DropEnemyTemplate(dir / "scene.json", 5);
+  int firstLine = 0;
+  {
+    std::istringstream in(ReadFile(dir / "LD.csv"));
+    std::string line;
+    for (int n = 1; std::getline(in, line) && firstLine == 0; ++n) {
+      std::istringstream fields(line);
+      std::string field;
+      for (int f = 0; f <= 7 && std::getline(fields, field, ','); ++f) {
+        if (f == 7 && n > 3 && field == "5") {
+          firstLine = n;
+        }
+      }
+    }
+  }
+  ASSERT_GT(firstLine, 0) << "the shipped levels send Marrowicks";
+  const std::string says = "scene.json: enemies: no template for enemy kind 5 (Marrowick), which LD.csv sends first "
+                           "at line " + std::to_string(firstLine) + " (level ";
+
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(RunCheckData(dir.string(), "", out, err), kExitBadInput);
+  EXPECT_NE(err.str().find(says), std::string::npos) << err.str();
+  EXPECT_EQ(err.str().find("kind 1 "), std::string::npos) << "only the missing kind is named: " << err.str();
+
+  game::GameData tables;
+  std::string error;
+  EXPECT_FALSE(game::LoadGameData(dir.string(), "", tables, error));
+  EXPECT_NE(error.find("scene.json: enemies: no template for enemy kind 5 (Marrowick), which LD.csv sends first at "
+                       "level "),
+            std::string::npos)
+      << error;
+
+  // A level table that never sends the kind does not need it.
+  const fs::path csv = scratch.path() / "NoMarrowick.csv";
+  Write(csv, "h\nh\nh\n1,1,1,1,,,,1,4,1,1,,,20\n");
+  std::ostringstream out2;
+  std::ostringstream err2;
+  EXPECT_EQ(RunCheckData(dir.string(), csv.string(), out2, err2), kExitOk) << err2.str();
+  EXPECT_TRUE(game::LoadGameData(dir.string(), csv.string(), tables, error)) << error;
+}
+
+// The start-up tables load all or nothing: a problem in any one table leaves
+// the caller's copy as it was, and the message names the file and field.
+TEST(DataCheckTest, AStartUpWithABadTableKeepsTheTablesItHad) {
+  ScratchDir scratch;
+  game::GameData tables;
+  std::string error;
+  ASSERT_TRUE(game::LoadGameData(kShippedData, "", tables, error)) << error;
+  const int guns = tables.guns.gunData.Count();
+  const int trainLevels = tables.trains.trainExpData.MaxLevel();
+  const auto remote = tables.remoteConfig.values;
+  ASSERT_GT(guns, 0);
+
+  struct Case {
+    const char* file;
+    const char* from;
+    const char* to;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"guns.json", "\"critPercent\": 5", "\"critPercent\": 500", "guns.json: guns[1].critPercent"},
+      {"trains.json", "\"expInput\": \"10,", "\"expInput\": \"0,", "trains.json: expInput"},
+      {"remote_config.json", "\"TimeBetween2Inter\": 60", "\"TimeBetween2Inter\": \"60\"",
+       "remote_config.json: TimeBetween2Inter"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const fs::path dir = scratch.CopyShipped(std::string("case-") + c.file);
+    Edit(dir / c.file, c.from, c.to);
+    error.clear();
+    EXPECT_FALSE(game::LoadGameData(dir.string(), "", tables, error));
+    EXPECT_NE(error.find(c.says), std::string::npos) << error;
+    EXPECT_EQ(tables.guns.gunData.Count(), guns);
+    EXPECT_EQ(tables.trains.trainExpData.MaxLevel(), trainLevels);
+    EXPECT_EQ(tables.remoteConfig.values, remote);
+  }
 }
 
 }  // namespace

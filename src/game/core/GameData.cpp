@@ -1,5 +1,10 @@
 #include "game/core/GameData.h"
 
+#include <array>
+#include <filesystem>
+
+#include "game/combat/EnemyName.h"
+
 namespace game {
 
 namespace {
@@ -12,18 +17,69 @@ void AddProblem(std::string& problems, const std::string& problem) {
   problems += problem;
 }
 
+// "level 2, checkpoint 1, wave 1, turn 3, group 2" (all 1-based, as designers count).
+std::string GroupPosition(std::size_t l, std::size_t c, std::size_t w, std::size_t t, std::size_t g) {
+  return "level " + std::to_string(l) + ", checkpoint " + std::to_string(c + 1) + ", wave " + std::to_string(w + 1) +
+         ", turn " + std::to_string(t + 1) + ", group " + std::to_string(g + 1);
+}
+
 }  // namespace
+
+std::vector<std::string> CheckEnemyTemplates(const LevelData& levels, const SceneData& scene,
+                                             const LevelSourceLines* lines, std::string_view csvName) {
+  std::vector<std::string> problems;
+  std::array<bool, kEnemyKindCount> reported{};
+  for (std::size_t l = 1; l < levels.levels.size(); ++l) {
+    const Level& level = levels.levels[l];
+    for (std::size_t c = 0; c < level.checkpointStations.size(); ++c) {
+      const CheckpointStation& checkpoint = level.checkpointStations[c];
+      for (std::size_t w = 0; w < checkpoint.waves.size(); ++w) {
+        const Wave& wave = checkpoint.waves[w];
+        for (std::size_t t = 0; t < wave.turns.size(); ++t) {
+          const Turn& turn = wave.turns[t];
+          for (std::size_t g = 0; g < turn.enemies.size(); ++g) {
+            const int kind = turn.enemies[g].index;
+            if (!IsEnemyName(kind) || reported[static_cast<std::size_t>(kind)] || scene.FindEnemy(kind) != nullptr) {
+              continue;
+            }
+            reported[static_cast<std::size_t>(kind)] = true;
+            const int line = lines != nullptr ? lines->Line(static_cast<int>(l), static_cast<int>(c),
+                                                            static_cast<int>(w), static_cast<int>(t),
+                                                            static_cast<int>(g))
+                                              : 0;
+            problems.push_back(std::string(kSceneFileName) + ": enemies: no template for enemy kind " +
+                               std::to_string(kind) + " (" +
+                               std::string(EnemyNameText(static_cast<EnemyName>(kind))) + "), which " +
+                               std::string(csvName) + " sends first at " +
+                               (line > 0 ? "line " + std::to_string(line) + " (" : std::string()) +
+                               GroupPosition(l, c, w, t, g) + (line > 0 ? ")" : "") +
+                               "; its enemies would never appear");
+          }
+        }
+      }
+    }
+  }
+  return problems;
+}
 
 bool LoadGameData(const std::string& dataDir, const std::string& levelCsvOverride, GameData& out,
                   std::string& error) {
   GameData read;
   std::string problems;
   std::string problem;
-  if (!LoadLevelTables(dataDir, levelCsvOverride, read.levels, problem)) {
+  const bool levelsOk = LoadLevelTables(dataDir, levelCsvOverride, read.levels, problem);
+  if (!levelsOk) {
     AddProblem(problems, problem);
   }
-  if (!read.scene.LoadFromFile(dataDir + "/" + std::string(kSceneFileName), problem)) {
+  const bool sceneOk = read.scene.LoadFromFile(dataDir + "/" + std::string(kSceneFileName), problem);
+  if (!sceneOk) {
     AddProblem(problems, problem);
+  }
+  if (levelsOk && sceneOk) {
+    const std::string csvName = std::filesystem::path(LevelCsvPath(dataDir, levelCsvOverride)).filename().string();
+    for (const std::string& e : CheckEnemyTemplates(read.levels.levelData, read.scene, nullptr, csvName)) {
+      AddProblem(problems, e);
+    }
   }
   const bool skeletonsOk = read.skeletons.LoadFile(dataDir + "/" + kSkeletonFileName, problem);
   if (!skeletonsOk) {

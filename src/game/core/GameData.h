@@ -4,9 +4,16 @@
 // configuration's built-in defaults. All or nothing: on any problem the
 // caller's copy is untouched and the message names file, line or entry, and
 // field. The desktop game, the simulator and check-data load through here.
+//
+// Besides each table's own rules, the tables are held to each other: every
+// enemy kind the level table sends needs its template in scene.json. Without
+// one the kind's enemies would never appear (the turn counts them as dead),
+// which a designer would only notice as strangely easy levels.
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/anim/SkeletonLibrary.h"
 #include "game/combat/GunData.h"
@@ -27,6 +34,13 @@ struct GameData {
 };
 
 inline constexpr const char* kSkeletonFileName = "skeletons.json";
+
+// The level table's enemy kinds against the scene's enemy templates: one
+// message per kind without a template, naming where the table first sends it
+// (its CSV line when `lines` is given). Kinds that are not enemies at all are
+// the level table's own rule and are left to it.
+std::vector<std::string> CheckEnemyTemplates(const LevelData& levels, const SceneData& scene,
+                                             const LevelSourceLines* lines, std::string_view csvName);
 
 bool LoadGameData(const std::string& dataDir, const std::string& levelCsvOverride, GameData& out, std::string& error);
 

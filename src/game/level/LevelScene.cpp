@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/fx/ParticleEffect.h"
+#include "engine/platform/PlatformServices.h"
 #include "game/abilities/AbilitesSystem.h"
 #include "game/abilities/AbilityGiftEndCheckpoint.h"
 #include "game/audio/SoundManager.h"
@@ -116,7 +117,9 @@ LevelScene BuildLevelScene(engine::Scene& scene, engine::KeyValueStore& store, c
   engine::Scene::BuildScope build(scene);
 
   // The services first: the analytics start loads the remote values that
-  // later objects read on their first frame.
+  // later objects read on their first frame, and fetches through the
+  // outside services.
+  out.platformServices = &scene.CreateObject("PlatformServices").AddComponent<engine::PlatformServices>();
   RemoteConfig& remote = scene.CreateObject("RemoteConfig").AddComponent<RemoteConfig>();
   if (catalogues.remoteConfig != nullptr) {
     remote.SetDefaults(*catalogues.remoteConfig);

@@ -3,11 +3,18 @@
 // the ability popup and the station interlude, wired the way the scene data
 // wires them. The desktop game, the simulator and the tests all start a level
 // from this one set-up, so they run the same flow.
+//
+// The scene carries its outside services (engine::PlatformServices), each
+// starting as its local stand-in; a front end swaps in what its settings ask
+// for, e.g. the remote-configuration client of --remote-config, after the
+// build and before the first frame (the remote configuration looks the
+// service up when analytics starts, on that frame).
 #pragma once
 
 #include "engine/store/KeyValueStore.h"
 
 namespace engine {
+class PlatformServices;
 class Scene;
 class SkeletonLibrary;
 }
@@ -46,6 +53,7 @@ struct LevelSceneCatalogues {
 };
 
 struct LevelScene {
+  engine::PlatformServices* platformServices = nullptr;
   GameManager* gameManager = nullptr;
   LevelManager* levelManager = nullptr;
   UiManager* uiManager = nullptr;

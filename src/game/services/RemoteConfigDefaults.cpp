@@ -81,6 +81,27 @@ RemoteConfigDefaultsLoad ParseRemoteConfigDefaults(std::string_view text, std::s
     defaults.values[i] = static_cast<std::int32_t>(it->get<std::int64_t>());
   }
 
+  // Times, level numbers and the cooldown count cannot be negative; the
+  // after-choice interstitial's window must not end before it starts (it
+  // would never show, which is what switching it off is for).
+  if (result.errors.empty()) {
+    using K = RemoteConfigKeys;
+    for (const K key : {K::LevelStartShowInter, K::TimeBetween2Inter, K::TimeBetweenInterAndVideoReward,
+                        K::TimeBetweenInterAndOpenAds, K::TimeBetween2OpenAds, K::TimeOpenAdsFromBackgroundToForceground,
+                        K::LevelStartShowInterAfterChooseAbility, K::LevelFinishShowInterAfterChooseAbility,
+                        K::TimeBetween2InterChooseAbility, K::LevelStartHasBouncingPiercingshot, K::ChangeGunCooldown}) {
+      if (defaults.Get(key) < 0) {
+        result.errors.push_back(file + ": " + std::string(RemoteConfigKeyName(key)) + ": must not be negative, found " +
+                                std::to_string(defaults.Get(key)));
+      }
+    }
+    if (defaults.Get(K::LevelStartShowInterAfterChooseAbility) > defaults.Get(K::LevelFinishShowInterAfterChooseAbility)) {
+      result.errors.push_back(file + ": LevelFinishShowInterAfterChooseAbility: must not come before " +
+                              "LevelStartShowInterAfterChooseAbility (" +
+                              std::to_string(defaults.Get(K::LevelStartShowInterAfterChooseAbility)) + "), found " +
+                              std::to_string(defaults.Get(K::LevelFinishShowInterAfterChooseAbility)));
+    }
+  }
   if (result.errors.empty()) {
     result.defaults = defaults;
   }

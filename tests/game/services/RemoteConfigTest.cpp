@@ -201,6 +201,9 @@ TEST(RemoteConfigDefaults, AnyProblemRefusesTheWholeFileNamingTheKey) {
       {edited("\"TimeBetween2Inter\": 1", "\"TimeBetween2Inter\": 1.5"), "remote_config.json: TimeBetween2Inter: must be a whole number"},
       {edited("\"TimeBetween2Inter\": 1", "\"TimeBetween2Inter\": 2147483648"), "remote_config.json: TimeBetween2Inter: must be a whole number"},
       {edited("\"TimeBetween2Inter\": 1", "\"TimeBetween2Inter\": -2147483649"), "remote_config.json: TimeBetween2Inter: must be a whole number"},
+      {edited("\"ChangeGunCooldown\": 19", "\"ChangeGunCooldown\": -3"), "remote_config.json: ChangeGunCooldown: must not be negative, found -3"},
+      {edited("\"LevelFinishShowInterAfterChooseAbility\": 14", "\"LevelFinishShowInterAfterChooseAbility\": 12"),
+       "remote_config.json: LevelFinishShowInterAfterChooseAbility: must not come before LevelStartShowInterAfterChooseAbility (13), found 12"},
       {"[1, 2]", "remote_config.json: the file: must be an object"},
       {"{\"LevelStartShowInter\": ", "remote_config.json: line 1"},
   };
@@ -215,11 +218,11 @@ TEST(RemoteConfigDefaults, AnyProblemRefusesTheWholeFileNamingTheKey) {
     }
     EXPECT_TRUE(isFound) << load.errors.front();
   }
-  // Extremes of 32 bits are fine.
+  // Extremes of 32 bits are fine where a key has no sign rule (a switch is on only at exactly 1).
   const RemoteConfigDefaultsLoad extremes = ParseRemoteConfigDefaults(
-      edited("\"TimeBetween2Inter\": 1,", "\"TimeBetween2Inter\": -2147483648,"), "remote_config.json");
+      edited("\"TurnOnInter_NextStation\": 5,", "\"TurnOnInter_NextStation\": -2147483648,"), "remote_config.json");
   ASSERT_TRUE(extremes.defaults) << extremes.errors.front();
-  EXPECT_EQ(extremes.defaults->Get(K::TimeBetween2Inter), -2147483648);
+  EXPECT_EQ(extremes.defaults->Get(K::TurnOnInter_NextStation), -2147483648);
 
   const RemoteConfigDefaultsLoad absent = LoadRemoteConfigDefaults("/nonexistent/remote_config.json");
   ASSERT_EQ(absent.errors.size(), 1u);
