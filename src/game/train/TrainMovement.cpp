@@ -81,7 +81,6 @@ void TrainMovement::Revival() {
 }
 
 void TrainMovement::StartMove() {
-  isMoving = true;
   SetAnimMoveByState();
   ParallaxManager::Instance().StartMove();
   engine::TweenManager& tweens = GetScene().Tweens();
@@ -124,7 +123,6 @@ void TrainMovement::StopMove(float moveTime) {
     // Already at rest on screen: the background slows to a stop and the
     // exhaust keeps drifting until the station is reached.
     tweens.CreateSequence().AppendInterval(moveTime).AppendCallback([this] {
-      isMoving = false;
       if (!IsBroken(Object())) {
         SetAnimIdleByState();
       }
@@ -139,7 +137,6 @@ void TrainMovement::StopMove(float moveTime) {
 }
 
 void TrainMovement::StopAtRest() {
-  isMoving = false;
   if (!IsBroken(Object())) {
     SetAnimIdleByState();
   }

@@ -64,8 +64,6 @@ class TrainMovement : public engine::Component {
   engine::ParticleEffect* smokeTrainFx = nullptr;
   engine::Vector3 forceSmokeFx{-3.0f, 0.5f, 0.0f};
 
-  bool isMoving = false;
-
  private:
   void SetSmokeForce(float x, float y);
   void StopAtRest();
