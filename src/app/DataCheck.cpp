@@ -114,8 +114,6 @@ bool CheckLevelTables(const DataCheckContext& context, std::ostream& out, std::o
   return bossesOk && mapsOk && levelsOk;
 }
 
-std::unique_ptr<engine::SkeletonLibrary> LoadSkeletonsQuietly(const DataCheckContext& context);
-
 bool CheckSceneData(const DataCheckContext& context, std::ostream& out, std::ostream& err) {
   game::SceneData scene;
   std::string error;
@@ -123,8 +121,8 @@ bool CheckSceneData(const DataCheckContext& context, std::ostream& out, std::ost
     err << error << "\n";
     return false;
   }
-  if (const auto skeletons = LoadSkeletonsQuietly(context)) {
-    const std::vector<std::string> problems = scene.CheckSkeletons(*skeletons);
+  if (context.skeletons != nullptr) {
+    const std::vector<std::string> problems = scene.CheckSkeletons(*context.skeletons);
     for (const std::string& p : problems) {
       err << p << "\n";
     }
@@ -137,6 +135,11 @@ bool CheckSceneData(const DataCheckContext& context, std::ostream& out, std::ost
 }
 
 bool CheckSkeletons(const DataCheckContext& context, std::ostream& out, std::ostream& err) {
+  if (context.skeletons != nullptr) {
+    out << context.skeletons->Summary() << "\n";
+    return true;
+  }
+  // Read again only to say why it does not load.
   engine::SkeletonLibrary skeletons;
   std::string error;
   if (!skeletons.LoadFile(fs::path(context.dataDir) / game::kSkeletonFileName, error)) {
@@ -147,17 +150,6 @@ bool CheckSkeletons(const DataCheckContext& context, std::ostream& out, std::ost
   return true;
 }
 
-// The catalogues name skeletons: they are checked against the shipped
-// library when it loads, and on their own fields when it does not (its own
-// check reports why).
-std::unique_ptr<engine::SkeletonLibrary> LoadSkeletonsQuietly(const DataCheckContext& context) {
-  auto skeletons = std::make_unique<engine::SkeletonLibrary>();
-  std::string error;
-  if (!skeletons->LoadFile(fs::path(context.dataDir) / game::kSkeletonFileName, error)) {
-    return nullptr;
-  }
-  return skeletons;
-}
 
 template <typename Load>
 bool ReportLoad(const Load& load, std::ostream& err) {
@@ -168,9 +160,8 @@ bool ReportLoad(const Load& load, std::ostream& err) {
 }
 
 bool CheckGuns(const DataCheckContext& context, std::ostream& out, std::ostream& err) {
-  const auto skeletons = LoadSkeletonsQuietly(context);
   const game::GunDataLoad load =
-      game::LoadGunData(fs::path(context.dataDir) / game::kGunFileName, skeletons.get());
+      game::LoadGunData(fs::path(context.dataDir) / game::kGunFileName, context.skeletons.get());
   if (!ReportLoad(load, err)) {
     return false;
   }
@@ -180,9 +171,8 @@ bool CheckGuns(const DataCheckContext& context, std::ostream& out, std::ostream&
 }
 
 bool CheckTrains(const DataCheckContext& context, std::ostream& out, std::ostream& err) {
-  const auto skeletons = LoadSkeletonsQuietly(context);
   const game::TrainDataLoad load =
-      game::LoadTrainData(fs::path(context.dataDir) / game::kTrainFileName, skeletons.get());
+      game::LoadTrainData(fs::path(context.dataDir) / game::kTrainFileName, context.skeletons.get());
   if (!ReportLoad(load, err)) {
     return false;
   }
@@ -254,7 +244,14 @@ int RunCheckData(const std::string& dataDir, const std::string& levelCsv, std::o
     err << "check-data: data folder '" << dataDir << "' does not exist\n";
     return kExitBadInput;
   }
-  const DataCheckContext context{dataDir, levelCsv};
+  DataCheckContext context{dataDir, levelCsv, nullptr};
+  {
+    auto skeletons = std::make_shared<engine::SkeletonLibrary>();
+    std::string error;
+    if (skeletons->LoadFile(fs::path(dataDir) / game::kSkeletonFileName, error)) {
+      context.skeletons = std::move(skeletons);
+    }
+  }
   bool ok = true;
   std::size_t fileCount = 0;
   std::vector<std::string> claimed;

@@ -15,14 +15,23 @@
 #pragma once
 
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <vector>
+
+namespace engine {
+class SkeletonLibrary;
+}
 
 namespace app {
 
 struct DataCheckContext {
   std::string dataDir;
   std::string levelCsv;  // --level-csv, empty for DATA/LD.csv
+  // The folder's skeletons, read once for the tables that name them; null
+  // when skeletons.json does not load (its own check says why), and those
+  // tables are then checked on their own fields.
+  std::shared_ptr<const engine::SkeletonLibrary> skeletons;
 };
 
 // Returns true when every table it covers is good.

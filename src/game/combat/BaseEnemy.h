@@ -21,6 +21,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/ui/Renderer2D.h"
 #include "game/combat/EnemyName.h"
 #include "game/train/ExpSeedType.h"
 
@@ -40,8 +41,6 @@ class BaseEnemy : public engine::Component {
  public:
   // Random spread of the uniform scale around the template's, per activation.
   static constexpr float kOffsetScaleEnemy = 0.1f;
-  // Draw order per world unit of height (lower on screen draws in front).
-  static constexpr float kPrecisionValue = -10.0f;
   // Where the death smoke drifts to, and how fast (it scrolls with the scenery).
   static constexpr float kDeathFxEndX = -13.0f;
   static constexpr float kDeathFxSpeed = 2.0f;
@@ -91,7 +90,7 @@ class BaseEnemy : public engine::Component {
   void Death();
   // Draw order from height; the pool calls it once per frame for every active copy.
   void UpdateSortingOrder();
-  static int SortingOrderFor(float worldY) { return static_cast<int>(worldY * kPrecisionValue); }
+  static int SortingOrderFor(float worldY) { return engine::Renderer2D::SortingOrderForHeight(worldY); }
 
   const std::string& AttackAnim() const { return attackAnim; }
   void SetAttackAnim(std::string_view name) { attackAnim = name; }

@@ -87,15 +87,8 @@ GunInfo ReadGun(const json& entry, std::size_t position, const std::string& file
   if (!f.IsObject()) {
     return gun;
   }
-  if (const auto type = ReadName<GunType>(f, "type", kGunTypeNames, "a gun id")) {
+  if (const auto type = catalogue::ReadIdAt<GunType>(f, "type", kGunTypeNames, "a gun id", "gun id", position)) {
     gun.type = *type;
-    if (static_cast<std::size_t>(*type) != position) {
-      const std::string expected = position < kGunTypeNames.size()
-                                       ? "must be " + std::string(kGunTypeNames[position])
-                                       : "has no gun id (the last is " + std::string(kGunTypeNames.back()) + ")";
-      f.Error("type", "is " + std::string(GunTypeName(*type)) + " (id " + std::to_string(static_cast<int>(*type)) +
-                          ") but the list is indexed by gun id, so entry " + std::to_string(position) + " " + expected);
-    }
   }
   if (position == 0) {
     for (const auto& [key, value] : entry.items()) {
@@ -197,14 +190,9 @@ GunDataLoad ParseGunData(std::string_view jsonText, std::string_view fileName,
 }
 
 GunDataLoad LoadGunData(const std::filesystem::path& path, const engine::SkeletonLibrary* skeletons) {
-  std::string text;
-  std::string error;
-  if (!engine::ReadDataFile(path, text, error)) {
-    GunDataLoad result;
-    result.errors.push_back(error);
-    return result;
-  }
-  return ParseGunData(text, path.filename().string(), skeletons);
+  return LoadCatalogueFile<GunCatalogue>(path, [skeletons](std::string_view text, const std::string& fileName) {
+    return ParseGunData(text, fileName, skeletons);
+  });
 }
 
 }  // namespace game

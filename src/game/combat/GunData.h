@@ -34,6 +34,7 @@
 
 #include "game/combat/GunInfo.h"
 #include "game/combat/ImpostorGunInfo.h"
+#include "game/util/CatalogueLoad.h"
 
 namespace engine {
 class SkeletonLibrary;
@@ -63,12 +64,7 @@ struct GunCatalogue {
   }
 };
 
-struct GunDataLoad {
-  GunCatalogue catalogue;           // empty unless errors is empty
-  std::vector<std::string> errors;  // one problem each, naming file, entry and field
-
-  bool IsLoaded() const { return errors.empty(); }
-};
+using GunDataLoad = CatalogueLoad<GunCatalogue>;
 
 // `skeletons` may be null: names are then not checked, and each gun gets an
 // animation-less skeleton that only carries its name.

@@ -15,7 +15,7 @@ DamageChild* TextMeshActivePooling::Place(const engine::Vector3& point) {
 void TextMeshActivePooling::Show(const engine::Vector3& point, int coinReward) {
   DamageChild* copy = Place(point);
   if (copy != nullptr && copy->textMesh != nullptr) {
-    copy->textMesh->SetTextFormatted("+{}{}", coinReward, kCoinSprite);
+    copy->textMesh->SetTextFormatted("+{}{}", coinReward, Common::CoinSprite);
   }
 }
 

@@ -6,13 +6,11 @@
 #include <string_view>
 
 #include "game/combat/DamageChild.h"
+#include "game/core/Common.h"
 #include "game/core/Singleton.h"
 #include "game/util/GenericObjectActivePooling.h"
 
 namespace game {
-
-// The inline icon tag of a coin, drawn as the coin sprite by the renderer.
-inline constexpr std::string_view kCoinSprite = "<sprite name=coin1>";
 
 class TextMeshActivePooling : public GenericObjectActivePooling<DamageChild> {
  public:

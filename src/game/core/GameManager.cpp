@@ -11,6 +11,7 @@
 #include "game/combat/Egg.h"
 #include "game/combat/GunData.h"
 #include "game/combat/TextMeshActivePooling.h"
+#include "game/core/Common.h"
 #include "game/core/SavedKeyName.h"
 #include "game/core/SavedStore.h"
 #include "game/core/TweenID.h"
@@ -26,6 +27,7 @@
 #include "game/ui/ExpProcessUI.h"
 #include "game/ui/SelectAbilityPopup.h"
 #include "game/ui/UiManager.h"
+#include "game/util/ListExtension.h"
 #include "game/util/ObjectPooling.h"
 
 namespace game {
@@ -38,9 +40,6 @@ SceneStatic<bool> g_isPauseGame;
 constexpr const char* kTravelTweens[] = {TweenID::TrainUIMoveToNextCheckpoint, TweenID::ExpMoveBackX,
                                          TweenID::TrainMoveToCheckpoint};
 
-// The ground's scrolling speed, which the egg drifts with.
-constexpr float kBaseSpeedMove = 7.0f;
-constexpr const char* kCoinSprite = "<sprite name=coin1>";
 
 // A stored train or gun of 0 is read as 1 and written back as 1.
 int ReadItemId(const char* key) {
@@ -101,42 +100,28 @@ void GameManager::InCreaseCoinInLevelEffectInLevel(const engine::Vector2& pos, i
 
 // ---------------------------------------------------------------- level state
 
-int GameManager::ValidTrainId(int id) const {
-  if (trainData == nullptr) {
-    return id;
-  }
-  const int count = static_cast<int>(trainData->trains.size());
-  if (id >= 1 && id < count) {
+int GameManager::ValidItemId(int id, int tableCount, const char* key, const char* what) {
+  if (tableCount < 0 || (id >= 1 && id <= tableCount)) {
     return id;
   }
   // A saved id the table does not know (a newer save, a hand-edited store):
-  // the free train, rather than reading past the table.
-  engine::Log::Warn("game manager: saved train {} is not in the train table; using train 1", id);
-  SavedStore::SetInt(SavedKeyName::CurrentTrain, 1);
-  return 1;
-}
-
-int GameManager::ValidGunId(int id) const {
-  if (gunData == nullptr) {
-    return id;
-  }
-  const int count = static_cast<int>(gunData->guns.size());
-  if (id >= 1 && id < count) {
-    return id;
-  }
-  engine::Log::Warn("game manager: saved gun {} is not in the gun table; using gun 1", id);
-  SavedStore::SetInt(SavedKeyName::CurrentGun, 1);
+  // the free one, rather than reading past the table.
+  engine::Log::Warn("game manager: saved {} {} is not in the {} table; using {} 1", what, id, what, what);
+  SavedStore::SetInt(key, 1);
   return 1;
 }
 
 void GameManager::ResetState() {
   AbilitesSystem::Instance().ResetAbilities();
-  currentTrainIndex = ValidTrainId(ReadItemId(SavedKeyName::CurrentTrain));
+  currentTrainIndex = ValidItemId(ReadItemId(SavedKeyName::CurrentTrain), trainData != nullptr ? trainData->Count() : -1,
+                                  SavedKeyName::CurrentTrain, "train");
   TrainController* train = TrainController::InstanceIfAny();
-  if (train != nullptr && trainData != nullptr && currentTrainIndex < static_cast<int>(trainData->trains.size())) {
-    train->InitInfo(trainData->trains[static_cast<std::size_t>(currentTrainIndex)], false);
+  const TrainInfo* model = trainData != nullptr ? trainData->Find(currentTrainIndex) : nullptr;
+  if (train != nullptr && model != nullptr) {
+    train->InitInfo(*model, false);
   }
-  currentGunIndex = ValidGunId(ReadItemId(SavedKeyName::CurrentGun));
+  currentGunIndex = ValidItemId(ReadItemId(SavedKeyName::CurrentGun), gunData != nullptr ? gunData->Count() : -1,
+                                SavedKeyName::CurrentGun, "gun");
   AssignCurrentGunInfo(false);
   levelTrainIncreased = 0;
   totalExp = 0.0f;
@@ -337,7 +322,7 @@ void GameManager::SpawnEgg(const engine::Vector3& pos) {
     return;
   }
   Egg* e = egg;
-  tweens.MoveX(t, eggLeaveX, kBaseSpeedMove)
+  tweens.MoveX(t, eggLeaveX, Common::BaseSpeedMove)
       .SetSpeedBased()
       .SetEase(engine::Ease::Linear)
       .SetId(TweenID::ExpMoveBackX)
@@ -399,9 +384,9 @@ void GameManager::AssignNewTrain(int trainId) {
   SavedStore::SetInt(SavedKeyName::CurrentTrain, trainId);
   currentTrainIndex = trainId;
   TrainController* train = TrainController::InstanceIfAny();
-  if (train != nullptr && trainData != nullptr && trainId >= 0 &&
-      trainId < static_cast<int>(trainData->trains.size())) {
-    train->InitInfo(trainData->trains[static_cast<std::size_t>(trainId)], true);
+  const TrainInfo* model = trainData != nullptr ? trainData->Find(trainId) : nullptr;
+  if (train != nullptr && model != nullptr) {
+    train->InitInfo(*model, true);
   }
 }
 
@@ -428,8 +413,7 @@ void GameManager::ChangeGun(ChangeGunUi& ui) {
     // which is now the equipped one, and waits out its cooldown.
     return;
   }
-  const int pick = candidates[static_cast<std::size_t>(
-      GetScene().GetRandom().Range(0, static_cast<int>(candidates.size())))];
+  const int pick = ListExtension::GetRandom(candidates, GetScene().GetRandom());
   if (const GunInfo* info = CurrentGunInfoBy(pick)) {
     ui.SetupStartData(pick, info->dataAsset, info->name);
   }
@@ -440,12 +424,7 @@ void GameManager::SetupStartChangeGunButton() {
   if (changeGunUis.size() > 1 && changeGunUis[1] != nullptr) {
     changeGunUis[1]->SetShown(gunUnlocked.size() > 2);
   }
-  std::vector<int> candidates;
-  for (int id : gunUnlocked) {
-    if (id != currentGunIndex) {
-      candidates.push_back(id);
-    }
-  }
+  std::vector<int> candidates = OwnedGunsOtherThanCurrent();
   if (!changeGunUis.empty() && changeGunUis[0] != nullptr) {
     changeGunUis[0]->SetShown(!candidates.empty());
   }
@@ -463,18 +442,20 @@ void GameManager::SetupStartChangeGunButton() {
   }
 }
 
-int GameManager::RandomNewGun() {
-  SetupGunUnlocked();
-  std::vector<int> candidates;
+std::vector<int> GameManager::OwnedGunsOtherThanCurrent() const {
+  std::vector<int> owned;
   for (int id : gunUnlocked) {
     if (id != currentGunIndex) {
-      candidates.push_back(id);
+      owned.push_back(id);
     }
   }
-  if (candidates.empty()) {
-    return 0;
-  }
-  return candidates[static_cast<std::size_t>(GetScene().GetRandom().Range(0, static_cast<int>(candidates.size())))];
+  return owned;
+}
+
+int GameManager::RandomNewGun() {
+  SetupGunUnlocked();
+  const std::vector<int> candidates = OwnedGunsOtherThanCurrent();
+  return candidates.empty() ? 0 : ListExtension::GetRandom(candidates, GetScene().GetRandom());
 }
 
 void GameManager::StartCooldown() {

@@ -147,8 +147,9 @@ class GameManager : public Singleton<GameManager> {
  private:
   void ApplyTravelPause(bool paused);
   void RestartExpBar();
-  int ValidTrainId(int id) const;
-  int ValidGunId(int id) const;
+  // `id` when the table (of tableCount real entries; -1 for no table) has it, else 1, stored under `key`.
+  static int ValidItemId(int id, int tableCount, const char* key, const char* what);
+  std::vector<int> OwnedGunsOtherThanCurrent() const;
 
   int currentCoin = 0;
   int currentEgg = 0;

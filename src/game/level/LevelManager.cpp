@@ -12,6 +12,7 @@
 #include "game/combat/BaseGun.h"
 #include "game/combat/Driver.h"
 #include "game/combat/EnemyPooling.h"
+#include "game/core/Common.h"
 #include "game/core/GameManager.h"
 #include "game/core/SavedKeyName.h"
 #include "game/core/SavedStore.h"
@@ -39,7 +40,6 @@ SceneStatic<int> g_receiveDriverBlueHpRate;
 // Bosses and the waiting gunner appear at this spawn point.
 constexpr int kBossSpawnPoint = 5;
 // Ground scroll speed, also the speed at which the station slides away.
-constexpr float kBaseSpeedMove = 7.0f;
 
 const LevelData& EmptyTable() {
   static const LevelData table = [] {
@@ -252,7 +252,7 @@ void LevelManager::StartMoveAndSpawnEnemy(bool isStartLevel) {
       Station* s = station;
       GetScene()
           .Tweens()
-          .MoveX(s->GetTransform(), stationPoint->endPoint.x - s->offset, kBaseSpeedMove)
+          .MoveX(s->GetTransform(), stationPoint->endPoint.x - s->offset, Common::BaseSpeedMove)
           .SetSpeedBased()
           .SetEase(engine::Ease::Linear)
           .SetTarget(&s->Object())

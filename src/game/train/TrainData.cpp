@@ -31,16 +31,8 @@ TrainInfo ReadTrain(const json& entry, std::size_t position, const std::string& 
   if (!f.IsObject()) {
     return train;
   }
-  if (const auto type = ReadName<TrainType>(f, "type", kTrainTypeNames, "a train model")) {
+  if (const auto type = catalogue::ReadIdAt<TrainType>(f, "type", kTrainTypeNames, "a train model", "train id", position)) {
     train.type = *type;
-    if (static_cast<std::size_t>(*type) != position) {
-      const std::string expected = position < kTrainTypeNames.size()
-                                       ? "must be " + std::string(kTrainTypeNames[position])
-                                       : "has no train id (the last is " + std::string(kTrainTypeNames.back()) + ")";
-      f.Error("type", "is " + std::string(TrainTypeName(*type)) + " (id " + std::to_string(static_cast<int>(*type)) +
-                          ") but the list is indexed by train id, so entry " + std::to_string(position) + " " +
-                          expected);
-    }
   }
   if (position == 0) {
     for (const auto& [key, value] : entry.items()) {
@@ -124,14 +116,9 @@ TrainDataLoad ParseTrainData(std::string_view jsonText, std::string_view fileNam
 }
 
 TrainDataLoad LoadTrainData(const std::filesystem::path& path, const engine::SkeletonLibrary* skeletons) {
-  std::string text;
-  std::string error;
-  if (!engine::ReadDataFile(path, text, error)) {
-    TrainDataLoad result;
-    result.errors.push_back(error);
-    return result;
-  }
-  return ParseTrainData(text, path.filename().string(), skeletons);
+  return LoadCatalogueFile<TrainCatalogue>(path, [skeletons](std::string_view text, const std::string& fileName) {
+    return ParseTrainData(text, fileName, skeletons);
+  });
 }
 
 }  // namespace game

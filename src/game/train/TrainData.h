@@ -27,6 +27,7 @@
 
 #include "game/train/TrainExpData.h"
 #include "game/train/TrainInfo.h"
+#include "game/util/CatalogueLoad.h"
 
 namespace engine {
 class SkeletonLibrary;
@@ -53,12 +54,7 @@ struct TrainCatalogue {
   TrainExpData trainExpData;
 };
 
-struct TrainDataLoad {
-  TrainCatalogue catalogue;         // empty unless errors is empty
-  std::vector<std::string> errors;  // one problem each, naming file, entry and field
-
-  bool IsLoaded() const { return errors.empty(); }
-};
+using TrainDataLoad = CatalogueLoad<TrainCatalogue>;
 
 // `skeletons` may be null: names are then not checked, and each train gets
 // an animation-less skeleton that only carries its name.

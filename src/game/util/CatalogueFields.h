@@ -43,6 +43,23 @@ std::optional<E> ReadName(JsonFields& f, std::string_view key, const Names& name
   return std::nullopt;
 }
 
+// The id of a list indexed by id, written by name: entry `position` must
+// name the id `position` ("idWord" says what the ids are, e.g. "gun id").
+template <typename E, typename Names>
+std::optional<E> ReadIdAt(JsonFields& f, std::string_view key, const Names& names, std::string_view what,
+                          const std::string& idWord, std::size_t position) {
+  const std::optional<E> id = ReadName<E>(f, key, names, what);
+  if (id && static_cast<std::size_t>(*id) != position) {
+    const std::string expected = position < names.size()
+                                     ? "must be " + std::string(names[position])
+                                     : "has no " + idWord + " (the last is " + std::string(names.back()) + ")";
+    f.Error(key, "is " + std::string(names[static_cast<std::size_t>(*id)]) + " (id " +
+                     std::to_string(static_cast<int>(*id)) + ") but the list is indexed by " + idWord + ", so entry " +
+                     std::to_string(position) + " " + expected);
+  }
+  return id;
+}
+
 // A text that must not be empty; empty when it could not be read.
 inline std::string ReadText(JsonFields& f, std::string_view key, std::string_view what) {
   const std::string text = f.String(key, kNotRead);

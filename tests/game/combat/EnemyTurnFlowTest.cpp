@@ -20,20 +20,13 @@
 #include "game/ui/SelectAbilityPopup.h"
 #include "game/util/RoundHalfEven.h"
 #include "support/TestEnemy.h"
+#include "support/ShippedScene.h"
 
 namespace {
 
-using game::SavedKeyName;
+using testsupport::ShippedScene;
 
-const game::SceneData& ShippedScene() {
-  static const game::SceneData scene = [] {
-    game::SceneData data;
-    std::string error;
-    EXPECT_TRUE(data.LoadFromFile(std::string(RAILGUARD_SOURCE_DATA_DIR) + "/scene.json", error)) << error;
-    return data;
-  }();
-  return scene;
-}
+using game::SavedKeyName;
 
 // `levels` levels of one checkpoint, one wave, one turn with these groups; the
 // boss (template number) on every turn when given.

@@ -28,8 +28,11 @@
 #include "game/train/ExpsPooling.h"
 #include "game/ui/SelectAbilityPopup.h"
 #include "game/ui/TrainWaveProcess.h"
+#include "support/ShippedScene.h"
 
 namespace {
+
+using testsupport::ShippedScene;
 
 using game::EventID;
 using game::GameEventBus;
@@ -60,17 +63,6 @@ game::LevelData MakeTable(int levelCount, int checkpoints, int waves, int turns,
   }
   data.UpdateName();
   return data;
-}
-
-// The shipped scene values: spawn points and enemy templates.
-const game::SceneData& ShippedScene() {
-  static const game::SceneData scene = [] {
-    game::SceneData data;
-    std::string error;
-    EXPECT_TRUE(data.LoadFromFile(std::string(RAILGUARD_SOURCE_DATA_DIR) + "/scene.json", error)) << error;
-    return data;
-  }();
-  return scene;
 }
 
 // Every enemy the pool has started so far, over all its copies.

@@ -23,6 +23,7 @@
 #include "game/services/RemoteConfig.h"
 #include "game/ui/ChangeGunUi.h"
 #include "support/ScratchDir.h"
+#include "support/RealTimeSteps.h"
 
 namespace game {
 namespace {
@@ -54,20 +55,9 @@ struct GameRun {
     }
   }
 
-  // Frames until the condition holds, or false after a real-time limit (a
-  // served configuration is read on the client's worker thread).
+  // Frames until the condition holds (a served configuration is read on the client's worker thread).
   template <typename Condition>
-  bool StepUntil(Condition condition) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!condition()) {
-      if (std::chrono::steady_clock::now() > end) {
-        return false;
-      }
-      driver.Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-  }
+  bool StepUntil(Condition condition) { return testsupport::StepUntilRealTime(driver, condition); }
 
   engine::Scene scene{5};
   engine::HeadlessDriver driver;

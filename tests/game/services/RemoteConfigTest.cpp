@@ -26,6 +26,7 @@
 #include "support/AllocationCounter.h"
 #include "support/LogCapture.h"
 #include "support/ScratchDir.h"
+#include "support/RealTimeSteps.h"
 
 namespace game {
 namespace {
@@ -109,17 +110,9 @@ class GameRun {
     config->LoadingOldRemoteConfigStored();
   }
 
-  // Frames until the condition holds or a real-time limit passes (a worker thread may be answering).
+  // Frames until the condition holds (a worker thread may be answering).
   bool StepUntil(const std::function<bool()>& condition, std::chrono::seconds limit = std::chrono::seconds(5)) {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!condition()) {
-      if (std::chrono::steady_clock::now() > end) {
-        return false;
-      }
-      driver.Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return testsupport::StepUntilRealTime(driver, condition, limit);
   }
 
   engine::Scene scene;
