@@ -150,6 +150,7 @@ void ReadEnemies(JsonFields& root, const std::string& fileName, std::vector<std:
     t.scale = e.Float("scale", 1.0f, 0.05f, 20.0f);
     t.colliderRadius = e.Float("colliderRadius", 0.4f, 0.01f, 10.0f);
     t.healBarOffsetY = e.Float("healBarOffsetY", 1.0f, -10.0f, 10.0f);
+    ReadEnemyKindValues(e, t.kind, t.kindValues);
     e.RejectUnknown();
     out.push_back(std::move(t));
   }
@@ -261,6 +262,9 @@ bool SceneData::LoadFromJson(std::string_view jsonText, std::string_view fileNam
   ReadEnemies(root, std::string(fileName), errors, read.enemies);
   ReadDamageText(root, read.damageText);
   ReadTrain(root, errors, read.train);
+  ReadGunSceneValues(root, errors, read.gun);
+  ReadBulletSceneValues(root, errors, read.bullets);
+  ReadExpSceneValues(root, errors, read.exps);
 
   root.RejectUnknown();
   if (!errors.empty()) {
@@ -326,7 +330,11 @@ std::vector<std::string> SceneData::CheckSkeletons(const engine::SkeletonLibrary
         problems.push_back(path + field + ": skeleton \"" + t.skeleton + "\" has no animation \"" + *name + "\"");
       }
     }
+    CheckEnemyKindSkeleton(t.kindValues, *data, path, problems);
   }
+  CheckGunSceneSkeletons(gun, skeletons, problems);
+  CheckBulletSceneSkeletons(bullets, skeletons, problems);
+  CheckExpSceneSkeletons(exps, skeletons, problems);
   return problems;
 }
 

@@ -12,6 +12,10 @@
 #include <string_view>
 #include <vector>
 
+#include "game/combat/BulletSceneValues.h"
+#include "game/combat/EnemyKindSceneValues.h"
+#include "game/combat/GunSceneValues.h"
+#include "game/train/ExpSceneValues.h"
 #include "game/train/TrainSceneValues.h"
 #include "engine/core/Math.h"
 #include "game/train/ExpSeedType.h"
@@ -78,6 +82,7 @@ struct EnemyTemplateSceneData {
   float scale = 1.0f;
   float colliderRadius = 0.4f;  // the trigger bullets hit, before the scale
   float healBarOffsetY = 1.0f;  // the bar above the body
+  EnemyKindSceneValues kindValues;  // what only this kind has
 };
 
 // The floating texts: copies made in advance and the look of their animation.
@@ -102,6 +107,9 @@ struct SceneData {
   EnemySpawnerSceneData enemySpawner;
   std::vector<EnemyTemplateSceneData> enemies;
   DamageTextSceneData damageText;
+  GunSceneValues gun;
+  BulletSceneValues bullets;
+  ExpSceneValues exps;
 
   // The template of an enemy kind, or null.
   const EnemyTemplateSceneData* FindEnemy(int kind) const;
