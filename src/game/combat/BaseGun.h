@@ -5,9 +5,12 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "game/combat/GunInfo.h"
 
 namespace game {
+
+class BaseEnemy;
 
 class BaseGun : public engine::Component {
  public:
@@ -26,6 +29,13 @@ class BaseGun : public engine::Component {
   void ResetAngleShoot();
   virtual void ResetAngleShootImmediate() { angle = 0.0f; }
 
+  // Turns the gun at once towards `enemy` (nothing without one).
+  virtual void AutoRotateByEnemy(BaseEnemy* enemy) { (void)enemy; }
+  // A train-gun bullet hit something at `pos`.
+  virtual void ShowImpactFx(const engine::Vector3& pos) { (void)pos; }
+
+  // When set, the joystick does not turn the gun: the level flow aims it.
+  bool isAutoControlGun = false;
   float angle = 0.0f;
   const GunInfo* gunInfo = nullptr;
   GunInfo currentInfo;

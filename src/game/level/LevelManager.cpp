@@ -9,6 +9,7 @@
 #include "game/abilities/AbilityGiftEndCheckpoint.h"
 #include "game/audio/SoundManager.h"
 #include "game/combat/BaseBoss.h"
+#include "game/combat/BaseEnemy.h"
 #include "game/combat/BaseGun.h"
 #include "game/combat/Driver.h"
 #include "game/combat/EnemyPooling.h"
@@ -62,6 +63,31 @@ void LevelManager::SetReceiveDriverBlueHpRate(int rate) { g_receiveDriverBlueHpR
 void LevelManager::SetTables(const LevelData* levels, const BossData* bosses) {
   levelData = levels;
   bossData = bosses;
+}
+
+void LevelManager::SetAutoShootEnemy() {
+  isAutoControlGun = !isAutoControlGun;
+  curEnemy = nullptr;
+  if (TrainController* train = TrainController::InstanceIfAny()) {
+    if (BaseGun* gun = train->Gun()) {
+      gun->isAutoControlGun = isAutoControlGun;
+    }
+  }
+}
+
+void LevelManager::OnUpdate() {
+  if (!isAutoControlGun) {
+    return;
+  }
+  if (curEnemy == nullptr || !curEnemy->Object().ActiveInScene() || curEnemy->isDeath) {
+    EnemyPooling* enemies = EnemyPooling::Instance();
+    curEnemy = enemies != nullptr ? enemies->FindOneEnemyPossible() : nullptr;
+  }
+  if (TrainController* train = TrainController::InstanceIfAny()) {
+    if (BaseGun* gun = train->Gun()) {
+      gun->AutoRotateByEnemy(curEnemy);
+    }
+  }
 }
 
 void LevelManager::OnCreate() {

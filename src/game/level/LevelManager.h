@@ -27,6 +27,7 @@
 namespace game {
 
 class BaseBoss;
+class BaseEnemy;
 class BossData;
 class Station;
 class StationPoint;
@@ -61,6 +62,17 @@ class LevelManager : public Singleton<LevelManager> {
   void ImpostorInitData() {}
   void ImpostorHit() {}
   void ImpostorLose() {}
+  // The train gun started or stopped firing: the crew fire with it.
+  void ImpostorStartShoot() {}
+  void ImpostorStopShoot() {}
+  // A grenade hit on or near the mine cart shakes it; there is no mine cart yet.
+  void ShakeMinecart() { ++mineCartShakeCount; }
+  int mineCartShakeCount = 0;
+
+  // The auto-aim aid: while on, the train gun turns every frame towards one
+  // chosen live enemy (a new one when the last is gone), and the joystick
+  // does not turn it. The toggle copies the flag into the gun.
+  void SetAutoShootEnemy();
   // The gunner is on the train and holds his weapon.
   bool GunnerCanShoot() const { return false; }
 
@@ -95,6 +107,7 @@ class LevelManager : public Singleton<LevelManager> {
   bool isWarningShown = false;
   float delayWarning = 2.0f;
   bool isAutoControlGun = false;
+  BaseEnemy* curEnemy = nullptr;
   std::vector<Enemy> enemies;
   int enemySpawnedCount = 0;
   StationPoint* stationPoint = nullptr;
@@ -121,6 +134,7 @@ class LevelManager : public Singleton<LevelManager> {
  protected:
   void OnCreate() override;
   void OnDestroy() override;
+  void OnUpdate() override;
 
  private:
   const CheckpointStation& CurrentCheckpoint() const;
