@@ -1,12 +1,16 @@
 #include "app/Cli.h"
 
 #include <CLI/CLI.hpp>
+#include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 
 #include "app/DataCheck.h"
+#include "app/Sim.h"
 #include "engine/platform/HttpRemoteConfigClient.h"
 #include "engine/core/Log.h"
 #include "game/core/GameData.h"
@@ -78,12 +82,12 @@ int RunPlay(const Options& o, std::ostream&, std::ostream& err) {
   return NotBuiltYet("the desktop game (play)", err);
 }
 
-int RunSim(const Options& o, std::ostream&, std::ostream& err) {
+int RunSim(const Options& o, std::ostream& out, std::ostream& err) {
   game::GameData tables;
   if (!LoadStartupTables(o, tables, err)) {
     return kExitBadInput;
   }
-  return NotBuiltYet("the headless simulator (sim)", err);
+  return RunSimCommand(o, tables, out, err);
 }
 
 }  // namespace
@@ -121,7 +125,10 @@ std::optional<int> ParseCommandLine(const std::vector<std::string>& args, Option
   play->add_option("--quit-after", o.quitAfter, "Quit after SECONDS of play")->check(CLI::NonNegativeNumber);
 
   CLI::App* sim = cli.add_subcommand("sim", "Simulate levels headlessly with a bot and print a JSON report");
-  sim->add_option("--level", o.level, "First level to play")->check(CLI::PositiveNumber);
+  sim->add_option_function<int>(
+         "--level", [&o](const int& level) { o.level = level; o.levelGiven = true; },
+         "First level to play (default: the saved level)")
+      ->check(CLI::PositiveNumber);
   sim->add_option("--levels", o.levels, "How many levels to play in a row")->check(CLI::PositiveNumber);
   AddSeedOption(*sim, o);
   sim->add_option("--bot", o.bot, "Bot that plays: smart or idle")->check(CLI::IsMember({"smart", "idle"}));
@@ -199,6 +206,9 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
 }
 
 int RunCommandLine(int argc, char** argv) {
+  // Logs go to standard error: standard output carries the sim's report.
+  spdlog::set_default_logger(
+      std::make_shared<spdlog::logger>("railguard", std::make_shared<spdlog::sinks::stderr_color_sink_mt>()));
   engine::Log::SetLevel("warn");
   std::vector<std::string> args(argv, argv + argc);
   return RunCommandLine(args, std::cout, std::cerr);

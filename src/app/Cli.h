@@ -38,6 +38,7 @@ struct Options {
   double quitAfter = 0.0;
   // sim
   int level = 1;
+  bool levelGiven = false;  // without --level the sim starts at the saved level
   int levels = 1;
   std::string bot = "smart";
   std::string analyticsOut;

@@ -217,7 +217,23 @@ bool CheckTablesTogether(const DataCheckContext& context, std::ostream& out, std
   if (problems.empty()) {
     out << csvName << " and " << game::kSceneFileName << ": every enemy kind sent has its template\n";
   }
-  return problems.empty();
+  // The seeds a level gives against the experience table.
+  const game::TrainDataLoad trains =
+      game::LoadTrainData(fs::path(context.dataDir) / std::string(game::kTrainFileName), nullptr);
+  game::BossData bosses;
+  const bool bossesOk = bosses.LoadFromFile((fs::path(context.dataDir) / game::kBossFileName).string(), error);
+  if (!trains.IsLoaded() || !bossesOk) {
+    return problems.empty();
+  }
+  const std::vector<std::string> expProblems =
+      game::CheckExpTableLength(levels, &bosses, scene, trains.catalogue.trainExpData, csvName);
+  for (const std::string& problem : expProblems) {
+    err << problem << "\n";
+  }
+  if (expProblems.empty()) {
+    out << game::kTrainFileName << ": the experience table outlasts the seeds of every level\n";
+  }
+  return problems.empty() && expProblems.empty();
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ TEST(CliTest, BadArgumentsExitWithStatusTwoAndNameTheProblem) {
 }
 
 TEST(CliTest, CommandsNotYetBuiltSaySoInsteadOfPretending) {
-  const Result r = RunCli({"sim", "--quiet"});
+  const Result r = RunCli({"play"});
   EXPECT_EQ(r.status, kExitInternal);
   EXPECT_TRUE(r.out.empty()) << "no report may be printed for a run that did not happen";
   EXPECT_NE(r.err.find("not built yet"), std::string::npos);

@@ -373,5 +373,27 @@ TEST(DataCheckTest, AStartUpWithABadTableKeepsTheTablesItHad) {
   }
 }
 
+// An experience table shorter than what a level's seeds give would leave the
+// train at its last level part-way: both check-data and the start-up refuse
+// it, naming the table and the level.
+TEST(DataCheckTest, TheExperienceTableMustOutlastEveryLevelsSeeds) {
+  ScratchDir scratch;
+  const fs::path dir = scratch.CopyShipped("data");
+  nlohmann::json trains = nlohmann::json::parse(ReadFile(dir / "trains.json"));
+  trains["expInput"] = "1,2,3";
+  Write(dir / "trains.json", trains.dump(2));
+  const std::string says = "trains.json: expInput: the last threshold is 3 experience, but level 1 of LD.csv can give ";
+
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(RunCheckData(dir.string(), "", out, err), kExitBadInput);
+  EXPECT_NE(err.str().find(says), std::string::npos) << err.str();
+
+  game::GameData tables;
+  std::string error;
+  EXPECT_FALSE(game::LoadGameData(dir.string(), "", tables, error));
+  EXPECT_NE(error.find(says), std::string::npos) << error;
+}
+
 }  // namespace
 }  // namespace app

@@ -8,9 +8,18 @@ namespace {
 thread_local std::size_t allocations = 0;
 thread_local int armed = 0;
 
+}  // namespace
+
+// Called for every counted allocation; a breakpoint here in a debugger shows
+// who allocates in a frame that should not.
+extern "C" __attribute__((noinline)) void RailguardCountedAllocation() { asm volatile(""); }
+
+namespace {
+
 void* Allocate(std::size_t size) {
   if (armed > 0) {
     ++allocations;
+    RailguardCountedAllocation();
   }
   void* p = std::malloc(size == 0 ? 1 : size);
   if (p == nullptr) {
@@ -22,6 +31,7 @@ void* Allocate(std::size_t size) {
 void* AllocateAligned(std::size_t size, std::align_val_t align) {
   if (armed > 0) {
     ++allocations;
+    RailguardCountedAllocation();
   }
   const auto a = static_cast<std::size_t>(align);
   const std::size_t rounded = (size + a - 1) / a * a;

@@ -28,6 +28,10 @@ namespace {
 constexpr std::uint32_t kNoParent = 0xFFFFFFFFu;
 constexpr std::size_t kInitialPoolSize = 64;
 constexpr std::size_t kInitialChildCapacity = 8;
+// Room for an id in every slot up front: ids are often built from a name and
+// an instance id ("12345MoveToTarget"), past what a string holds inline, and
+// a recycled slot keeps the capacity, so naming a tween never allocates.
+constexpr std::size_t kIdCapacity = 40;
 // Frame deltas are floats summed in double: an end within this much counts as
 // reached, so 3 s at 1/60 s frames ends on frame 180 whichever way the float
 // rounding of 1/60 went.
@@ -208,6 +212,7 @@ void TweenManager::Grow() {
   for (std::size_t i = oldSize; i < newSize; ++i) {
     slots_.push_back(std::make_unique<Slot>());
     slots_.back()->children.reserve(kInitialChildCapacity);
+    slots_.back()->id.reserve(kIdCapacity);
   }
   // Lowest index on top, so a fresh pool hands slots out in order.
   for (std::size_t i = newSize; i-- > oldSize;) {

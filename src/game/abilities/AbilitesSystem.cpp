@@ -1,6 +1,7 @@
 #include "game/abilities/AbilitesSystem.h"
 
 #include "engine/core/Scene.h"
+#include "game/combat/BaseBullet.h"
 #include "game/core/GameManager.h"
 #include "game/level/LevelManager.h"
 #include "game/level/Station.h"
@@ -15,6 +16,20 @@ void AbilitesSystem::ChooseAbilityDone(bool isStartSelect) {
   UiManager::Instance().ShowBarrier();
   GetScene().Tweens().CreateSequence().AppendInterval(delayContinue).AppendCallback(
       [this, isStartSelect] { Continuation(isStartSelect); }).SetTarget(&Object());
+}
+
+void AbilitesSystem::ExecuteBulletHitEnemy(BaseBullet& bullet) {
+  if (onHitAbilities.empty()) {
+    bullet.Hide();
+    return;
+  }
+  for (const OnHitAbility& ability : onHitAbilities) {
+    if (const auto* bouncing = std::get_if<BouncingBullet>(&ability)) {
+      bullet.UpdateBouncingBulletAbility(*bouncing);
+    } else if (const auto* piercing = std::get_if<Piercingshot>(&ability)) {
+      bullet.UpdatePiercingshotAbility(*piercing);
+    }
+  }
 }
 
 void AbilitesSystem::Continuation(bool isStartSelect) {

@@ -7,22 +7,41 @@
 // otherwise once the station crew have left the train.
 #pragma once
 
+#include <variant>
+#include <vector>
+
 #include "engine/core/Math.h"
+#include "game/abilities/BouncingBullet.h"
+#include "game/abilities/Piercingshot.h"
 #include "game/core/Singleton.h"
 
 namespace game {
+
+class BaseBullet;
 
 class AbilitesSystem : public Singleton<AbilitesSystem> {
  public:
   // The player took an ability of the roll shown (start-of-level or wave-end).
   void ChooseAbilityDone(bool isStartSelect);
   // Forget the abilities chosen in the last level.
-  void ResetAbilities() { chosenCount = 0; }
+  void ResetAbilities() {
+    chosenCount = 0;
+    onHitAbilities.clear();
+  }
   // An enemy died at `position`: the abilities that act on deaths fire there.
   void ExecuteEnemyWhenDeath(const engine::Vector3& position) {
     (void)position;
     ++enemyDeathsSeen;
   }
+
+  // A train-gun bullet hit an enemy or a boss: with no on-hit ability chosen
+  // the bullet hides; otherwise each chosen on-hit ability runs on it, in the
+  // order chosen, and the bullet flies on unless one of them hides it.
+  void ExecuteBulletHitEnemy(BaseBullet& bullet);
+
+  // The on-hit abilities chosen so far, in choice order, with their parameters.
+  using OnHitAbility = std::variant<BouncingBullet, Piercingshot>;
+  std::vector<OnHitAbility> onHitAbilities;
 
   float delayContinue = 0.4f;
   int chosenCount = 0;

@@ -1,5 +1,7 @@
 #include "game/audio/SoundManager.h"
 
+#include "engine/core/Scene.h"
+
 namespace game {
 
 bool SoundManager::PlaySingleSoundFx(SingleSoundFx id, bool /*isVibrate*/) {
@@ -8,6 +10,15 @@ bool SoundManager::PlaySingleSoundFx(SingleSoundFx id, bool /*isVibrate*/) {
     return false;
   }
   ++playCounts_[static_cast<std::size_t>(index)];
+  return true;
+}
+
+bool SoundManager::PlaySingleSound(SingleSound& sound) {
+  const float now = static_cast<float>(GetScene().GetTime().TimeSinceStart());
+  if (!sound.CanPlay(now)) {
+    return false;
+  }
+  sound.SetLastPlayTime(now);
   return true;
 }
 

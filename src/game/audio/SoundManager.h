@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "game/audio/SingleSound.h"
 #include "game/audio/SingleSoundFx.h"
 #include "game/core/Singleton.h"
 
@@ -17,6 +18,9 @@ class SoundManager : public engine::Component {
 
   // Returns whether the effect played.
   bool PlaySingleSoundFx(SingleSoundFx id, bool isVibrate);
+  // A record held by the caller (a gun's shot): played unless it may not
+  // overlap itself and its delay since the last start has not passed.
+  bool PlaySingleSound(SingleSound& sound);
   // The music switches from the home tune to the in-game tune.
   void PlayInGameMusic() { isInGameMusic = true; }
   void PlayHomeMusic() { isInGameMusic = false; }

@@ -22,11 +22,20 @@ class BaseBoss : public engine::Component {
   virtual void ContinueAttack() { isIdle = false; }
   // Removes the boss and what it spawned.
   virtual void DestroyAll();
+  // A bullet hit the boss's collider. Counted until the boss fight arrives.
+  virtual void TakeDamage(int damageHit, bool isHasCrit) {
+    ++hitCount;
+    damageTaken += damageHit;
+    isLastHitCrit = isHasCrit;
+  }
 
   float damageRate = 1.0f;
   float hpRate = 1.0f;
   bool isDead = false;
   bool isIdle = false;
+  int hitCount = 0;
+  int damageTaken = 0;
+  bool isLastHitCrit = false;
 };
 
 }  // namespace game

@@ -62,6 +62,42 @@ std::vector<std::string> CheckEnemyTemplates(const LevelData& levels, const Scen
   return problems;
 }
 
+std::vector<std::string> CheckExpTableLength(const LevelData& levels, const BossData* bosses, const SceneData& scene,
+                                             const TrainExpData& trainExp, std::string_view csvName) {
+  if (trainExp.exps.empty()) {
+    return {};
+  }
+  const double last = trainExp.exps.back();
+  for (std::size_t l = 1; l < levels.levels.size(); ++l) {
+    double total = 0.0;
+    for (const CheckpointStation& checkpoint : levels.levels[l].checkpointStations) {
+      for (const Wave& wave : checkpoint.waves) {
+        for (const Turn& turn : wave.turns) {
+          for (const Enemy& group : turn.enemies) {
+            if (const EnemyTemplateSceneData* t = scene.FindEnemy(group.index)) {
+              total += static_cast<double>(group.count) * t->expSeedCount * scene.exps.Seed(t->expSeedType).exp;
+            }
+          }
+          const BossTemplate* boss = bosses != nullptr && turn.boss.index > 0 ? bosses->Find(turn.boss.index) : nullptr;
+          if (boss != nullptr && boss->isHasExpReward && boss->expSeedType >= 0 &&
+              boss->expSeedType < kExpSeedTypeCount) {
+            total += static_cast<double>(boss->expSeedCount) *
+                     scene.exps.Seed(static_cast<ExpSeedType>(boss->expSeedType)).exp;
+          }
+        }
+      }
+    }
+    if (total > last) {
+      return {std::string(kTrainFileName) + ": expInput: the last threshold is " + std::to_string(trainExp.exps.back()) +
+              " experience, but level " + std::to_string(l) + " of " + std::string(csvName) + " can give " +
+              std::to_string(static_cast<long long>(total)) + " (seed counts in " + std::string(kSceneFileName) +
+              " and bosses.json times the seed values in " + std::string(kSceneFileName) +
+              " exps); the train would stop levelling part-way"};
+    }
+  }
+  return {};
+}
+
 bool LoadGameData(const std::string& dataDir, const std::string& levelCsvOverride, GameData& out,
                   std::string& error) {
   GameData read;
@@ -75,8 +111,8 @@ bool LoadGameData(const std::string& dataDir, const std::string& levelCsvOverrid
   if (!sceneOk) {
     AddProblem(problems, problem);
   }
+  const std::string csvName = std::filesystem::path(LevelCsvPath(dataDir, levelCsvOverride)).filename().string();
   if (levelsOk && sceneOk) {
-    const std::string csvName = std::filesystem::path(LevelCsvPath(dataDir, levelCsvOverride)).filename().string();
     for (const std::string& e : CheckEnemyTemplates(read.levels.levelData, read.scene, nullptr, csvName)) {
       AddProblem(problems, e);
     }
@@ -103,6 +139,12 @@ bool LoadGameData(const std::string& dataDir, const std::string& levelCsvOverrid
   RemoteConfigDefaultsLoad remote = LoadRemoteConfigDefaults(dataDir + "/" + kRemoteConfigFileName);
   for (const std::string& e : remote.errors) {
     AddProblem(problems, e);
+  }
+  if (problems.empty()) {  // every table read: the seeds against the experience table
+    for (const std::string& e : CheckExpTableLength(read.levels.levelData, &read.levels.bossData, read.scene,
+                                                    trains.catalogue.trainExpData, csvName)) {
+      AddProblem(problems, e);
+    }
   }
   if (!problems.empty()) {
     error = problems;

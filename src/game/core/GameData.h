@@ -42,6 +42,14 @@ inline constexpr const char* kSkeletonFileName = "skeletons.json";
 std::vector<std::string> CheckEnemyTemplates(const LevelData& levels, const SceneData& scene,
                                              const LevelSourceLines* lines, std::string_view csvName);
 
+// The experience table against what a level can give: every seed of every
+// enemy and boss the table sends, at its colour's value in scene.json. A
+// level that can give more than the last threshold would leave the train at
+// its last level part-way through with nothing more to choose. One message
+// for the first such level, naming both tables.
+std::vector<std::string> CheckExpTableLength(const LevelData& levels, const BossData* bosses, const SceneData& scene,
+                                             const TrainExpData& trainExp, std::string_view csvName);
+
 bool LoadGameData(const std::string& dataDir, const std::string& levelCsvOverride, GameData& out, std::string& error);
 
 }  // namespace game

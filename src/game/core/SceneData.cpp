@@ -208,6 +208,11 @@ void ReadTrain(JsonFields& root, std::vector<std::string>& errors, TrainSceneVal
   out.shakeDuration = train.Float("shakeDuration", out.shakeDuration, 0.0f, 5.0f);
   out.shakeStrength = train.Float("shakeStrength", out.shakeStrength, 0.0f, 5.0f);
   out.healBarFillTime = train.Float("healBarFillTime", out.healBarFillTime, 0.0f, 5.0f);
+  out.colliderSize = train.Vector("colliderSize", out.colliderSize);
+  out.colliderOffset = train.Vector("colliderOffset", out.colliderOffset);
+  if (train.IsObject() && !(out.colliderSize.x > 0.0f && out.colliderSize.y > 0.0f)) {
+    train.Error("colliderSize", "both sides must be above 0");
+  }
   train.RejectUnknown();
   // The by-state switches tell standing from driving by "Idle" in the name.
   if (train.IsObject()) {
@@ -257,6 +262,17 @@ bool SceneData::LoadFromJson(std::string_view jsonText, std::string_view fileNam
   JsonFields parallax = root.Object("parallax");
   read.parallax.speedMove = parallax.Float("speedMove", read.parallax.speedMove, 0.1f, 100.0f);
   parallax.RejectUnknown();
+
+  JsonFields camera = root.Object("camera");
+  read.camera.orthographicSize = camera.Float("orthographicSize", read.camera.orthographicSize, 0.5f, 100.0f);
+  read.camera.position = camera.Vector("position", read.camera.position);
+  read.camera.referenceResolution = camera.Vector("referenceResolution", read.camera.referenceResolution);
+  read.camera.matchWidthOrHeight = camera.Float("matchWidthOrHeight", read.camera.matchWidthOrHeight, 0.0f, 1.0f);
+  camera.RejectUnknown();
+  if (camera.IsObject() &&
+      !(read.camera.referenceResolution.x >= 1.0f && read.camera.referenceResolution.y >= 1.0f)) {
+    camera.Error("referenceResolution", "both sides must be at least 1");
+  }
 
   ReadSpawner(root, std::string(fileName), errors, read.enemySpawner);
   ReadEnemies(root, std::string(fileName), errors, read.enemies);

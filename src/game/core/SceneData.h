@@ -44,6 +44,15 @@ struct StationPointSceneData {
   engine::Vector3 endPoint{-30.0f, 0.0f, 0.0f};
 };
 
+// The main camera over the track and the canvas the in-level screens draw
+// on (in the camera's space, so touch distances come out in world units).
+struct CameraSceneData {
+  float orthographicSize = 7.3f;  // half the view's height in world units
+  engine::Vector3 position{0.0f, 0.0f, -10.0f};
+  engine::Vector3 referenceResolution{1920.0f, 1080.0f, 0.0f};
+  float matchWidthOrHeight = 0.5f;
+};
+
 struct ParallaxSceneData {
   float speedMove = 7.0f;  // ground scroll speed while the train rolls
 };
@@ -103,6 +112,7 @@ struct SceneData {
   StationSceneData station;
   StationPointSceneData stationPoint;
   ParallaxSceneData parallax;
+  CameraSceneData camera;
   TrainSceneValues train;
   EnemySpawnerSceneData enemySpawner;
   std::vector<EnemyTemplateSceneData> enemies;

@@ -5,11 +5,16 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/fx/ParticleEffect.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/ui/Camera2D.h"
+#include "engine/ui/Canvas.h"
 #include "engine/platform/PlatformServices.h"
 #include "game/abilities/AbilitesSystem.h"
 #include "game/abilities/AbilityGiftEndCheckpoint.h"
 #include "game/audio/SoundManager.h"
-#include "game/combat/BaseGun.h"
+#include "game/combat/BulletObjects.h"
+#include "game/combat/Gun.h"
+#include "game/combat/GunBuilder.h"
 #include "game/combat/BoosterManager.h"
 #include "game/combat/EnemyPooling.h"
 #include "game/combat/EnemyTemplates.h"
@@ -24,6 +29,7 @@
 #include "game/level/StationPoint.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/services/RemoteConfig.h"
+#include "game/train/ExpObjects.h"
 #include "game/train/ExpsPooling.h"
 #include "game/train/TrainController.h"
 #include "game/train/TrainMovement.h"
@@ -35,6 +41,7 @@
 #include "game/ui/SelectAbilityPopup.h"
 #include "game/ui/TrainProcessUi.h"
 #include "game/ui/TrainWaveProcess.h"
+#include "game/ui/AimJoystick.h"
 #include "game/ui/UiManager.h"
 #include "game/util/ObjectPooling.h"
 
@@ -61,10 +68,14 @@ engine::Transform& AddPoint(engine::Scene& scene, engine::SceneObject* parent, c
 
 // The train and what hangs on it: body, driving target, attack point, gun,
 // bar, effects, crew stand points and the ladder.
-TrainController& BuildTrain(engine::Scene& scene, const TrainSceneValues& values) {
+TrainController& BuildTrain(engine::Scene& scene, const TrainSceneValues& values, const GunSceneValues& gunValues,
+                            const engine::SkeletonLibrary* skeletons) {
   engine::SceneObject& train = scene.CreateObject("Train");
   train.SetTag("Train");
   train.AddComponent<engine::SkeletonAnimation>();
+  engine::BoxCollider2D& body = train.AddComponent<engine::BoxCollider2D>(values.colliderSize.XY());
+  body.SetTrigger(true);
+  body.SetOffset(values.colliderOffset.XY());
   TrainMovement& movement = train.AddComponent<TrainMovement>();
   TrainController& controller = train.AddComponent<TrainController>();
   movement.trainTarget = &AddPoint(scene, nullptr, "TrainTarget", {values.targetX, 0.0f, 0.0f});
@@ -78,7 +89,7 @@ TrainController& BuildTrain(engine::Scene& scene, const TrainSceneValues& values
   controller.attackPoint = &AddPoint(scene, &train, "AttackPoint", values.attackPoint);
   engine::SceneObject& gun = scene.CreateObject("Gun", &train);
   gun.GetTransform().SetLocalPosition(values.gunPos);
-  controller.SetGun(&gun.AddComponent<BaseGun>());
+  controller.SetGun(&BuildTrainGun(scene, gun, gunValues, skeletons));
   engine::SceneObject& bar = scene.CreateObject("HealBar", &train);
   controller.healBar = &bar.AddComponent<HealBar>();
   controller.healBar->durrationFillAmount = values.healBarFillTime;
@@ -126,7 +137,18 @@ LevelScene BuildLevelScene(engine::Scene& scene, engine::KeyValueStore& store, c
   }
   scene.CreateObject("AnalyticsEvents").AddComponent<AnalyticsEvents>();
 
+  engine::SceneObject& cameraObject = scene.CreateObject("Main Camera");
+  cameraObject.GetTransform().SetPosition(values.camera.position);
+  engine::Camera2D& camera = cameraObject.AddComponent<engine::Camera2D>();
+  camera.SetOrthographicSize(values.camera.orthographicSize);
+
   engine::SceneObject& ui = scene.CreateObject("UiManager");
+  engine::Canvas& canvas = ui.AddComponent<engine::Canvas>();
+  canvas.SetRenderMode(engine::CanvasRenderMode::ScreenSpaceCamera);
+  canvas.SetWorldCamera(&camera);
+  canvas.SetScaleMode(engine::CanvasScaleMode::ScaleWithScreenSize);
+  canvas.SetReferenceResolution(values.camera.referenceResolution.XY());
+  canvas.SetMatchWidthOrHeight(values.camera.matchWidthOrHeight);
   out.uiManager = &ui.AddComponent<UiManager>();
   out.selectAbilityPopup = &scene.CreateObject("SelectAbilityPopup", &ui).AddComponent<SelectAbilityPopup>();
   out.abilityGift = &scene.CreateObject("AbilityGiftEndCheckpoint", &ui).AddComponent<AbilityGiftEndCheckpoint>();
@@ -138,12 +160,16 @@ LevelScene BuildLevelScene(engine::Scene& scene, engine::KeyValueStore& store, c
   out.uiManager->abilityGiftEndCheckpoint = out.abilityGift;
   out.uiManager->loadingUi = &loading;
 
-  out.train = &BuildTrain(scene, values.train);
+  // The gun's joystick is in the in-level screen and the gun takes it at
+  // creation, so it exists before the train.
+  out.uiManager->joystick = &BuildAimJoystick(scene, inGame, values.gun.joystick);
+  out.train = &BuildTrain(scene, values.train, values.gun, skeletons);
 
   ParallaxManager& parallax = scene.CreateObject("ParallaxManager").AddComponent<ParallaxManager>();
   parallax.speedMove = values.parallax.speedMove;
   parallax.mapData = maps;
   out.enemyPooling = BuildEnemyObjects(scene, values, skeletons).enemyPooling;
+  BuildBulletObjects(scene, values, skeletons, catalogues.guns);
   scene.CreateObject("AbilitesSystem").AddComponent<AbilitesSystem>();
   out.soundManager = &scene.CreateObject("SoundManager").AddComponent<SoundManager>();
 
@@ -192,9 +218,8 @@ LevelScene BuildLevelScene(engine::Scene& scene, engine::KeyValueStore& store, c
   level.stationPoint = out.stationPoint;
   level.trainProcessUi = out.trainProcessUi;
   level.trainWaveProcess = out.trainWaveProcess;
-  out.expsPooling = &scene.CreateObject("ExpsPooling").AddComponent<ExpsPooling>();
+  out.expsPooling = &BuildExpObjects(scene, values);
   level.expsPooling = out.expsPooling;
-  ObjectPooling::Instance().expsPooling = out.expsPooling;
   out.levelManager = &level;
   return out;
 }

@@ -35,6 +35,10 @@ struct TrainSceneValues {
   float levelUpTextOffsetY = 3.0f;
   float shakeDuration = 0.3f;
   float shakeStrength = 0.3f;
+  // The body enemies and their projectiles touch (a trigger box tagged
+  // "Train"), relative to the train.
+  engine::Vector3 colliderSize{4.6f, 2.2f, 0.0f};
+  engine::Vector3 colliderOffset{-0.2f, 0.4f, 0.0f};
   // Seconds the hit-point bar's smooth fill takes.
   float healBarFillTime = 0.25f;
 };

@@ -10,6 +10,7 @@
 namespace game {
 
 class AbilityGiftEndCheckpoint;
+class AimJoystick;
 class LoadingUi;
 class SelectAbilityPopup;
 
@@ -30,6 +31,8 @@ class UiManager : public Singleton<UiManager> {
   // "Dungeon " followed by the level being played.
   void SetLevelText();
 
+  // The floating joystick that aims the train gun.
+  AimJoystick* joystick = nullptr;
   SelectAbilityPopup* selectAbilityPopup = nullptr;
   AbilityGiftEndCheckpoint* abilityGiftEndCheckpoint = nullptr;
   LoadingUi* loadingUi = nullptr;

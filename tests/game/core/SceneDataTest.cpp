@@ -4,10 +4,13 @@
 
 #include "engine/anim/SkeletonLibrary.h"
 #include "game/core/SceneData.h"
+#include "engine/core/DataFile.h"
+
+#include <nlohmann/json.hpp>
 
 namespace {
 
-const std::string kGood = R"({
+const std::string kGoodBase = R"({
   "levelManager": {"delayWarning": 1.5},
   "station": {"checkpointGateX": 4, "stationGateX": 6, "delayUpgradeTime": 3.5},
   "stationPoint": {"position": [-6, 0], "startPoint": [20, 0], "beforeBarierPoint": [3, 0, 0], "endPoint": [-20, 0, 0]},
@@ -40,8 +43,49 @@ const std::string kGood = R"({
             "idle1Anim": "Idle_TrangThai1", "idle2Anim": "Idle_TrangThai2",
             "moveState1Anim": "Move_TrangThai1", "moveState2Anim": "Move_TrangThai2",
             "forceSmokeFx": [-3, 0.5], "damageTextOffsetY": 3.7, "levelUpTextOffsetY": 3,
-            "shakeDuration": 0.3, "shakeStrength": 0.3, "healBarFillTime": 0.25}
+            "shakeDuration": 0.3, "shakeStrength": 0.3, "healBarFillTime": 0.25,
+            "colliderSize": [4.6, 2.2], "colliderOffset": [-0.2, 0.4]},
+  "camera": {"orthographicSize": 7.3, "position": [0, 0, -10], "referenceResolution": [1920, 1080],
+             "matchWidthOrHeight": 0.5}
 })";
+
+// The sections the features read themselves (gun, bullets and effects,
+// seeds) and each enemy kind's own fields are tested with their features;
+// here they come from the shipped scene so the whole file reads.
+const std::string kGood = [] {
+  std::string text = kGoodBase;
+  std::string error;
+  std::string shippedText;
+  EXPECT_TRUE(engine::ReadDataFile(std::string(RAILGUARD_SOURCE_DATA_DIR) + "/scene.json", shippedText, error))
+      << error;
+  const nlohmann::json shipped = nlohmann::json::parse(shippedText);
+  const nlohmann::json base = nlohmann::json::parse(kGoodBase);
+  std::string extra;
+  for (const auto& [key, value] : shipped.items()) {
+    if (!base.contains(key)) {
+      extra += ",\n  \"" + key + "\": " + value.dump();
+    }
+  }
+  text.insert(text.rfind('}'), extra + "\n");
+  for (const nlohmann::json& mine : base.at("enemies")) {
+    for (const nlohmann::json& theirs : shipped.at("enemies")) {
+      if (theirs.at("kind") != mine.at("kind")) {
+        continue;
+      }
+      std::string fields;
+      for (const auto& [key, value] : theirs.items()) {
+        if (!mine.contains(key) && key[0] != '_') {
+          fields += ", \"" + key + "\": " + value.dump();
+        }
+      }
+      const std::string end = "\"healBarOffsetY\": " + mine.at("healBarOffsetY").dump();
+      const auto at = text.find(end);
+      EXPECT_NE(at, std::string::npos) << end;
+      text.insert(at + end.size(), fields);
+    }
+  }
+  return text;
+}();
 
 TEST(SceneData, TheShippedSceneLoads) {
   game::SceneData data;
@@ -71,6 +115,9 @@ TEST(SceneData, ReadsEveryValue) {
   EXPECT_FLOAT_EQ(data.train.targetX, 1.2f);
   ASSERT_EQ(data.train.aiPoses.size(), 2u);
   EXPECT_FLOAT_EQ(data.train.aiPoses[1].x, -1.2f);
+  EXPECT_FLOAT_EQ(data.train.colliderSize.y, 2.2f);
+  EXPECT_FLOAT_EQ(data.camera.orthographicSize, 7.3f);
+  EXPECT_FLOAT_EQ(data.camera.referenceResolution.x, 1920.0f);
 }
 
 struct Broken {
@@ -113,6 +160,10 @@ TEST(SceneData, ProblemsNameTheFieldAndLeaveTheOldValues) {
       {"[[0.9, 1.6, 0], [-1.2, 1.6, 0]]", "[[0.9, 1.6, 0], [-1.2]]", "train.aiPoses[1]: must be [x, y] or [x, y, z] with coordinates within 1e6"},
       {"\"targetX\": 1.2", "\"targetX\": 12", "train.targetX: must lie between"},
       {"\"gunPos\": [0.3, 1.4]", "\"gunPos\": [0.3, 1e300]", "train.gunPos: must be [x, y] or [x, y, z] with coordinates within 1e6"},
+      {"\"colliderSize\": [4.6, 2.2]", "\"colliderSize\": [4.6, 0]", "train.colliderSize: both sides must be above 0"},
+      {"\"orthographicSize\": 7.3", "\"orthographicSize\": 0", "camera.orthographicSize: must lie between"},
+      {"\"referenceResolution\": [1920, 1080]", "\"referenceResolution\": [0, 1080]",
+       "camera.referenceResolution: both sides must be at least 1"},
       {"[1, 1.1, 1.2, 1.1, 1, 0.8]", "[1, 1.1, 1e300, 1.1, 1, 0.8]", "enemySpawner.percentDirs[2]: must be a number within 1e9"},
   };
   for (const Broken& c : cases) {

@@ -1,0 +1,50 @@
+// The simulator's speed: one whole level played by each bot on the shipped
+// data, scene build included, on a throwaway store. Reported per level and
+// as game seconds simulated per wall second ("sim_s_per_s").
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "app/Sim.h"
+#include "engine/core/Log.h"
+#include "engine/store/MemoryStore.h"
+#include "game/core/GameData.h"
+
+namespace {
+
+const game::GameData& Shipped() {
+  static const game::GameData data = [] {
+    game::GameData loaded;
+    std::string error;
+    if (!game::LoadGameData(RAILGUARD_SOURCE_DATA_DIR, "", loaded, error)) {
+      engine::Log::Error("sim_bench: {}", error);
+    }
+    return loaded;
+  }();
+  return data;
+}
+
+void PlayOneLevel(benchmark::State& state, app::SimBotKind bot) {
+  engine::Log::SetLevel("error");
+  const int levelNumber = static_cast<int>(state.range(0));
+  double simulated = 0.0;
+  for (auto _ : state) {
+    engine::MemoryStore store;
+    app::SimSettings settings;
+    settings.bot = bot;
+    settings.seed = 7;
+    app::Sim sim(Shipped(), store, settings);
+    const app::SimLevelResult level = sim.PlayLevel(levelNumber);
+    simulated += static_cast<double>(level.simMilliseconds) / 1000.0;
+    benchmark::DoNotOptimize(level.frames);
+  }
+  state.counters["sim_s_per_s"] = benchmark::Counter(simulated, benchmark::Counter::kIsRate);
+}
+
+void BM_SimLevelSmart(benchmark::State& state) { PlayOneLevel(state, app::SimBotKind::Smart); }
+void BM_SimLevelIdle(benchmark::State& state) { PlayOneLevel(state, app::SimBotKind::Idle); }
+
+BENCHMARK(BM_SimLevelSmart)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SimLevelIdle)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

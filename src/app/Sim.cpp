@@ -1,0 +1,218 @@
+#include "app/Sim.h"
+
+#include <spdlog/spdlog.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <ostream>
+
+#include "app/Cli.h"
+#include "engine/core/HeadlessDriver.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/HttpRemoteConfigClient.h"
+#include "engine/platform/JsonLinesAnalyticsSink.h"
+#include "engine/platform/PlatformServices.h"
+#include "engine/store/StorePaths.h"
+#include "game/combat/ShippedEnemyKinds.h"
+#include "game/core/GameData.h"
+#include "game/core/GameManager.h"
+#include "game/core/SavedKeyName.h"
+#include "game/level/LevelManager.h"
+#include "game/level/LevelScene.h"
+#include "game/ui/UiManager.h"
+
+namespace app {
+
+namespace {
+
+// The process-wide log level for the length of a run, put back after.
+class ScopedLogLevel {
+ public:
+  explicit ScopedLogLevel(bool isQuiet) : previous_(spdlog::get_level()) {
+    if (isQuiet && previous_ < spdlog::level::err) {
+      spdlog::set_level(spdlog::level::err);
+    }
+  }
+  ~ScopedLogLevel() { spdlog::set_level(previous_); }
+  ScopedLogLevel(const ScopedLogLevel&) = delete;
+  ScopedLogLevel& operator=(const ScopedLogLevel&) = delete;
+
+ private:
+  spdlog::level::level_enum previous_;
+};
+
+}  // namespace
+
+Sim::Sim(const game::GameData& data, engine::KeyValueStore& store, SimSettings settings,
+         engine::AnalyticsSink* analytics)
+    : data_(data), store_(store), settings_(std::move(settings)), analytics_(analytics), bot_(settings_.bot) {}
+
+SimReport Sim::Run(std::ostream* progress) {
+  SimReport report(settings_.seed, settings_.dt);
+  const auto started = std::chrono::steady_clock::now();
+  for (int i = 0; i < settings_.levels; ++i) {
+    SimLevelResult level = PlayLevel(i == 0 ? settings_.firstLevel : 0, LevelSeed(settings_.seed, i));
+    if (progress != nullptr) {
+      *progress << SimReport::ProgressLine(level) << "\n" << std::flush;
+    }
+    report.AddLevel(std::move(level));
+  }
+  report.SetWallSeconds(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+  return report;
+}
+
+std::uint64_t Sim::LevelSeed(std::uint64_t seed, int playIndex) {
+  if (playIndex == 0) {
+    return seed;
+  }
+  // Each level played gets its own stream, so a replayed lost level is a new
+  // fight rather than the same one again; the first keeps the run's seed, so
+  // "--levels K" starts exactly as a one-level run does. splitmix64's finaliser.
+  std::uint64_t z = seed + 0x9E3779B97F4A7C15ull * static_cast<std::uint64_t>(playIndex);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return z ^ (z >> 31);
+}
+
+SimLevelResult Sim::PlayLevel(int setLevel, std::uint64_t sceneSeed) {
+  if (setLevel > 0) {
+    // Before the build: the level manager reads it when it is created.
+    store_.SetInt(game::SavedKeyName::CurrentLevel, setLevel);
+  }
+  engine::Scene scene(sceneSeed);
+  const game::LevelScene refs = game::BuildLevelScene(scene, store_, data_);
+  if (!settings_.remoteConfig.empty()) {
+    std::string error;
+    if (auto client = engine::HttpRemoteConfigClient::Create(settings_.remoteConfig, error)) {
+      refs.platformServices->Set(std::move(client));
+    } else {
+      engine::Log::Error("sim: {}; the level runs on the stored remote values", error);
+    }
+  }
+  if (analytics_ != nullptr) {
+    refs.platformServices->Use(analytics_);
+  }
+
+  game::LevelManager& level = *refs.levelManager;
+  game::UiManager& ui = *refs.uiManager;
+  SimLevelResult result;
+  result.level = level.currentLevel;
+  tally_.Begin(level);
+  bot_.BeginLevel(refs);
+  level.SetupNewLevel();
+  level.StartLevel();
+
+  engine::HeadlessDriver driver(scene, static_cast<float>(settings_.dt));
+  const auto frameLimit =
+      static_cast<std::int64_t>(std::ceil(settings_.levelTimeLimitSeconds / driver.FrameDelta() - 1e-9));
+  while (true) {
+    if (ui.winPopupShown > 0) {
+      result.result = SimOutcome::Win;
+      break;
+    }
+    if (ui.losePopupShown > 0) {
+      result.result = SimOutcome::Lose;
+      break;
+    }
+    if (driver.Frames() >= frameLimit) {
+      result.result = SimOutcome::Timeout;
+      break;
+    }
+    bot_.BeforeFrame();
+    driver.Step();
+    tally_.AfterFrame();
+  }
+
+  const game::GameManager& gm = *refs.gameManager;
+  result.frames = driver.Frames();
+  result.simMilliseconds = SimReport::ToMilliseconds(driver.Seconds());
+  result.kills = tally_.Kills();
+  result.bossKills = tally_.BossKills();
+  result.coinsEarned = gm.coinLostInLevel;
+  result.eggs = gm.eggLostCount;
+  result.trainLevel = gm.CurrentTrainLevel();
+  result.abilities = bot_.AbilitiesTaken();
+  result.revived = gm.isReviveShown;
+  result.checkpoints = tally_.Checkpoints();
+  result.waves = tally_.Waves();
+  result.turns = tally_.Turns();
+  tally_.End();
+  scene.SendApplicationQuit();
+  return result;
+}
+
+int RunSimCommand(const Options& o, const game::GameData& data, std::ostream& out, std::ostream& err) {
+  SimSettings settings;
+  const auto bot = SimBot::KindFromName(o.bot);
+  if (!bot) {
+    err << "railguard: --bot: '" << o.bot << "' is not a bot (smart or idle)\n";
+    return kExitBadInput;
+  }
+  settings.bot = *bot;
+  const int maxLevel = data.levels.levelData.MaxLevel();
+  if (o.levelGiven && o.level > maxLevel) {
+    err << "railguard: --level: " << o.level << " is past the last level of the level table (" << maxLevel
+        << ")\n";
+    return kExitBadInput;
+  }
+  settings.firstLevel = o.levelGiven ? o.level : 0;
+  settings.levels = o.levels;
+  settings.seed = o.seed;
+  settings.dt = o.dt;
+  settings.remoteConfig = o.remoteConfig;
+  if (!(o.dt > 0.0) || !std::isfinite(o.dt)) {
+    err << "railguard: --dt: must be a positive number of seconds\n";
+    return kExitBadInput;
+  }
+
+  std::string error;
+  std::unique_ptr<engine::KeyValueStore> store = engine::OpenStore(o.store, &error);
+  if (store == nullptr) {
+    err << "railguard: --store: " << error << "\n";
+    return kExitBadInput;
+  }
+  std::unique_ptr<engine::JsonLinesAnalyticsSink> analytics;
+  if (!o.analyticsOut.empty()) {
+    analytics = engine::JsonLinesAnalyticsSink::Open(o.analyticsOut, error);
+    if (analytics == nullptr) {
+      err << "railguard: --analytics-out: " << error << "\n";
+      return kExitBadInput;
+    }
+  }
+  // Opened before the run, so an unwritable path is refused before minutes of play.
+  std::ofstream reportFile;
+  if (!o.report.empty()) {
+    reportFile.open(o.report, std::ios::binary | std::ios::trunc);
+    if (!reportFile) {
+      err << "railguard: --report: cannot write '" << o.report << "': " << std::strerror(errno) << "\n";
+      return kExitBadInput;
+    }
+  }
+
+  // The enemy kinds are classes, not data: the run plays with all four.
+  const game::ShippedEnemyKinds kinds;
+  SimReport report = [&] {
+    const ScopedLogLevel logLevel(o.quiet);
+    Sim sim(data, *store, settings, analytics.get());
+    return sim.Run(o.quiet ? nullptr : &err);
+  }();
+  store->Flush();
+  const std::string json = report.ToJson();
+  if (o.report.empty()) {
+    out << json << std::flush;
+    return out ? kExitOk : kExitInternal;
+  }
+  reportFile << json;
+  reportFile.close();
+  if (!reportFile) {
+    err << "railguard: --report: writing '" << o.report << "' failed\n";
+    return kExitInternal;
+  }
+  return kExitOk;
+}
+
+}  // namespace app

@@ -1,0 +1,103 @@
+#include "app/SimBot.h"
+
+#include <array>
+
+#include "engine/core/Scene.h"
+#include "game/abilities/AbilityGiftEndCheckpoint.h"
+#include "game/core/GameManager.h"
+#include "game/level/LevelManager.h"
+#include "game/services/AnalyticsEvents.h"
+#include "game/ui/SelectAbilityPopup.h"
+#include "game/ui/UiManager.h"
+
+namespace app {
+
+namespace {
+
+// Best first. Damage and fire rate multiply everything else, so they lead;
+// then more bullets per shot, then the hit and death effects, then health.
+constexpr std::array<std::string_view, 11> kAbilityOrder = {
+    "AttackBoost",  "AttackSpeedBoost", "Multishot", "DouBullet", "CriticalMaster", "Piercingshot",
+    "BouncingBullet", "DiagonalBullet", "DeathBomb", "HpBoost",   "Heal",
+};
+
+}  // namespace
+
+std::optional<SimBotKind> SimBot::KindFromName(std::string_view name) {
+  if (name == "smart") {
+    return SimBotKind::Smart;
+  }
+  if (name == "idle") {
+    return SimBotKind::Idle;
+  }
+  return std::nullopt;
+}
+
+int SimBot::Preference(std::string_view abilityName) {
+  for (std::size_t i = 0; i < kAbilityOrder.size(); ++i) {
+    if (kAbilityOrder[i] == abilityName) {
+      return static_cast<int>(kAbilityOrder.size() - i);
+    }
+  }
+  return 0;
+}
+
+std::size_t SimBot::PickOffer(std::span<const std::string_view> offers) const {
+  if (kind_ == SimBotKind::Idle) {
+    return 0;
+  }
+  std::size_t best = 0;
+  for (std::size_t i = 1; i < offers.size(); ++i) {
+    if (Preference(offers[i]) > Preference(offers[best])) {
+      best = i;  // ties keep the earlier offer
+    }
+  }
+  return best;
+}
+
+void SimBot::BeginLevel(const game::LevelScene& scene) {
+  scene_ = scene;
+  abilitiesTaken_.clear();
+  choicesTaken_ = 0;
+  revivalsAnswered_ = 0;
+  answeredRoll_ = 0;
+  if (kind_ == SimBotKind::Smart && scene_.levelManager != nullptr && !scene_.levelManager->isAutoControlGun) {
+    scene_.levelManager->SetAutoShootEnemy();  // the aid's toggle
+  }
+}
+
+void SimBot::BeforeFrame() {
+  if (scene_.uiManager != nullptr && scene_.uiManager->revivePopupShown > revivalsAnswered_) {
+    AnswerRevival();
+  }
+  game::SelectAbilityPopup* popup = scene_.selectAbilityPopup;
+  // One press per opening: the popup stays up a moment after the choice.
+  if (popup != nullptr && popup->IsShowing() && popup->ShownCount() != answeredRoll_) {
+    answeredRoll_ = popup->ShownCount();
+    // A roll of one unnamed offer: PickOffer has nothing to choose between.
+    popup->Choose();
+    ++choicesTaken_;
+  }
+  if (scene_.abilityGift != nullptr && scene_.abilityGift->IsShowing()) {
+    scene_.abilityGift->NextCheckpoint();
+  }
+}
+
+void SimBot::AnswerRevival() {
+  ++revivalsAnswered_;
+  game::UiManager& ui = *scene_.uiManager;
+  if (kind_ == SimBotKind::Smart) {
+    // The video was watched: what the revive button then does.
+    game::GameManager::Instance().RevivalSuccess();
+    game::AnalyticsEvents& analytics = game::AnalyticsEvents::Instance();
+    analytics.PushEventVersionAndLevel("LEVEL_REVIVE_", "");
+    analytics.PushEventVersionAndLevel("LV_REVIVE_", "_" + game::LevelManager::Instance().CurrentCPWaveTurn());
+    return;
+  }
+  // The close button: time runs again and the lose form opens.
+  ui.GetScene().GetTime().SetTimeScale(1.0f);
+  ui.ShowWinLosePopup(false);
+  ui.DisableBarrier();
+}
+
+}  // namespace app

@@ -1,0 +1,226 @@
+// The simulator's bot in a real level scene: what each kind switches on,
+// which popups it answers and how, and how it ranks a roll's offers. The
+// test stands in for the fight (it shoots the enemies down or breaks the
+// train); the bot only answers what the level shows.
+#include "app/SimBot.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/HeadlessDriver.h"
+#include "engine/core/Scene.h"
+#include "engine/store/MemoryStore.h"
+#include "game/abilities/AbilityGiftEndCheckpoint.h"
+#include "game/combat/BaseEnemy.h"
+#include "game/combat/BaseGun.h"
+#include "game/combat/EnemyPooling.h"
+#include "game/core/GameData.h"
+#include "game/core/GameManager.h"
+#include "game/core/SavedKeyName.h"
+#include "game/level/LevelData.h"
+#include "game/level/LevelManager.h"
+#include "game/level/LevelScene.h"
+#include "game/services/AnalyticsEvents.h"
+#include "game/train/TrainController.h"
+#include "game/ui/SelectAbilityPopup.h"
+#include "game/ui/UiManager.h"
+#include "support/TestEnemy.h"
+
+namespace app {
+namespace {
+
+// `checkpoints` checkpoints of one wave of one turn of two kind-1 enemies.
+game::LevelData Table(int checkpoints) {
+  game::LevelData data;
+  data.levels.emplace_back();
+  game::Level level;
+  for (int c = 0; c < checkpoints; ++c) {
+    game::CheckpointStation checkpoint;
+    checkpoint.moveToCheckpointDuration = 5;
+    game::Wave wave;
+    game::Turn turn;
+    turn.enemies.emplace_back(1, 2, 1.0f, 1.0f);
+    wave.turns.push_back(turn);
+    checkpoint.waves.push_back(wave);
+    level.checkpointStations.push_back(checkpoint);
+  }
+  data.levels.push_back(level);
+  data.UpdateName();
+  return data;
+}
+
+// The shipped tables, for the scene's values and the train and gun catalogues.
+const game::GameData& Shipped() {
+  static const game::GameData data = [] {
+    game::GameData loaded;
+    std::string error;
+    EXPECT_TRUE(game::LoadGameData(RAILGUARD_SOURCE_DATA_DIR, "", loaded, error)) << error;
+    return loaded;
+  }();
+  return data;
+}
+
+struct BotRig {
+  explicit BotRig(SimBotKind kind, int checkpoints = 2) : table(Table(checkpoints)), bot(kind) {
+    store.SetInt(game::SavedKeyName::TutorialShowed, 1);
+    const game::GameData& data = Shipped();
+    refs = game::BuildLevelScene(scene, store, table, nullptr, &data.scene, nullptr, &data.skeletons,
+                                 game::LevelSceneCatalogues{&data.guns.gunData, &data.trains, &data.remoteConfig});
+    bot.BeginLevel(refs);
+    refs.levelManager->SetupNewLevel();
+    refs.levelManager->StartLevel();
+  }
+
+  // The bot answers, the test shoots whatever stands on the field.
+  void Frame(bool killEnemies = true) {
+    bot.BeforeFrame();
+    while (killEnemies && !refs.enemyPooling->enemies.empty()) {
+      game::BaseEnemy* enemy = refs.enemyPooling->enemies.back();
+      enemy->TakeDamage(enemy->currentHp, false);
+    }
+    driver.Step();
+  }
+  bool PlayUntil(const std::function<bool()>& done, double seconds, bool killEnemies = true) {
+    for (double t = 0.0; t < seconds; t += driver.FrameDelta()) {
+      if (done()) {
+        return true;
+      }
+      Frame(killEnemies);
+    }
+    return done();
+  }
+  // Plays until the first turn's enemies stand on the field.
+  bool PlayIntoTheFight() { return PlayUntil([&] { return !refs.enemyPooling->enemies.empty(); }, 30.0, false); }
+  std::vector<std::string> EventNames() const {
+    std::vector<std::string> names;
+    for (const auto& e : game::AnalyticsEvents::Instance().logged) {
+      names.push_back(e.id + e.suffix);
+    }
+    return names;
+  }
+
+  testsupport::TestEnemyKinds kinds;
+  engine::MemoryStore store;
+  engine::Scene scene{11};
+  engine::HeadlessDriver driver{scene};
+  game::LevelData table;
+  game::LevelScene refs;
+  SimBot bot;
+};
+
+TEST(SimBot, KindsByName) {
+  EXPECT_EQ(SimBot::KindFromName("smart"), SimBotKind::Smart);
+  EXPECT_EQ(SimBot::KindFromName("idle"), SimBotKind::Idle);
+  for (const char* bad : {"", "Smart", "clever", "idle "}) {
+    EXPECT_FALSE(SimBot::KindFromName(bad).has_value()) << bad;
+  }
+}
+
+TEST(SimBot, OnlyTheSmartBotSwitchesTheAutoAimAidOn) {
+  for (const SimBotKind kind : {SimBotKind::Smart, SimBotKind::Idle}) {
+    BotRig rig(kind);
+    const bool expected = kind == SimBotKind::Smart;
+    EXPECT_EQ(rig.refs.levelManager->isAutoControlGun, expected);
+    ASSERT_NE(rig.refs.train->Gun(), nullptr);
+    EXPECT_EQ(rig.refs.train->Gun()->isAutoControlGun, expected);
+    // A second level's start must not toggle it back off.
+    rig.bot.BeginLevel(rig.refs);
+    EXPECT_EQ(rig.refs.levelManager->isAutoControlGun, expected);
+  }
+}
+
+TEST(SimBot, EitherBotCarriesALevelThroughItsChoicesAndInterludesToTheWin) {
+  for (const SimBotKind kind : {SimBotKind::Smart, SimBotKind::Idle}) {
+    SCOPED_TRACE(kind == SimBotKind::Smart ? "smart" : "idle");
+    BotRig rig(kind, 3);
+    ASSERT_TRUE(rig.PlayUntil([&] { return rig.refs.uiManager->winPopupShown > 0; }, 300.0));
+    EXPECT_EQ(rig.refs.levelManager->winCount, 1);
+    // One press per opening of the popup, never more.
+    EXPECT_EQ(rig.bot.ChoicesTaken(), rig.refs.selectAbilityPopup->ShownCount());
+    EXPECT_GE(rig.bot.ChoicesTaken(), 1);
+    const std::vector<std::string> events = rig.EventNames();
+    // Both interludes were left: the train set off for checkpoints 2 and 3.
+    EXPECT_NE(std::find(events.begin(), events.end(), "LV_NEXT__1"), events.end());
+    EXPECT_NE(std::find(events.begin(), events.end(), "LV_NEXT__2"), events.end());
+    EXPECT_EQ(rig.bot.RevivalsAnswered(), 0);
+  }
+}
+
+TEST(SimBot, TheSmartBotTakesTheRevivalAndTheFightGoesOn) {
+  BotRig rig(SimBotKind::Smart);
+  ASSERT_TRUE(rig.PlayIntoTheFight());
+  ASSERT_GT(rig.refs.train->CurrentHp(), 0);
+  game::UiManager& ui = *rig.refs.uiManager;
+  rig.refs.train->TakeDamage(rig.refs.train->CurrentHp() + 1, false);
+  ASSERT_TRUE(rig.PlayUntil([&] { return ui.revivePopupShown == 1; }, 10.0, false));
+  EXPECT_EQ(rig.scene.GetTime().TimeScale(), 0.0f);
+  rig.Frame(false);
+  EXPECT_EQ(rig.bot.RevivalsAnswered(), 1);
+  EXPECT_TRUE(rig.refs.gameManager->isReviveShown);
+  EXPECT_GT(rig.refs.train->CurrentHp(), 0);
+  EXPECT_EQ(ui.countdownShown, 1);
+  const std::vector<std::string> events = rig.EventNames();
+  ASSERT_GE(events.size(), 2u);
+  EXPECT_EQ(events[events.size() - 2], "LEVEL_REVIVE_");
+  EXPECT_EQ(events.back(), "LV_REVIVE__1_1_1");
+  // The countdown gives the time back; the level is not lost.
+  ASSERT_TRUE(rig.PlayUntil([&] { return rig.scene.GetTime().TimeScale() == 1.0f; }, 5.0, false));
+  EXPECT_EQ(ui.losePopupShown, 0);
+
+  // The second break of the level has no revival to offer: the bot has nothing to answer.
+  rig.refs.train->TakeDamage(rig.refs.train->CurrentHp() + 1, false);
+  ASSERT_TRUE(rig.PlayUntil([&] { return ui.losePopupShown == 1; }, 10.0, false));
+  EXPECT_EQ(ui.revivePopupShown, 1);
+  EXPECT_EQ(rig.bot.RevivalsAnswered(), 1);
+}
+
+TEST(SimBot, TheIdleBotDeclinesTheRevivalAndTheLevelIsLost) {
+  BotRig rig(SimBotKind::Idle);
+  ASSERT_TRUE(rig.PlayIntoTheFight());
+  ASSERT_GT(rig.refs.train->CurrentHp(), 0);
+  game::UiManager& ui = *rig.refs.uiManager;
+  rig.refs.train->TakeDamage(rig.refs.train->CurrentHp() + 1, false);
+  ASSERT_TRUE(rig.PlayUntil([&] { return ui.revivePopupShown == 1; }, 10.0, false));
+  rig.Frame(false);
+  EXPECT_EQ(rig.bot.RevivalsAnswered(), 1);
+  EXPECT_EQ(ui.losePopupShown, 1);
+  EXPECT_EQ(ui.winPopupShown, 0);
+  EXPECT_FALSE(rig.refs.gameManager->isReviveShown);
+  EXPECT_EQ(rig.scene.GetTime().TimeScale(), 1.0f);
+  EXPECT_FALSE(ui.isBarrierShown);
+  EXPECT_EQ(ui.countdownShown, 0);
+}
+
+TEST(SimBot, RanksARollsOffersTheWayAPlayerWould) {
+  struct Case {
+    std::vector<std::string_view> offers;
+    std::size_t smart;
+  };
+  const Case cases[] = {
+      {{"Heal", "AttackBoost", "HpBoost"}, 1},
+      {{"DeathBomb", "Multishot", "AttackSpeedBoost"}, 2},
+      {{"DouBullet", "Multishot"}, 1},
+      {{"Piercingshot", "CriticalMaster"}, 1},
+      {{"Heal", "Heal"}, 0},                 // a tie keeps the earlier reel
+      {{"SomethingNew", "Heal"}, 1},         // unknown names come last
+      {{"AttackBoost"}, 0},
+      {{}, 0},
+  };
+  const SimBot smart(SimBotKind::Smart);
+  const SimBot idle(SimBotKind::Idle);
+  for (const Case& c : cases) {
+    EXPECT_EQ(smart.PickOffer(c.offers), c.smart) << (c.offers.empty() ? "" : c.offers[0]);
+    EXPECT_EQ(idle.PickOffer(c.offers), 0u);
+  }
+  EXPECT_GT(SimBot::Preference("AttackBoost"), SimBot::Preference("AttackSpeedBoost"));
+  EXPECT_GT(SimBot::Preference("AttackSpeedBoost"), SimBot::Preference("Heal"));
+  EXPECT_EQ(SimBot::Preference("NoSuchAbility"), 0);
+}
+
+}  // namespace
+}  // namespace app

@@ -1,0 +1,129 @@
+// The simulator's report document: the keys in the promised order with
+// their types, seconds from whole milliseconds so totals are exact sums, and
+// the progress line.
+#include "app/SimReport.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace app {
+namespace {
+
+std::vector<std::string> Keys(const nlohmann::ordered_json& object) {
+  std::vector<std::string> keys;
+  for (const auto& item : object.items()) {
+    keys.push_back(item.key());
+  }
+  return keys;
+}
+
+SimLevelResult Level(int number, SimOutcome outcome, std::int64_t ms) {
+  SimLevelResult l;
+  l.level = number;
+  l.result = outcome;
+  l.simMilliseconds = ms;
+  l.frames = ms * 60 / 1000;
+  l.kills = 143;
+  l.coinsEarned = 96;
+  l.trainLevel = 6;
+  l.abilities = {"Multishot", "AttackBoost"};
+  l.checkpoints = 2;
+  l.waves = 5;
+  l.turns = 11;
+  return l;
+}
+
+TEST(SimReport, KeysComeInTheDocumentedOrderWithTheirTypes) {
+  SimReport report(7, 1.0 / 60.0);
+  report.AddLevel(Level(1, SimOutcome::Win, 181400));
+  report.SetWallSeconds(0.2104);
+  const auto doc = nlohmann::ordered_json::parse(report.ToJson());
+  EXPECT_EQ(Keys(doc), (std::vector<std::string>{"seed", "dt", "levels", "totals"}));
+  EXPECT_EQ(doc["seed"], 7);
+  EXPECT_EQ(doc["dt"], 0.016667);
+  ASSERT_EQ(doc["levels"].size(), 1u);
+  const auto& level = doc["levels"][0];
+  EXPECT_EQ(Keys(level), (std::vector<std::string>{"level", "result", "simSeconds", "frames", "kills", "bossKills",
+                                                   "coinsEarned", "eggs", "trainLevel", "abilities", "revived",
+                                                   "checkpoints", "waves", "turns"}));
+  EXPECT_EQ(level["result"], "win");
+  EXPECT_EQ(level["simSeconds"], 181.4);
+  EXPECT_TRUE(level["revived"].is_boolean());
+  EXPECT_EQ(level["abilities"], (nlohmann::ordered_json{"Multishot", "AttackBoost"}));
+  for (const char* count : {"level", "frames", "kills", "bossKills", "coinsEarned", "eggs", "trainLevel",
+                            "checkpoints", "waves", "turns"}) {
+    EXPECT_TRUE(level[count].is_number_integer()) << count;
+  }
+  EXPECT_EQ(Keys(doc["totals"]),
+            (std::vector<std::string>{"wins", "losses", "timeouts", "simSeconds", "wallSeconds"}));
+  EXPECT_EQ(doc["totals"]["wallSeconds"], 0.21);
+}
+
+TEST(SimReport, TotalsAreExactSumsOfTheLevels) {
+  SimReport report(1, 0.02);
+  // 0.1 + 0.2 in floating point is not 0.3; in milliseconds it is.
+  report.AddLevel(Level(1, SimOutcome::Win, 100));
+  report.AddLevel(Level(2, SimOutcome::Lose, 200));
+  report.AddLevel(Level(2, SimOutcome::Timeout, 1800000));
+  report.AddLevel(Level(2, SimOutcome::Win, 1));
+  const auto doc = nlohmann::json::parse(report.ToJson());
+  EXPECT_EQ(doc["totals"]["wins"], 2);
+  EXPECT_EQ(doc["totals"]["losses"], 1);
+  EXPECT_EQ(doc["totals"]["timeouts"], 1);
+  EXPECT_EQ(doc["totals"]["simSeconds"], 1800.301);
+  EXPECT_EQ(doc["levels"][2]["result"], "timeout");
+  EXPECT_EQ(doc["levels"][1]["result"], "lose");
+}
+
+TEST(SimReport, SecondsBecomeWholeMilliseconds) {
+  struct Case {
+    double seconds;
+    std::int64_t ms;
+  };
+  const Case cases[] = {
+      {0.0, 0},         {-1.0, 0},          {0.0004, 0},       {0.0006, 1},
+      {0.0025, 2},      {0.0035, 4},        {181.4, 181400},   {10884.0 / 60.0, 181400},
+      {1800.0, 1800000}, {5.0e6, 5000000000}, {std::numeric_limits<double>::quiet_NaN(), 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SimReport::ToMilliseconds(c.seconds), c.ms) << c.seconds;
+  }
+}
+
+TEST(SimReport, ProgressLineSaysResultTimeKillsAndTrainLevel) {
+  struct Case {
+    SimOutcome outcome;
+    std::int64_t ms;
+    int kills;
+    const char* line;
+  };
+  const Case cases[] = {
+      {SimOutcome::Win, 181400, 143, "level 3: win in 181.4 s, 143 kills, train level 6"},
+      {SimOutcome::Lose, 59960, 1, "level 3: lose in 60.0 s, 1 kill, train level 6"},
+      {SimOutcome::Timeout, 1800000, 0, "level 3: timeout in 1800.0 s, 0 kills, train level 6"},
+      {SimOutcome::Win, 49, 2, "level 3: win in 0.0 s, 2 kills, train level 6"},
+  };
+  for (const Case& c : cases) {
+    SimLevelResult l = Level(3, c.outcome, c.ms);
+    l.kills = c.kills;
+    EXPECT_EQ(SimReport::ProgressLine(l), c.line);
+  }
+}
+
+TEST(SimReport, TheSameResultsPrintTheSameBytes) {
+  const auto make = [] {
+    SimReport report(42, 1.0 / 60.0);
+    report.AddLevel(Level(1, SimOutcome::Win, 181400));
+    report.AddLevel(Level(2, SimOutcome::Lose, 33333));
+    return report.ToJson();
+  };
+  EXPECT_EQ(make(), make());
+  EXPECT_EQ(make().back(), '\n');
+}
+
+}  // namespace
+}  // namespace app

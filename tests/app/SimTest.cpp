@@ -1,0 +1,326 @@
+// `railguard sim` end to end, in process, on the shipped data: flags and
+// exit statuses, the report's fields and types, the analytics file, several
+// levels through one store, the time limit, and the same run twice.
+#include "app/Sim.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/Cli.h"
+#include "engine/store/MemoryStore.h"
+#include "engine/store/SqliteStore.h"
+#include "game/combat/BaseEnemy.h"
+#include "game/combat/EnemyTemplates.h"
+#include "game/core/GameData.h"
+#include "game/core/GameManager.h"
+#include "game/core/SavedKeyName.h"
+#include "game/train/TrainController.h"
+#include "support/ScratchDir.h"
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+Result RunCli(std::vector<std::string> args) {
+  args.insert(args.begin(), "railguard");
+  std::ostringstream out;
+  std::ostringstream err;
+  const int status = RunCommandLine(args, out, err);
+  return {status, out.str(), err.str()};
+}
+
+// A quiet sim on a throwaway store, plus `args`.
+Result QuietSim(std::vector<std::string> args) {
+  std::vector<std::string> all = {"sim", "--store", ":memory:", "--quiet"};
+  all.insert(all.end(), args.begin(), args.end());
+  return RunCli(all);
+}
+
+nlohmann::ordered_json Report(const Result& r) {
+  EXPECT_EQ(r.status, kExitOk) << r.err;
+  return nlohmann::ordered_json::parse(r.out);
+}
+
+std::string ReadText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::string WithoutWallSeconds(const std::string& report) {
+  return std::regex_replace(report, std::regex("\"wallSeconds\": [0-9.e+-]+"), "\"wallSeconds\": _");
+}
+
+const game::GameData& ShippedData() {
+  static const game::GameData data = [] {
+    game::GameData loaded;
+    std::string error;
+    EXPECT_TRUE(game::LoadGameData(RAILGUARD_SOURCE_DATA_DIR, "", loaded, error)) << error;
+    return loaded;
+  }();
+  return data;
+}
+
+TEST(SimCommand, BadFlagsAndBadDataExitWithStatusTwoAndNameTheProblem) {
+  testsupport::ScratchDir dir("railguard-sim");
+  const fs::path emptyData = dir.path() / "empty";
+  fs::create_directories(emptyData);
+  struct Case {
+    std::vector<std::string> args;
+    std::string mentions;
+  };
+  const Case cases[] = {
+      {{"--bot", "clever"}, "--bot"},
+      {{"--bot", ""}, "--bot"},
+      {{"--dt", "0"}, "--dt"},
+      {{"--dt", "-0.5"}, "--dt"},
+      {{"--dt", "1"}, "--dt"},
+      {{"--dt", "fast"}, "--dt"},
+      {{"--levels", "0"}, "--levels"},
+      {{"--level", "99999"}, "--level"},
+      {{"--data", "/nonexistent/railguard-data"}, "--data"},
+      {{"--data", emptyData.string()}, "bad data"},
+      {{"--store", dir.path().string()}, "--store"},
+      {{"--report", "/nonexistent/railguard/report.json"}, "--report"},
+      {{"--analytics-out", "/nonexistent/railguard/events.jsonl"}, "--analytics-out"},
+  };
+  for (const Case& c : cases) {
+    const Result r = QuietSim(c.args);
+    EXPECT_EQ(r.status, kExitBadInput) << c.args[0] << " " << c.args.back() << "\n" << r.err;
+    EXPECT_NE(r.err.find(c.mentions), std::string::npos) << r.err;
+    EXPECT_TRUE(r.out.empty()) << "no report for a run that did not happen";
+  }
+}
+
+TEST(SimCommand, TheReportHasEveryFieldAsRealCountsOfTheRun) {
+  const nlohmann::ordered_json report = Report(QuietSim({"--level", "1", "--seed", "7"}));
+  EXPECT_EQ(report["seed"], 7);
+  EXPECT_EQ(report["dt"], 0.016667);
+  ASSERT_EQ(report["levels"].size(), 1u);
+  const auto& level = report["levels"][0];
+  EXPECT_EQ(level["level"], 1);
+  const std::string result = level["result"];
+  EXPECT_TRUE(result == "win" || result == "lose" || result == "timeout") << result;
+  // simSeconds is the frames at the frame time.
+  const double frames = level["frames"].get<double>();
+  EXPECT_GT(frames, 0.0);
+  EXPECT_NEAR(level["simSeconds"].get<double>(), frames * static_cast<float>(1.0 / 60.0), 0.001);
+  for (const char* count : {"kills", "bossKills", "coinsEarned", "eggs", "trainLevel", "checkpoints", "waves",
+                            "turns"}) {
+    ASSERT_TRUE(level[count].is_number_integer()) << count;
+    EXPECT_GE(level[count].get<int>(), 0) << count;
+  }
+  EXPECT_GE(level["trainLevel"].get<int>(), 1);
+  EXPECT_TRUE(level["abilities"].is_array());
+  EXPECT_TRUE(level["revived"].is_boolean());
+  // Positions reached nest: every checkpoint reached has a wave, every wave a turn.
+  EXPECT_GE(level["turns"].get<int>(), level["waves"].get<int>());
+  EXPECT_GE(level["waves"].get<int>(), level["checkpoints"].get<int>());
+  const game::Level& table = ShippedData().levels.levelData.levels[1];
+  EXPECT_LE(level["checkpoints"].get<int>(), static_cast<int>(table.checkpointStations.size()));
+  if (result == "win") {
+    // A win has been through every checkpoint, wave and turn of the level.
+    int waves = 0;
+    int turns = 0;
+    for (const auto& checkpoint : table.checkpointStations) {
+      waves += static_cast<int>(checkpoint.waves.size());
+      for (const auto& wave : checkpoint.waves) {
+        turns += static_cast<int>(wave.turns.size());
+      }
+    }
+    EXPECT_EQ(level["checkpoints"].get<int>(), static_cast<int>(table.checkpointStations.size()));
+    EXPECT_EQ(level["waves"].get<int>(), waves);
+    EXPECT_EQ(level["turns"].get<int>(), turns);
+  }
+  const auto& totals = report["totals"];
+  EXPECT_EQ(totals["wins"].get<int>() + totals["losses"].get<int>() + totals["timeouts"].get<int>(), 1);
+  EXPECT_EQ(totals[result == "win" ? "wins" : result == "lose" ? "losses" : "timeouts"], 1);
+  EXPECT_EQ(totals["simSeconds"], level["simSeconds"]);
+  EXPECT_GE(totals["wallSeconds"].get<double>(), 0.0);
+}
+
+TEST(SimCommand, TheSameSeedAndFlagsGiveTheSameReportByteForByte) {
+  const Result first = QuietSim({"--level", "1", "--seed", "3"});
+  const Result second = QuietSim({"--level", "1", "--seed", "3"});
+  ASSERT_EQ(first.status, kExitOk) << first.err;
+  ASSERT_EQ(second.status, kExitOk) << second.err;
+  EXPECT_EQ(WithoutWallSeconds(first.out), WithoutWallSeconds(second.out));
+  EXPECT_NE(WithoutWallSeconds(first.out).find("\"wallSeconds\": _"), std::string::npos);
+}
+
+TEST(SimCommand, AnalyticsLinesAreJsonObjectsThatMatchTheReport) {
+  testsupport::ScratchDir dir("railguard-sim");
+  const fs::path events = dir.path() / "events.jsonl";
+  const nlohmann::ordered_json report = Report(QuietSim({"--level", "1", "--analytics-out", events.string()}));
+  std::ifstream in(events);
+  std::vector<std::string> names;
+  std::string line;
+  int seq = 0;
+  while (std::getline(in, line)) {
+    const nlohmann::json object = nlohmann::json::parse(line);
+    ASSERT_TRUE(object.is_object()) << line;
+    EXPECT_EQ(object["seq"], ++seq);
+    names.push_back(object["event"]);
+  }
+  ASSERT_FALSE(names.empty());
+  EXPECT_EQ(names.front(), "LEVEL_PLAY_");
+  // Each turn reached announced its enemies once.
+  const auto turnStarts = std::count_if(names.begin(), names.end(), [](const std::string& n) {
+    return n.rfind("LEVEL_P__CP_", 0) == 0;
+  });
+  EXPECT_EQ(turnStarts, report["levels"][0]["turns"].get<int>());
+  if (report["levels"][0]["result"] == "win") {
+    EXPECT_NE(std::find(names.begin(), names.end(), "LEVEL_CP_WIN_"), names.end());
+  }
+}
+
+TEST(SimCommand, LevelsFollowEachOtherThroughOneStore) {
+  testsupport::ScratchDir dir("railguard-sim");
+  const fs::path save = dir.path() / "save.db";
+  const Result r = RunCli({"sim", "--quiet", "--store", save.string(), "--level", "1", "--levels", "3"});
+  const nlohmann::ordered_json report = Report(r);
+  ASSERT_EQ(report["levels"].size(), 3u);
+  int expected = 1;
+  double seconds = 0.0;
+  for (const auto& level : report["levels"]) {
+    EXPECT_EQ(level["level"], expected);
+    // A win moves on to the next level; a loss or a time-out plays the same one again.
+    expected += level["result"] == "win" ? 1 : 0;
+    seconds += level["simSeconds"].get<double>();
+  }
+  EXPECT_NEAR(report["totals"]["simSeconds"].get<double>(), seconds, 1e-6);
+  std::string error;
+  auto store = engine::SqliteStore::Open(save, &error);
+  ASSERT_NE(store, nullptr) << error;
+  EXPECT_EQ(store->GetInt(game::SavedKeyName::CurrentLevel, 0), expected);
+
+  // Without --level the run starts where the save left off.
+  const nlohmann::ordered_json resumed = Report(RunCli({"sim", "--quiet", "--store", save.string()}));
+  EXPECT_EQ(resumed["levels"][0]["level"], expected);
+}
+
+TEST(SimCommand, AReportFileGetsTheReportAndStandardErrorAProgressLinePerLevel) {
+  testsupport::ScratchDir dir("railguard-sim");
+  const fs::path file = dir.path() / "report.json";
+  const Result r =
+      RunCli({"sim", "--store", ":memory:", "--level", "1", "--levels", "2", "--report", file.string()});
+  ASSERT_EQ(r.status, kExitOk) << r.err;
+  EXPECT_TRUE(r.out.empty()) << r.out;
+  const nlohmann::ordered_json report = nlohmann::ordered_json::parse(ReadText(file));
+  ASSERT_EQ(report["levels"].size(), 2u);
+  const std::regex progress(R"(level (\d+): (win|lose|timeout) in \d+\.\d s, (\d+) kills?, train level (\d+))");
+  std::vector<std::smatch> lines;
+  const std::string err = r.err;
+  for (auto it = std::sregex_iterator(err.begin(), err.end(), progress); it != std::sregex_iterator(); ++it) {
+    lines.push_back(*it);
+  }
+  ASSERT_EQ(lines.size(), 2u) << r.err;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const auto& level = report["levels"][i];
+    EXPECT_EQ(std::stoi(lines[i][1]), level["level"].get<int>());
+    EXPECT_EQ(lines[i][2].str(), level["result"].get<std::string>());
+    EXPECT_EQ(std::stoi(lines[i][3]), level["kills"].get<int>());
+    EXPECT_EQ(std::stoi(lines[i][4]), level["trainLevel"].get<int>());
+  }
+}
+
+// An enemy that breaks the train on its first step while the level's revival
+// is still unused, then falls: every level it plays in comes to the revival offer.
+class TrainBreakerEnemy : public game::BaseEnemy {
+ public:
+  void MoveUpdate() override {
+    if (isDeath) {
+      return;
+    }
+    game::TrainController& train = game::TrainController::Instance();
+    if (!game::GameManager::Instance().isReviveShown && train.CurrentHp() > 0) {
+      train.TakeDamage(train.CurrentHp(), false);
+    }
+    TakeDamage(currentHp, false);
+  }
+};
+
+TEST(SimRun, TheSmartBotRevivesWhereTheIdleBotLoses) {
+  std::vector<game::EnemyTemplates::Scoped> kinds;
+  std::vector<int> registered;
+  for (const auto& checkpoint : ShippedData().levels.levelData.levels[1].checkpointStations) {
+    for (const auto& wave : checkpoint.waves) {
+      for (const auto& turn : wave.turns) {
+        for (const auto& group : turn.enemies) {
+          if (std::find(registered.begin(), registered.end(), group.index) == registered.end()) {
+            registered.push_back(group.index);
+            game::EnemyKind kind;
+            kind.addKind = [](engine::SceneObject& root) -> game::BaseEnemy& {
+              return root.AddComponent<TrainBreakerEnemy>();
+            };
+            kinds.emplace_back(group.index, std::move(kind));
+          }
+        }
+      }
+    }
+  }
+  for (const SimBotKind bot : {SimBotKind::Smart, SimBotKind::Idle}) {
+    engine::MemoryStore store;
+    SimSettings settings;
+    settings.bot = bot;
+    settings.levelTimeLimitSeconds = 600.0;
+    app::Sim sim(ShippedData(), store, settings);
+    const SimLevelResult level = sim.PlayLevel(1);
+    if (bot == SimBotKind::Smart) {
+      EXPECT_TRUE(level.revived);
+      EXPECT_EQ(level.result, SimOutcome::Win);
+      EXPECT_EQ(store.GetInt(game::SavedKeyName::CurrentLevel, 0), 2);
+    } else {
+      EXPECT_FALSE(level.revived);
+      EXPECT_EQ(level.result, SimOutcome::Lose);
+      EXPECT_EQ(level.checkpoints, 1) << "lost in the first fight";
+      EXPECT_EQ(store.GetInt(game::SavedKeyName::CurrentLevel, 0), 1);
+    }
+    EXPECT_GT(level.kills, 0);
+  }
+}
+
+TEST(SimRun, ALevelStillRunningAtTheTimeLimitIsATimeout) {
+  engine::MemoryStore store;
+  SimSettings settings;
+  settings.firstLevel = 1;
+  settings.levelTimeLimitSeconds = 1.0;
+  app::Sim sim(ShippedData(), store, settings);
+  const SimLevelResult level = sim.PlayLevel(1);
+  EXPECT_EQ(level.result, SimOutcome::Timeout);
+  EXPECT_EQ(level.frames, 60);
+  EXPECT_EQ(level.simMilliseconds, 1000);
+  // Nothing was won, so the saved level has not moved.
+  EXPECT_EQ(store.GetInt(game::SavedKeyName::CurrentLevel, 0), 1);
+}
+
+TEST(SimRun, TheFrameTimeSetsTheFrameCount) {
+  engine::MemoryStore store;
+  for (const double dt : {1.0 / 30.0, 0.02, 1.0 / 120.0}) {
+    SimSettings settings;
+    settings.dt = dt;
+    settings.levelTimeLimitSeconds = 2.0;
+    app::Sim sim(ShippedData(), store, settings);
+    const SimLevelResult level = sim.PlayLevel(1);
+    ASSERT_EQ(level.result, SimOutcome::Timeout) << dt;
+    EXPECT_NEAR(static_cast<double>(level.frames) * static_cast<float>(dt), 2.0, static_cast<float>(dt)) << dt;
+  }
+}
+
+}  // namespace
+}  // namespace app
