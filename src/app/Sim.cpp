@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -23,7 +24,9 @@
 #include "game/core/SavedKeyName.h"
 #include "game/level/LevelManager.h"
 #include "game/level/LevelScene.h"
+#include "game/train/TrainController.h"
 #include "game/ui/UiManager.h"
+#include "game/util/RoundHalfEven.h"
 
 namespace app {
 
@@ -140,6 +143,10 @@ SimLevelResult Sim::PlayLevel(int setLevel, std::uint64_t sceneSeed) {
   result.checkpoints = tally_.Checkpoints();
   result.waves = tally_.Waves();
   result.turns = tally_.Turns();
+  if (const game::TrainController* train = game::TrainController::InstanceIfAny()) {
+    // The last hit may take the hit points below zero; the line says 0.
+    result.trainHpPercent = std::max(0, static_cast<int>(game::RoundHalfEven(train->PercentHp() * 100.0f)));
+  }
   tally_.End();
   scene.SendApplicationQuit();
   return result;

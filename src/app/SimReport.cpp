@@ -96,7 +96,7 @@ std::string SimReport::ProgressLine(const SimLevelResult& level) {
                 static_cast<long long>(tenths % 10));
   return "level " + std::to_string(level.level) + ": " + std::string(OutcomeName(level.result)) + " in " + seconds +
          " s, " + std::to_string(level.kills) + (level.kills == 1 ? " kill" : " kills") + ", train level " +
-         std::to_string(level.trainLevel);
+         std::to_string(level.trainLevel) + ", train at " + std::to_string(level.trainHpPercent) + " %";
 }
 
 }  // namespace app

@@ -38,6 +38,10 @@ struct SimLevelResult {
   int checkpoints = 0;
   int waves = 0;
   int turns = 0;
+  // The train's hit points at the end, in percent of its model's. Shown on
+  // the progress line for whoever tunes the levels; the JSON report keeps
+  // its agreed shape.
+  int trainHpPercent = 0;
 };
 
 class SimReport {

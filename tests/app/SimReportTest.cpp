@@ -94,22 +94,24 @@ TEST(SimReport, SecondsBecomeWholeMilliseconds) {
   }
 }
 
-TEST(SimReport, ProgressLineSaysResultTimeKillsAndTrainLevel) {
+TEST(SimReport, ProgressLineSaysResultTimeKillsTrainLevelAndHitPoints) {
   struct Case {
     SimOutcome outcome;
     std::int64_t ms;
     int kills;
+    int hpPercent;
     const char* line;
   };
   const Case cases[] = {
-      {SimOutcome::Win, 181400, 143, "level 3: win in 181.4 s, 143 kills, train level 6"},
-      {SimOutcome::Lose, 59960, 1, "level 3: lose in 60.0 s, 1 kill, train level 6"},
-      {SimOutcome::Timeout, 1800000, 0, "level 3: timeout in 1800.0 s, 0 kills, train level 6"},
-      {SimOutcome::Win, 49, 2, "level 3: win in 0.0 s, 2 kills, train level 6"},
+      {SimOutcome::Win, 181400, 143, 62, "level 3: win in 181.4 s, 143 kills, train level 6, train at 62 %"},
+      {SimOutcome::Lose, 59960, 1, 0, "level 3: lose in 60.0 s, 1 kill, train level 6, train at 0 %"},
+      {SimOutcome::Timeout, 1800000, 0, 100, "level 3: timeout in 1800.0 s, 0 kills, train level 6, train at 100 %"},
+      {SimOutcome::Win, 49, 2, 100, "level 3: win in 0.0 s, 2 kills, train level 6, train at 100 %"},
   };
   for (const Case& c : cases) {
     SimLevelResult l = Level(3, c.outcome, c.ms);
     l.kills = c.kills;
+    l.trainHpPercent = c.hpPercent;
     EXPECT_EQ(SimReport::ProgressLine(l), c.line);
   }
 }

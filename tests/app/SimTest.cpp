@@ -223,7 +223,7 @@ TEST(SimCommand, AReportFileGetsTheReportAndStandardErrorAProgressLinePerLevel) 
   EXPECT_TRUE(r.out.empty()) << r.out;
   const nlohmann::ordered_json report = nlohmann::ordered_json::parse(ReadText(file));
   ASSERT_EQ(report["levels"].size(), 2u);
-  const std::regex progress(R"(level (\d+): (win|lose|timeout) in \d+\.\d s, (\d+) kills?, train level (\d+))");
+  const std::regex progress(R"(level (\d+): (win|lose|timeout) in \d+\.\d s, (\d+) kills?, train level (\d+), train at (\d+) %)");
   std::vector<std::smatch> lines;
   const std::string err = r.err;
   for (auto it = std::sregex_iterator(err.begin(), err.end(), progress); it != std::sregex_iterator(); ++it) {
