@@ -47,7 +47,7 @@ struct StationPointSceneData {
 // The main camera over the track and the canvas the in-level screens draw
 // on (in the camera's space, so touch distances come out in world units).
 struct CameraSceneData {
-  float orthographicSize = 7.3f;  // half the view's height in world units
+  float orthographicSize = 5.175f;  // half the view's height in world units (x within ±9.2 at 16:9)
   engine::Vector3 position{0.0f, 0.0f, -10.0f};
   engine::Vector3 referenceResolution{1920.0f, 1080.0f, 0.0f};
   float matchWidthOrHeight = 0.5f;
