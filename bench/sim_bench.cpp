@@ -8,6 +8,7 @@
 #include "app/Sim.h"
 #include "engine/core/Log.h"
 #include "engine/store/MemoryStore.h"
+#include "game/combat/ShippedEnemyKinds.h"
 #include "game/core/GameData.h"
 
 namespace {
@@ -26,6 +27,7 @@ const game::GameData& Shipped() {
 
 void PlayOneLevel(benchmark::State& state, app::SimBotKind bot) {
   engine::Log::SetLevel("error");
+  const game::ShippedEnemyKinds kinds;  // the game's four enemy kinds, as a run of the game has them
   const int levelNumber = static_cast<int>(state.range(0));
   double simulated = 0.0;
   for (auto _ : state) {

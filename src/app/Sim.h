@@ -1,14 +1,17 @@
 // `railguard sim`: plays levels headlessly with a bot and reports.
 //
-// Each level is played in a fresh scene seeded with --seed, built by the
-// same BuildLevelScene the desktop game uses, with the outside services the
-// flags ask for (the remote configuration client, the analytics file) put in
-// before its first frame. The level is set up and started the way the
+// Each level is played in a fresh scene, built by the same BuildLevelScene
+// the desktop game uses, with the outside services the flags ask for (the
+// remote configuration client, the analytics file) put in before its first
+// frame. The level is set up and started the way the
 // loading screen does it, then stepped at the fixed frame time until the
 // win popup or the lose popup opens, or until kLevelTimeLimitSeconds of
 // game time have gone by (a "timeout"). The bot answers before every frame.
 // Levels follow each other through the one store, so a win moves on to the
-// next level and a loss plays the same level again, as the game does.
+// next level and a loss plays the same level again, as the game does. The
+// first level played is seeded with --seed itself, each later one with a
+// seed derived from it and its place in the run (LevelSeed), so a replayed
+// level is a new fight.
 //
 // The first level is --level when given, otherwise the store's saved level.
 // The same seed, flags and starting store give the same report, byte for

@@ -155,8 +155,9 @@ TEST(SimCommand, TheReportHasEveryFieldAsRealCountsOfTheRun) {
 }
 
 TEST(SimCommand, TheSameSeedAndFlagsGiveTheSameReportByteForByte) {
-  const Result first = QuietSim({"--level", "1", "--seed", "3"});
-  const Result second = QuietSim({"--level", "1", "--seed", "3"});
+  // Several levels, so the later levels' seeds and the store carried between them are covered too.
+  const Result first = QuietSim({"--level", "1", "--levels", "3", "--seed", "3"});
+  const Result second = QuietSim({"--level", "1", "--levels", "3", "--seed", "3"});
   ASSERT_EQ(first.status, kExitOk) << first.err;
   ASSERT_EQ(second.status, kExitOk) << second.err;
   EXPECT_EQ(WithoutWallSeconds(first.out), WithoutWallSeconds(second.out));

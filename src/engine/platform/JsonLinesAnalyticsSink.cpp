@@ -6,6 +6,8 @@
 #include <cstring>
 #include <utility>
 
+#include <unistd.h>
+
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -167,17 +169,35 @@ void JsonLinesAnalyticsSink::FormatLine(std::int64_t seq, std::string_view name,
 
 void JsonLinesAnalyticsSink::LogEvent(std::string_view name, std::span<const AnalyticsParameter> parameters) {
   FormatLine(written_ + lost_ + 1, name, parameters, line_);
+  if (isLineCut_) {
+    // A cut-off line that could not be taken back ends here, on its own line.
+    line_.insert(line_.begin(), '\n');
+  }
   errno = 0;
   const bool isWritten = std::fwrite(line_.data(), 1, line_.size(), file_) == line_.size() &&
                          std::fflush(file_) == 0;
   if (isWritten) {
     ++written_;
+    wholeBytes_ += static_cast<std::int64_t>(line_.size());
+    isLineCut_ = false;
     return;
   }
   ++lost_;
   ReportFailure(errno != 0 ? errno : EIO);
   // The stream keeps its error set otherwise; the next event is tried afresh.
   std::clearerr(file_);
+  // Part of the line may be on disk (a write that ran out of room half-way).
+  // Cut the file back to its last whole line so the next event starts clean;
+  // where that cannot be done (a pipe, a device) the next line opens with a
+  // newline instead.
+  const int fd = fileno(file_);
+  if (::ftruncate(fd, static_cast<off_t>(wholeBytes_)) == 0 &&
+      std::fseek(file_, static_cast<long>(wholeBytes_), SEEK_SET) == 0) {
+    isLineCut_ = false;
+  } else {
+    std::clearerr(file_);
+    isLineCut_ = true;
+  }
 }
 
 void JsonLinesAnalyticsSink::Flush() {

@@ -12,7 +12,10 @@
 //
 // Failures never reach the game: the first write or flush that fails is
 // logged once, naming the file and the reason, later events are still tried
-// (the disk may have room again) and the ones lost are counted.
+// (the disk may have room again) and the ones lost are counted. A write cut
+// short leaves part of its line on disk; the file is cut back to its last
+// whole line (or, where it cannot be, the next line starts on a new line),
+// so a later event is never glued onto a broken one.
 //
 // The dependency check answers "available" on the next pump. A line is
 // built in one reused buffer, so an event costs no allocation once the
@@ -65,6 +68,10 @@ class JsonLinesAnalyticsSink final : public AnalyticsSink {
   std::string line_;
   std::int64_t written_ = 0;
   std::int64_t lost_ = 0;
+  // Bytes of whole lines in the file: where a failed write is cut back to.
+  std::int64_t wholeBytes_ = 0;
+  // A failed write may have left part of its line that could not be cut away.
+  bool isLineCut_ = false;
   bool hasReportedFailure_ = false;
   CompletionQueue completions_;
 };

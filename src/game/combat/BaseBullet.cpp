@@ -79,7 +79,12 @@ int BaseBullet::DameWithCrit() {
     return damage;
   }
   isHasCrit = true;
-  return damage + RoundHalfEven(static_cast<double>(damage) * damageCritPercent);
+  return damage + ShareOfDamage(damage, damageCritPercent);
+}
+
+int BaseBullet::ShareOfDamage(int damage, float fraction) {
+  const float share = static_cast<float>(damage) * fraction;
+  return RoundHalfEven(static_cast<double>(share));
 }
 
 void BaseBullet::SetInfo(int newDamage) { damage = newDamage; }
@@ -91,11 +96,11 @@ void BaseBullet::SetInfo(int newDamage, float newCritPercent, float newDamageCri
 }
 
 void BaseBullet::UpdateBouncingBulletAbility(const BouncingBullet& b) {
-  damage += RoundHalfEven(static_cast<double>(damage) * b.baseDamagePercent);
+  damage += ShareOfDamage(damage, b.baseDamagePercent);
 }
 
 void BaseBullet::UpdatePiercingshotAbility(const Piercingshot& p) {
-  damage += RoundHalfEven(static_cast<double>(damage) * p.baseDamagePercentAfterPier);
+  damage += ShareOfDamage(damage, p.baseDamagePercentAfterPier);
 }
 
 bool BaseBullet::IsEnemyOrBoss(const engine::Collider2D& other) {

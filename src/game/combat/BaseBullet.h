@@ -48,6 +48,11 @@ class BaseBullet : public engine::Component {
   static bool CanHitCrit(float critPercent, engine::Random& random);
   // The damage of one hit (rolls with the scene's generator); sets isHasCrit.
   int DameWithCrit();
+  // round(damage x fraction), halves to even, with the product taken at the
+  // fraction's own (float) precision: data fractions such as 0.1 are decimal,
+  // and 25 x 0.1 is the exact half 2.5 (-> 2), which widening 0.1f to double
+  // first would turn into 2.50000004 (-> 3).
+  static int ShareOfDamage(int damage, float fraction);
 
   void SetInfo(int damage);
   void SetInfo(int damage, float critPercent, float damageCritPercent);

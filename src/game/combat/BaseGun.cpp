@@ -350,7 +350,7 @@ void BaseGun::ShowImpactFx(const engine::Vector3& pos) {
 // ---------------------------------------------------------------- ability hooks
 
 void BaseGun::ChangeBaseDamagePercent(float percent) {
-  currentInfo.damage += RoundHalfEven(static_cast<double>(currentInfo.damage) * percent);
+  currentInfo.damage += BaseBullet::ShareOfDamage(currentInfo.damage, percent);
 }
 
 void BaseGun::ChangeShootDurationPercent(float percent) {

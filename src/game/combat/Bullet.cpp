@@ -13,7 +13,6 @@
 #include "game/combat/EnemyPooling.h"
 #include "game/train/TrainController.h"
 #include "game/util/EffectPools.h"
-#include "game/util/RoundHalfEven.h"
 
 namespace game {
 
@@ -59,7 +58,7 @@ void Bullet::OnHit(engine::Collider2D& other) {
 }
 
 void Bullet::UpdateBouncingBulletAbility(const BouncingBullet& b) {
-  damage += RoundHalfEven(static_cast<double>(damage) * b.baseDamagePercent);
+  damage += ShareOfDamage(damage, b.baseDamagePercent);
   ++bouncingBulletCount;
   if (bouncingBulletCount < b.bouncingCount) {
     EnemyPooling* enemies = EnemyPooling::Instance();

@@ -132,6 +132,13 @@ void ReadEnemyKindValues(JsonFields& enemy, int kind, EnemyKindSceneValues& out)
           out.minBackwardX > out.maxBackwardX) {
         enemy.Error("minBackwardX", "must not be above maxBackwardX");
       }
+      // The creep after the shortest step back draws from minForwardX to
+      // maxPercentForwardX x that step; the range must not run backwards.
+      if (enemy.IsObject() && out.minForwardX > out.maxPercentForwardX * out.minBackwardX) {
+        enemy.Error("minForwardX", "must not be above maxPercentForwardX x minBackwardX (" +
+                                       std::to_string(out.maxPercentForwardX * out.minBackwardX) +
+                                       "), the longest creep after the shortest step back");
+      }
       break;
     }
     case static_cast<int>(EnemyName::Marrowick):

@@ -74,6 +74,7 @@ void MeleeGroundEnemy::Charge() {
   // A charge replaces whatever move or wait was under way (TrainStopMove may
   // come in the middle of one).
   GetScene().Tweens().Kill(moveToTargetId_);
+  ++chargeCount_;
   MoveTo(MeleeTargetPoint(*this), 1.0f).OnComplete([this] { Attack(); });
 }
 
@@ -85,7 +86,14 @@ void MeleeGroundEnemy::Attack() {
   engine::TrackEntry* attack = SetAnim(AttackAnim(), false);
   AddAnim(moveAnim, true);
   if (attack != nullptr) {
-    attack->onComplete = [this](engine::TrackEntry& /*entry*/) { OnAttackComplete(); };
+    // The train may stop before a gate while this plays; the charge that
+    // follows then owns the cycle, and this attack's end must not step back
+    // over it.
+    attack->onComplete = [this, charge = chargeCount_](engine::TrackEntry& /*entry*/) {
+      if (charge == chargeCount_) {
+        OnAttackComplete();
+      }
+    };
   }
 }
 

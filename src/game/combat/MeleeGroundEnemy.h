@@ -82,6 +82,9 @@ class MeleeGroundEnemy : public BaseEnemy {
   void TweenAnimSpeed(float speed, engine::Ease ease);
 
   std::string moveToTargetId_;
+  // Counts charges: a single-play attack's end belongs to the charge that led
+  // to it, and is dropped when a newer charge (TrainStopMove) has begun.
+  int chargeCount_ = 0;
   EventListenerHandle trainStopMoveListener_;
   engine::TweenHandle animSpeedTween_;
 };

@@ -23,6 +23,10 @@ constexpr int kMaxSpawnPoints = 64;
 
 std::string Indexed(const std::string& path, std::size_t i) { return path + "[" + std::to_string(i) + "]"; }
 
+bool IsRangedKind(int kind) {
+  return kind == static_cast<int>(EnemyName::SpiderCreep2) || kind == static_cast<int>(EnemyName::BatCreep);
+}
+
 void ReadSpawner(JsonFields& root, const std::string& fileName, std::vector<std::string>& errors,
                  EnemySpawnerSceneData& out) {
   JsonFields spawner = root.Object("enemySpawner");
@@ -276,6 +280,23 @@ bool SceneData::LoadFromJson(std::string_view jsonText, std::string_view fileNam
 
   ReadSpawner(root, std::string(fileName), errors, read.enemySpawner);
   ReadEnemies(root, std::string(fileName), errors, read.enemies);
+  // A ranged kind's circuit names spawn points, which the spawner holds.
+  if (errors.empty()) {
+    const std::size_t points = read.enemySpawner.spawnPoses.size();
+    for (std::size_t i = 0; i < read.enemies.size(); ++i) {
+      const std::vector<int>& loop = read.enemies[i].kindValues.hourPosLoop;
+      if (!IsRangedKind(read.enemies[i].kind)) {
+        continue;
+      }
+      for (std::size_t k = 0; k < loop.size(); ++k) {
+        if (loop[k] < 0 || static_cast<std::size_t>(loop[k]) >= points) {
+          errors.push_back(std::string(fileName) + ": " + Indexed("enemies", i) + "." + Indexed("hourPosLoop", k) +
+                           ": must name one of the " + std::to_string(points) + " spawn points (0 to " +
+                           std::to_string(points - 1) + "), found " + std::to_string(loop[k]));
+        }
+      }
+    }
+  }
   ReadDamageText(root, read.damageText);
   ReadTrain(root, errors, read.train);
   ReadGunSceneValues(root, errors, read.gun);

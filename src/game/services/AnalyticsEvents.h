@@ -27,7 +27,8 @@ class AnalyticsEvents : public Singleton<AnalyticsEvents> {
     std::string suffix;
   };
 
-  // `id` like "LEVEL_PLAY_"; the level and position are added to the name by the sink.
+  // `id` like "LEVEL_PLAY_"; the sink gets the name id + suffix as it stands
+  // (nothing adds the version or the level to it yet).
   void PushEventVersionAndLevel(const std::string& id, const std::string& suffix);
 
   std::vector<Logged> logged;

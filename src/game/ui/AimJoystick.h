@@ -4,11 +4,12 @@
 //   - the base's anchored position when the joystick is created is its rest
 //     position; after every finger release the base goes back there, hidden;
 //   - a finger going down at screen point q shows the base 300 pixels from q
-//     along the line from the finger to the gun (its y mirrored when the
-//     finger is right of the gun), then drags to q at once, so a touch to the
+//     on the line through the gun and the finger: towards the gun when the
+//     finger is left of it, away from the gun (the offset mirrored) when the
+//     finger is right of it; then it drags to q at once, so a touch to the
 //     left of the gun aims from the gun towards the finger straight away;
-//   - the tutorial's virtual press at a world point h puts the base about one
-//     world unit from h on the gun's side and the handle on h.
+//   - the tutorial's virtual press at a world point h puts the handle on h
+//     and the base at most one world unit from h, on the same side rule.
 // The gun is `gun` when set, else the train's gun.
 #pragma once
 

@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <sys/resource.h>
+
 #include <cmath>
+#include <csignal>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -139,6 +142,38 @@ TEST(JsonLinesAnalyticsSink, AFullDiskIsLoggedOnceAndTheGameGoesOn) {
   ASSERT_NE(first, std::string::npos) << text;
   EXPECT_EQ(text.find("/dev/full", first + 1), std::string::npos) << "reported once: " << text;
   EXPECT_NE(text.find("No space left"), std::string::npos) << text;
+}
+
+// A write the disk cuts short (here: the file-size limit, which lets part of
+// the line through and then refuses) must not leave half a line in the file
+// for the next event to be glued onto.
+TEST(JsonLinesAnalyticsSink, ALineCutShortLeavesNoHalfLineForTheNextOneToJoin) {
+  testsupport::LogCapture log;
+  testsupport::ScratchDir dir;
+  const std::filesystem::path path = dir.path() / "events.jsonl";
+  std::string error;
+  auto sink = JsonLinesAnalyticsSink::Open(path, error);
+  ASSERT_NE(sink, nullptr) << error;
+  sink->LogEvent("LEVEL_PLAY_");
+  const auto whole = std::filesystem::file_size(path);
+
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  rlimit tight = saved;
+  tight.rlim_cur = whole + 10;  // ten bytes of the next line fit, the rest does not
+  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tight), 0);
+  sink->LogEvent("LEVEL_P__CP_1_1_1");
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previousHandler);
+  EXPECT_EQ(sink->LostCount(), 1);
+
+  sink->LogEvent("LEVEL_P__CP_1_1_2");
+  const std::vector<nlohmann::json> lines = ReadLines(path);  // every line parses
+  ASSERT_EQ(lines.size(), 2u) << ReadText(path);
+  EXPECT_EQ(lines[0]["event"], "LEVEL_PLAY_");
+  EXPECT_EQ(lines[1]["event"], "LEVEL_P__CP_1_1_2");
+  EXPECT_EQ(lines[1]["seq"], 3) << "the lost event keeps its number";
 }
 
 TEST(JsonLinesAnalyticsSink, TheDependencyCheckAnswersAvailableOnTheNextPump) {

@@ -5,6 +5,7 @@
 #include "engine/anim/SkeletonLibrary.h"
 #include "game/core/SceneData.h"
 #include "engine/core/DataFile.h"
+#include "support/JsonEdit.h"
 
 #include <nlohmann/json.hpp>
 
@@ -200,6 +201,51 @@ TEST(SceneData, EnemyTemplatesNameSkeletonsAndAnimationsThatExist) {
   EXPECT_EQ(problems[0], "scene.json: train.hitHalfAnim: skeleton \"Train_DefaultTrain\" has no animation \"Stagger\"");
   EXPECT_EQ(problems[1], "scene.json: enemies[0].skeleton: no skeleton \"Nobody\" in skeletons.json");
   EXPECT_EQ(problems[2], "scene.json: enemies[2].moveAnim: skeleton \"BatCreep\" has no animation \"Fly\"");
+}
+
+}  // namespace
+
+namespace {
+
+// Rules that tie one kind's values to another section or to each other, on
+// the shipped scene with one value changed.
+TEST(SceneData, EnemyKindValuesAgreeWithTheSpawnerAndWithThemselves) {
+  std::string text;
+  std::string error;
+  ASSERT_TRUE(engine::ReadDataFile(std::string(RAILGUARD_SOURCE_DATA_DIR) + "/scene.json", text, error)) << error;
+  const nlohmann::json shipped = nlohmann::json::parse(text);
+  const std::size_t points = shipped.at("enemySpawner").at("spawnPoses").size();
+  std::size_t bat = 0;
+  std::size_t spider = 0;
+  for (std::size_t i = 0; i < shipped.at("enemies").size(); ++i) {
+    const int kind = shipped.at("enemies")[i].at("kind");
+    if (kind == 3) bat = i;
+    if (kind == 1) spider = i;
+  }
+  struct Case {
+    std::string pointer;
+    nlohmann::json value;
+    std::string mentions;
+  };
+  const std::string batPath = "/enemies/" + std::to_string(bat);
+  const std::string spiderPath = "/enemies/" + std::to_string(spider);
+  const Case cases[] = {
+      {batPath + "/hourPosLoop", nlohmann::json::array({0, static_cast<int>(points)}),
+       "scene.json: enemies[" + std::to_string(bat) + "].hourPosLoop[1]: must name one of the " +
+           std::to_string(points) + " spawn points"},
+      {spiderPath + "/minForwardX", 3.0,
+       "scene.json: enemies[" + std::to_string(spider) + "].minForwardX: must not be above maxPercentForwardX"},
+  };
+  for (const Case& c : cases) {
+    nlohmann::json doc = shipped;
+    testsupport::ApplyJsonEdit(doc, c.pointer, c.value);
+    game::SceneData data;
+    std::string problem;
+    EXPECT_FALSE(data.LoadFromJson(doc.dump(), "scene.json", problem)) << c.pointer;
+    EXPECT_NE(problem.find(c.mentions), std::string::npos) << problem;
+  }
+  game::SceneData data;
+  EXPECT_TRUE(data.LoadFromJson(text, "scene.json", error)) << error;
 }
 
 }  // namespace
