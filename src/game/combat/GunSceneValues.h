@@ -42,7 +42,9 @@ struct GunSceneValues {
   std::string idleAnim = "Idle";
   float offsetZ = 0.0f;
   float speed = 6.0f;
-  // Before the joystick's widening: the gun never points into the band (maxAngle, minAngle).
+  // Before the joystick's widening: a turn that would end strictly inside the
+  // band (maxAngle, minAngle) is sent round the other way instead (the
+  // replacement target can itself lead into the band on a far drag).
   float minAngle = 290.0f;
   float maxAngle = 250.0f;
   float minDistance = 0.5f;
