@@ -1,6 +1,5 @@
 // The command line: help, version, argument errors and data checks, run in
 // process, plus one run of the real binary for its exit statuses.
-#include "support/ScratchDir.h"
 #include "app/Cli.h"
 
 #include <gtest/gtest.h>
@@ -9,26 +8,17 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+
+#include "support/CommandLineRun.h"
+#include "support/ScratchDir.h"
 
 namespace app {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Result {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-Result RunCli(std::vector<std::string> args) {
-  args.insert(args.begin(), "railguard");
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = RunCommandLine(args, out, err);
-  return {status, out.str(), err.str()};
-}
+using Result = testsupport::CommandLineResult;
+using testsupport::RunCli;
 
 // A scratch folder of the test's own.
 class TempDir : public testsupport::ScratchDir {

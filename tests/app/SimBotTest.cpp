@@ -29,46 +29,21 @@
 #include "game/train/TrainController.h"
 #include "game/ui/SelectAbilityPopup.h"
 #include "game/ui/UiManager.h"
+#include "support/OneTurnLevel.h"
+#include "support/ShippedGame.h"
 #include "support/TestEnemy.h"
 
 namespace app {
 namespace {
 
-// `checkpoints` checkpoints of one wave of one turn of two kind-1 enemies.
-game::LevelData Table(int checkpoints) {
-  game::LevelData data;
-  data.levels.emplace_back();
-  game::Level level;
-  for (int c = 0; c < checkpoints; ++c) {
-    game::CheckpointStation checkpoint;
-    checkpoint.moveToCheckpointDuration = 5;
-    game::Wave wave;
-    game::Turn turn;
-    turn.enemies.emplace_back(1, 2, 1.0f, 1.0f);
-    wave.turns.push_back(turn);
-    checkpoint.waves.push_back(wave);
-    level.checkpointStations.push_back(checkpoint);
-  }
-  data.levels.push_back(level);
-  data.UpdateName();
-  return data;
-}
-
-// The shipped tables, for the scene's values and the train and gun catalogues.
-const game::GameData& Shipped() {
-  static const game::GameData data = [] {
-    game::GameData loaded;
-    std::string error;
-    EXPECT_TRUE(game::LoadGameData(RAILGUARD_SOURCE_DATA_DIR, "", loaded, error)) << error;
-    return loaded;
-  }();
-  return data;
-}
-
+// A level of `checkpoints` checkpoints, each one wave of one turn of two kind-1 enemies.
 struct BotRig {
-  explicit BotRig(SimBotKind kind, int checkpoints = 2) : table(Table(checkpoints)), bot(kind) {
+  explicit BotRig(SimBotKind kind, int checkpoints = 2)
+      : table(testsupport::OneTurnLevel({.checkpoints = checkpoints, .groups = {{1, 2}}, .travelSeconds = 5})),
+        bot(kind) {
     store.SetInt(game::SavedKeyName::TutorialShowed, 1);
-    const game::GameData& data = Shipped();
+    // The shipped tables, for the scene's values and the train and gun catalogues.
+    const game::GameData& data = testsupport::ShippedGameData();
     refs = game::BuildLevelScene(scene, store, table, nullptr, &data.scene, nullptr, &data.skeletons,
                                  game::LevelSceneCatalogues{&data.guns.gunData, &data.trains, &data.remoteConfig});
     bot.BeginLevel(refs);

@@ -22,26 +22,17 @@
 #include "game/core/GameManager.h"
 #include "game/core/SavedKeyName.h"
 #include "game/train/TrainController.h"
+#include "support/CommandLineRun.h"
 #include "support/ScratchDir.h"
+#include "support/ShippedGame.h"
 
 namespace app {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Result {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-Result RunCli(std::vector<std::string> args) {
-  args.insert(args.begin(), "railguard");
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = RunCommandLine(args, out, err);
-  return {status, out.str(), err.str()};
-}
+using Result = testsupport::CommandLineResult;
+using testsupport::RunCli;
 
 // A quiet sim on a throwaway store, plus `args`.
 Result QuietSim(std::vector<std::string> args) {
@@ -64,16 +55,6 @@ std::string ReadText(const fs::path& path) {
 
 std::string WithoutWallSeconds(const std::string& report) {
   return std::regex_replace(report, std::regex("\"wallSeconds\": [0-9.e+-]+"), "\"wallSeconds\": _");
-}
-
-const game::GameData& ShippedData() {
-  static const game::GameData data = [] {
-    game::GameData loaded;
-    std::string error;
-    EXPECT_TRUE(game::LoadGameData(RAILGUARD_SOURCE_DATA_DIR, "", loaded, error)) << error;
-    return loaded;
-  }();
-  return data;
 }
 
 TEST(SimCommand, BadFlagsAndBadDataExitWithStatusTwoAndNameTheProblem) {
@@ -131,7 +112,7 @@ TEST(SimCommand, TheReportHasEveryFieldAsRealCountsOfTheRun) {
   // Positions reached nest: every checkpoint reached has a wave, every wave a turn.
   EXPECT_GE(level["turns"].get<int>(), level["waves"].get<int>());
   EXPECT_GE(level["waves"].get<int>(), level["checkpoints"].get<int>());
-  const game::Level& table = ShippedData().levels.levelData.levels[1];
+  const game::Level& table = testsupport::ShippedGameData().levels.levelData.levels[1];
   EXPECT_LE(level["checkpoints"].get<int>(), static_cast<int>(table.checkpointStations.size()));
   if (result == "win") {
     // A win has been through every checkpoint, wave and turn of the level.
@@ -259,7 +240,7 @@ class TrainBreakerEnemy : public game::BaseEnemy {
 TEST(SimRun, TheSmartBotRevivesWhereTheIdleBotLoses) {
   std::vector<game::EnemyTemplates::Scoped> kinds;
   std::vector<int> registered;
-  for (const auto& checkpoint : ShippedData().levels.levelData.levels[1].checkpointStations) {
+  for (const auto& checkpoint : testsupport::ShippedGameData().levels.levelData.levels[1].checkpointStations) {
     for (const auto& wave : checkpoint.waves) {
       for (const auto& turn : wave.turns) {
         for (const auto& group : turn.enemies) {
@@ -280,7 +261,7 @@ TEST(SimRun, TheSmartBotRevivesWhereTheIdleBotLoses) {
     SimSettings settings;
     settings.bot = bot;
     settings.levelTimeLimitSeconds = 600.0;
-    app::Sim sim(ShippedData(), store, settings);
+    app::Sim sim(testsupport::ShippedGameData(), store, settings);
     const SimLevelResult level = sim.PlayLevel(1);
     if (bot == SimBotKind::Smart) {
       EXPECT_TRUE(level.revived);
@@ -301,7 +282,7 @@ TEST(SimRun, ALevelStillRunningAtTheTimeLimitIsATimeout) {
   SimSettings settings;
   settings.firstLevel = 1;
   settings.levelTimeLimitSeconds = 1.0;
-  app::Sim sim(ShippedData(), store, settings);
+  app::Sim sim(testsupport::ShippedGameData(), store, settings);
   const SimLevelResult level = sim.PlayLevel(1);
   EXPECT_EQ(level.result, SimOutcome::Timeout);
   EXPECT_EQ(level.frames, 60);
@@ -316,7 +297,7 @@ TEST(SimRun, TheFrameTimeSetsTheFrameCount) {
     SimSettings settings;
     settings.dt = dt;
     settings.levelTimeLimitSeconds = 2.0;
-    app::Sim sim(ShippedData(), store, settings);
+    app::Sim sim(testsupport::ShippedGameData(), store, settings);
     const SimLevelResult level = sim.PlayLevel(1);
     ASSERT_EQ(level.result, SimOutcome::Timeout) << dt;
     EXPECT_NEAR(static_cast<double>(level.frames) * static_cast<float>(dt), 2.0, static_cast<float>(dt)) << dt;

@@ -1,7 +1,8 @@
 // The shipped game for tests that play it whole: every table of data/ loaded
-// once per test run, and the four enemy kind classes registered for the life
-// of a test (what was registered before comes back afterwards, so tests that
-// register their own kinds are not disturbed).
+// once per test run (its skeleton library on its own, for the tests that
+// check templates against it), and the four enemy kind classes registered
+// for the life of a test (what was registered before comes back afterwards,
+// so tests that register their own kinds are not disturbed).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -22,6 +23,8 @@ inline const game::GameData& ShippedGameData() {
   }();
   return data;
 }
+
+inline const engine::SkeletonLibrary& ShippedSkeletons() { return ShippedGameData().skeletons; }
 
 using ShippedEnemyKinds = game::ShippedEnemyKinds;
 

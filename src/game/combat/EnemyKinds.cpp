@@ -1,6 +1,7 @@
 #include "game/combat/EnemyKinds.h"
 
 #include <cmath>
+#include <type_traits>
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Random.h"
@@ -11,10 +12,12 @@
 #include "game/combat/EnemyName.h"
 #include "game/combat/MeleeGroundEnemy.h"
 #include "game/combat/Melee_Marrowick.h"
+#include "game/combat/RangedEnemy.h"
 #include "game/combat/RangedFlyEnemy.h"
 #include "game/combat/RangedGroundEnemy.h"
 #include "game/core/SceneData.h"
 #include "game/level/EnemySpawner.h"
+#include "game/level/LevelManager.h"
 #include "game/train/TrainController.h"
 
 namespace game {
@@ -29,91 +32,77 @@ engine::Transform& AddPoint(engine::SceneObject& root, const char* name, const e
 
 float RandomIn(engine::Random& random, const engine::Vector2& range) { return random.Range(range.x, range.y); }
 
-EnemyKind MeleeGroundKind() {
+// A kind whose template root carries Kind and, when Child is not void, whose
+// hit child carries Child; `dress` copies the kind's own scene values.
+template <typename Kind, typename Child = void>
+EnemyKind KindOf(void (*dress)(Kind& enemy, const EnemyKindSceneValues& values)) {
   EnemyKind kind;
-  kind.addKind = [](engine::SceneObject& root) -> BaseEnemy& { return root.AddComponent<MeleeGroundEnemy>(); };
-  kind.addChild = [](engine::SceneObject& hit) -> ChildEnemy& { return hit.AddComponent<ChildMeleeGround>(); };
-  kind.dress = [](BaseEnemy& enemy, const EnemyTemplateSceneData& data) {
-    auto& melee = static_cast<MeleeGroundEnemy&>(enemy);
-    const EnemyKindSceneValues& v = data.kindValues;
-    melee.footTransform = &AddPoint(enemy.Object(), "Foot", v.footPos);
-    melee.enemyMeleeAttackFx = EnemyMeleeAttackFx::SpiderCreep1;
-    melee.attackNotMoveAnim = v.attackNotMoveAnim;
-    melee.minBackwardX = v.minBackwardX;
-    melee.maxBackwardX = v.maxBackwardX;
-    melee.minForwardX = v.minForwardX;
-    melee.maxPercentForwardX = v.maxPercentForwardX;
-    melee.delayToAttack = v.delayToAttack;
-    melee.minMaxXOffsetSide = v.minMaxXOffsetSide;
-    melee.minMaxYOffsetSide = v.minMaxYOffsetSide;
-    melee.minMaxXOffsetTrail = v.minMaxXOffsetTrail;
-    melee.minMaxYOffsetTrail = v.minMaxYOffsetTrail;
+  kind.addKind = [](engine::SceneObject& root) -> BaseEnemy& { return root.AddComponent<Kind>(); };
+  if constexpr (!std::is_void_v<Child>) {
+    kind.addChild = [](engine::SceneObject& hit) -> ChildEnemy& { return hit.AddComponent<Child>(); };
+  }
+  kind.dress = [dress](BaseEnemy& enemy, const EnemyTemplateSceneData& data) {
+    dress(static_cast<Kind&>(enemy), data.kindValues);
   };
   return kind;
 }
 
-EnemyKind MarrowickKind() {
-  EnemyKind kind;
-  kind.addKind = [](engine::SceneObject& root) -> BaseEnemy& { return root.AddComponent<Melee_Marrowick>(); };
-  kind.dress = [](BaseEnemy& enemy, const EnemyTemplateSceneData& data) {
-    auto& marrowick = static_cast<Melee_Marrowick&>(enemy);
-    const EnemyKindSceneValues& v = data.kindValues;
-    marrowick.enemyMeleeAttackFx = EnemyMeleeAttackFx::Marrowick;
-    marrowick.headTrainsform = &AddPoint(enemy.Object(), "Head", v.headPos);
-    marrowick.minMaxXOffsetSide = v.minMaxXOffsetSide;
-    marrowick.minMaxYOffsetSide = v.minMaxYOffsetSide;
-    marrowick.minMaxXOffsetTrail = v.minMaxXOffsetTrail;
-    marrowick.minMaxYOffsetTrail = v.minMaxYOffsetTrail;
-  };
-  return kind;
+// The target ranges both melee kinds read (they share no base class beyond BaseEnemy).
+template <typename Melee>
+void DressMeleeRanges(Melee& melee, const EnemyKindSceneValues& v) {
+  melee.minMaxXOffsetSide = v.minMaxXOffsetSide;
+  melee.minMaxYOffsetSide = v.minMaxYOffsetSide;
+  melee.minMaxXOffsetTrail = v.minMaxXOffsetTrail;
+  melee.minMaxYOffsetTrail = v.minMaxYOffsetTrail;
 }
 
-EnemyKind RangedGroundKind() {
-  EnemyKind kind;
-  kind.addKind = [](engine::SceneObject& root) -> BaseEnemy& { return root.AddComponent<RangedGroundEnemy>(); };
-  kind.dress = [](BaseEnemy& enemy, const EnemyTemplateSceneData& data) {
-    auto& ranged = static_cast<RangedGroundEnemy&>(enemy);
-    const EnemyKindSceneValues& v = data.kindValues;
-    ranged.enemyBulletFx = EnemyBulletFx::SpiderCreep2;
-    ranged.spawnBulletPos = &AddPoint(enemy.Object(), "SpawnBulletPos", v.spawnBulletPos);
-    ranged.hourPosLoop = v.hourPosLoop;
-    ranged.attack2Anim = v.attack2Anim;
-    ranged.attackDurrationTime = v.attackDurrationTime;
-    ranged.delayAttackTime = v.delayAttackTime;
-    ranged.moveDurrationTime = v.moveDurrationTime;
-    ranged.attackRange = v.attackRange;
-    ranged.moveRange = v.moveRange;
-    ranged.posHighest = v.posHighest;
-  };
-  return kind;
+void DressRanged(RangedEnemy& ranged, const EnemyKindSceneValues& v, EnemyBulletFx bulletFx) {
+  ranged.enemyBulletFx = bulletFx;
+  ranged.spawnBulletPos = &AddPoint(ranged.Object(), "SpawnBulletPos", v.spawnBulletPos);
+  ranged.hourPosLoop = v.hourPosLoop;
+  ranged.attackDurrationTime = v.attackDurrationTime;
+  ranged.delayAttackTime = v.delayAttackTime;
+  ranged.moveDurrationTime = v.moveDurrationTime;
+  ranged.attackRange = v.attackRange;
+  ranged.moveRange = v.moveRange;
 }
 
-EnemyKind RangedFlyKind() {
-  EnemyKind kind;
-  kind.addKind = [](engine::SceneObject& root) -> BaseEnemy& { return root.AddComponent<RangedFlyEnemy>(); };
-  kind.addChild = [](engine::SceneObject& hit) -> ChildEnemy& { return hit.AddComponent<ChildRangedFly>(); };
-  kind.dress = [](BaseEnemy& enemy, const EnemyTemplateSceneData& data) {
-    auto& ranged = static_cast<RangedFlyEnemy&>(enemy);
-    const EnemyKindSceneValues& v = data.kindValues;
-    ranged.enemyBulletFx = EnemyBulletFx::BatCreep;
-    ranged.spawnBulletPos = &AddPoint(enemy.Object(), "SpawnBulletPos", v.spawnBulletPos);
-    ranged.hourPosLoop = v.hourPosLoop;
-    ranged.attackDurrationTime = v.attackDurrationTime;
-    ranged.delayAttackTime = v.delayAttackTime;
-    ranged.moveDurrationTime = v.moveDurrationTime;
-    ranged.attackRange = v.attackRange;
-    ranged.moveRange = v.moveRange;
-  };
-  return kind;
+void DressMeleeGround(MeleeGroundEnemy& melee, const EnemyKindSceneValues& v) {
+  melee.footTransform = &AddPoint(melee.Object(), "Foot", v.footPos);
+  melee.enemyMeleeAttackFx = EnemyMeleeAttackFx::SpiderCreep1;
+  melee.attackNotMoveAnim = v.attackNotMoveAnim;
+  melee.minBackwardX = v.minBackwardX;
+  melee.maxBackwardX = v.maxBackwardX;
+  melee.minForwardX = v.minForwardX;
+  melee.maxPercentForwardX = v.maxPercentForwardX;
+  melee.delayToAttack = v.delayToAttack;
+  DressMeleeRanges(melee, v);
+}
+
+void DressMarrowick(Melee_Marrowick& marrowick, const EnemyKindSceneValues& v) {
+  marrowick.enemyMeleeAttackFx = EnemyMeleeAttackFx::Marrowick;
+  marrowick.headTrainsform = &AddPoint(marrowick.Object(), "Head", v.headPos);
+  DressMeleeRanges(marrowick, v);
+}
+
+void DressRangedGround(RangedGroundEnemy& ranged, const EnemyKindSceneValues& v) {
+  DressRanged(ranged, v, EnemyBulletFx::SpiderCreep2);
+  ranged.attack2Anim = v.attack2Anim;
+  ranged.posHighest = v.posHighest;
+}
+
+void DressRangedFly(RangedFlyEnemy& ranged, const EnemyKindSceneValues& v) {
+  DressRanged(ranged, v, EnemyBulletFx::BatCreep);
 }
 
 }  // namespace
 
 void RegisterEnemyKinds(EnemyTemplates& registry) {
-  registry.Register(static_cast<int>(EnemyName::SpiderCreep1), MeleeGroundKind());
-  registry.Register(static_cast<int>(EnemyName::SpiderCreep2), RangedGroundKind());
-  registry.Register(static_cast<int>(EnemyName::BatCreep), RangedFlyKind());
-  registry.Register(static_cast<int>(EnemyName::Marrowick), MarrowickKind());
+  registry.Register(static_cast<int>(EnemyName::SpiderCreep1),
+                    KindOf<MeleeGroundEnemy, ChildMeleeGround>(DressMeleeGround));
+  registry.Register(static_cast<int>(EnemyName::SpiderCreep2), KindOf<RangedGroundEnemy>(DressRangedGround));
+  registry.Register(static_cast<int>(EnemyName::BatCreep), KindOf<RangedFlyEnemy, ChildRangedFly>(DressRangedFly));
+  registry.Register(static_cast<int>(EnemyName::Marrowick), KindOf<Melee_Marrowick>(DressMarrowick));
 }
 
 void ChooseMeleeTarget(BaseEnemy& enemy, const MeleeOffsetRanges& ranges) {
@@ -187,6 +176,11 @@ engine::Vector3 DirectionOrZero(const engine::Vector3& from, const engine::Vecto
   const engine::Vector3 delta = to - from;
   const float length = delta.Magnitude();
   return length < kMinDirectionLength ? engine::Vector3{} : delta / length;
+}
+
+bool IsTrainBeforeGate() {
+  const LevelManager* level = LevelManager::InstanceIfAny();
+  return level != nullptr && level->isTrainMovedToBeforeGate;
 }
 
 }  // namespace game

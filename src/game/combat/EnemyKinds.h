@@ -11,8 +11,10 @@
 // The helpers below are the parts of the behaviour both kinds of a family
 // use: the melee kinds' choice of target (train side or trail, by spawn
 // point), the ranged kinds' firing point around the train and the circuit of
-// spawn points they walk. They read the train and the spawner through their
-// Instance lookups, as the kinds do, and draw from the scene's generator.
+// spawn points they walk, and whether the train stands before a gate (the
+// ground kinds then attack in place). They read the train, the spawner and
+// the level through their Instance lookups, as the kinds do, and draw from
+// the scene's generator.
 #pragma once
 
 #include <vector>
@@ -65,5 +67,8 @@ int NextHourPos(const std::vector<int>& hourPosLoop, int current);
 float AimAngleDegrees(const engine::Vector3& from, const engine::Vector3& to);
 // A unit direction from `from` to `to`, or zero when they are closer than kMinDirectionLength.
 engine::Vector3 DirectionOrZero(const engine::Vector3& from, const engine::Vector3& to);
+// True while the level's train stands before a gate (false without a level):
+// the ground kinds then attack in place.
+bool IsTrainBeforeGate();
 
 }  // namespace game

@@ -8,21 +8,11 @@
 #include "engine/routine/Delayed.h"
 #include "game/audio/SoundManager.h"
 #include "game/combat/EnemyKinds.h"
-#include "game/level/LevelManager.h"
 #include "game/train/TrainController.h"
 #include "game/util/EffectPools.h"
 #include "game/util/ObjectPooling.h"
 
 namespace game {
-
-namespace {
-
-bool IsTrainBeforeGate() {
-  const LevelManager* level = LevelManager::InstanceIfAny();
-  return level != nullptr && level->isTrainMovedToBeforeGate;
-}
-
-}  // namespace
 
 void MeleeGroundEnemy::OnCreate() {
   BaseEnemy::OnCreate();

@@ -11,6 +11,7 @@
 #include "engine/ui/Renderer2D.h"
 #include "game/combat/MeleeGroundEnemy.h"
 #include "game/combat/Melee_Marrowick.h"
+#include "game/combat/RangedEnemy.h"
 #include "game/combat/RangedFlyEnemy.h"
 #include "game/combat/RangedGroundEnemy.h"
 #include "game/combat/EnemyKindsRig.h"
@@ -26,11 +27,8 @@ std::vector<std::string> OwnIds(game::BaseEnemy& e) {
   if (auto* melee = dynamic_cast<game::MeleeGroundEnemy*>(&e)) {
     return {melee->MoveToTargetId()};
   }
-  if (auto* ground = dynamic_cast<game::RangedGroundEnemy*>(&e)) {
-    return {ground->MoveId(), ground->AttackLoopId()};
-  }
-  if (auto* fly = dynamic_cast<game::RangedFlyEnemy*>(&e)) {
-    return {fly->MoveId(), fly->AttackLoopId()};
+  if (auto* ranged = dynamic_cast<game::RangedEnemy*>(&e)) {
+    return {ranged->MoveId(), ranged->AttackLoopId()};
   }
   return {};
 }

@@ -11,7 +11,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/TrackEntry.h"
 #include "game/combat/EnemyKinds.h"
-#include "game/combat/RangedFlyEnemy.h"
+#include "game/combat/RangedEnemy.h"
 #include "game/combat/RangedGroundEnemy.h"
 #include "game/combat/EnemyKindsRig.h"
 #include "game/util/RoundHalfEven.h"
@@ -35,8 +35,8 @@ engine::Vector3 ExpectedPoint(EnemyKindsRig& rig, int kind, int index) {
 }
 
 // Where the enemy stands each time a stay at a firing point begins.
-template <typename Kind>
-std::vector<engine::Vector3> StayPoints(EnemyKindsRig& rig, Kind& e, std::size_t count, double maxSeconds) {
+std::vector<engine::Vector3> StayPoints(EnemyKindsRig& rig, const game::RangedEnemy& e, std::size_t count,
+                                        double maxSeconds) {
   std::vector<engine::Vector3> out;
   bool was = e.isAttacking;
   rig.driver.StepUntil(
@@ -81,14 +81,8 @@ TEST(EnemyKindsRanged, TheCircuitStartsAtTheSpawnPointLowersAnOddOneAndGoesRound
   for (const Case& c : cases) {
     SCOPED_TRACE("kind " + std::to_string(c.kind) + " from " + std::to_string(c.spawnIndex));
     EnemyKindsRig rig([&](game::SceneData& d) { ShortCircuit(d, c.loop); });
-    std::vector<engine::Vector3> got;
-    if (c.kind == 2) {
-      auto& e = rig.Spawn<game::RangedGroundEnemy>(c.kind, c.spawnIndex);
-      got = StayPoints(rig, e, c.points.size(), 60.0);
-    } else {
-      auto& e = rig.Spawn<game::RangedFlyEnemy>(c.kind, c.spawnIndex);
-      got = StayPoints(rig, e, c.points.size(), 60.0);
-    }
+    auto& e = rig.Spawn<game::RangedEnemy>(c.kind, c.spawnIndex);
+    const std::vector<engine::Vector3> got = StayPoints(rig, e, c.points.size(), 60.0);
     ASSERT_EQ(got.size(), c.points.size());
     for (std::size_t i = 0; i < got.size(); ++i) {
       const engine::Vector3 expected = ExpectedPoint(rig, c.kind, c.points[i]);
@@ -116,10 +110,7 @@ TEST(EnemyKindsRanged, AtAFiringPointAttacksStartEveryDelayPlusTheWindUpUntilThe
         starts.push_back(rig.driver.Seconds());
       }
     });
-    auto attacking = [&] {
-      return kind == 2 ? static_cast<game::RangedGroundEnemy&>(e).isAttacking
-                       : static_cast<game::RangedFlyEnemy&>(e).isAttacking;
-    };
+    auto attacking = [&] { return static_cast<game::RangedEnemy&>(e).isAttacking; };
     // The second firing point: a whole stay, arrived at by a move of known length.
     ASSERT_TRUE(rig.driver.StepUntil(attacking, 20.0));
     ASSERT_TRUE(rig.driver.StepUntil([&] { return !attacking(); }, 5.0));
@@ -170,8 +161,7 @@ TEST(EnemyKindsRanged, AShotLeavesTheMuzzleAimedAtTheTrainWithTheEnemysDamage) {
     const std::vector<game::BaseBullet*> shots = rig.LiveBullets();
     ASSERT_EQ(shots.size(), 1u);
     const game::BaseBullet& shot = *shots.front();
-    const engine::Transform* muzzle = c.kind == 2 ? static_cast<game::RangedGroundEnemy&>(e).spawnBulletPos
-                                                  : static_cast<game::RangedFlyEnemy&>(e).spawnBulletPos;
+    const engine::Transform* muzzle = static_cast<game::RangedEnemy&>(e).spawnBulletPos;
     EXPECT_LT(engine::Vector3::Distance(shot.GetTransform().Position(), muzzle->Position()), 1e-4f);
     const float aim = engine::NormalizeAngle(game::AimAngleDegrees(e.GetTransform().Position(), rig.TrainPos()));
     EXPECT_NEAR(shot.GetTransform().EulerAngles().z, aim, 1e-2f);

@@ -37,34 +37,10 @@
 #include "game/util/EffectPools.h"
 #include "game/util/ObjectPooling.h"
 #include "support/OneTurnLevel.h"
+#include "support/ShippedGame.h"
 #include "support/ShippedScene.h"
 
 namespace testsupport {
-
-inline const engine::SkeletonLibrary& ShippedSkeletons() {
-  static const engine::SkeletonLibrary library = [] {
-    engine::SkeletonLibrary lib;
-    std::string error;
-    EXPECT_TRUE(lib.LoadFile(std::string(RAILGUARD_SOURCE_DATA_DIR) + "/skeletons.json", error)) << error;
-    return lib;
-  }();
-  return library;
-}
-
-// The four kind classes in the process-wide registry for the life of a test.
-class RegisteredEnemyKinds {
- public:
-  RegisteredEnemyKinds() {
-    game::RegisterEnemyKinds(local_);
-    for (int kind : {1, 2, 3, 5}) {
-      scoped_.emplace_back(kind, *local_.Find(kind));
-    }
-  }
-
- private:
-  game::EnemyTemplates local_;
-  std::vector<game::EnemyTemplates::Scoped> scoped_;
-};
 
 struct EnemyKindsRig {
   static constexpr int kTrainHp = 1000000;
@@ -150,7 +126,8 @@ struct EnemyKindsRig {
     return out;
   }
 
-  RegisteredEnemyKinds kinds;
+  // The four kind classes in the process-wide registry for the life of the rig.
+  ShippedEnemyKinds kinds;
   game::SceneData data;
   game::LevelData table = OneTurnLevel();
   engine::MemoryStore store;

@@ -16,7 +16,7 @@ namespace {
 using game::ExpSeed;
 using game::ExpSeedType;
 using testsupport::ExpSeedTestScene;
-using testsupport::SeedLevelTable;
+using testsupport::OneTurnLevel;
 
 float Distance(const engine::Vector3& a, const engine::Vector3& b) {
   return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z));
@@ -189,7 +189,7 @@ TEST(ExpSeedPull, AnEnemyDyingWhileTheTrainStandsLeavesItsSeedsLyingUntilThePull
           t.expSeedCount = t.kind == 1 ? 3 : 0;
         }
       },
-      SeedLevelTable(2, {{1, 1}, {3, 1}}, 3));
+      OneTurnLevel({.waves = 2, .groups = {{1, 1}, {3, 1}}, .travelSeconds = 3}));
   s.killEnemies = false;
   s.StartLevel();
   game::LevelManager& level = *s.refs.levelManager;
@@ -245,7 +245,7 @@ TEST(ExpSeedPull, TwoLevelsGainedInOnePullOfferTwoChoicesInARowButNoneInTheLastT
           t.expSeedCount = 5;
         }
       },
-      SeedLevelTable(2, {{1, 1}}, 60), "4,8,14,18,100");
+      OneTurnLevel({.waves = 2, .groups = {{1, 1}}, .travelSeconds = 60}), "4,8,14,18,100");
   s.StartLevel();
   game::LevelManager& level = *s.refs.levelManager;
   ASSERT_TRUE(s.PlayUntil([&] { return s.seeds->pullCount == 1 && s.seeds->expMoveToTrainCount == 0; }, 120.0));
@@ -268,7 +268,7 @@ TEST(ExpSeedPull, TheFirstChoiceComesOneSecondAfterTheLastArrival) {
           t.expSeedCount = 4;
         }
       },
-      SeedLevelTable(2, {{1, 1}}, 60), "1,100");
+      OneTurnLevel({.waves = 2, .groups = {{1, 1}}, .travelSeconds = 60}), "1,100");
   s.StartLevel();
   ASSERT_TRUE(s.PlayUntil([&] { return s.seeds->pullCount == 1; }, 120.0));
   ASSERT_TRUE(s.PlayUntil([&] { return s.seeds->expMoveToTrainCount == 0; }, 5.0));
@@ -288,7 +288,7 @@ TEST(ExpSeedPull, TheArrivalCountEndsThePullExactlyOnce) {
             t.expSeedCount = perEnemy;
           }
         },
-        SeedLevelTable(3, {{1, 2}}, 60));
+        OneTurnLevel({.waves = 3, .groups = {{1, 2}}, .travelSeconds = 60}));
     s.StartLevel();
     game::LevelManager& level = *s.refs.levelManager;
     ASSERT_TRUE(s.PlayUntil([&] { return s.seeds->pullCount == 1; }, 120.0)) << perEnemy;
@@ -417,7 +417,7 @@ namespace {
 // scattering its seeds, which drop, slide off and are recorded, frame after
 // frame on pools built when the level was.
 TEST(ExpSeedAllocation, FramesOfAFightScatteringSeedsAllocateNothing) {
-  ExpSeedTestScene s({}, SeedLevelTable(1, {{1, 90}}, 120));
+  ExpSeedTestScene s({}, OneTurnLevel({.groups = {{1, 90}}, .travelSeconds = 120}));
   // The death smoke is the enemies' own effect, measured with them.
   game::ObjectPooling::Instance().enemyDeathFxPooling = nullptr;
   s.StartLevel();

@@ -1,6 +1,7 @@
 // A level scene (and so the real seed pool built from its scene data) for the
 // seed tests: the shipped scene values (optionally tweaked), a small level
-// table, and an experience table of the test's choosing. Until a level is
+// table (by default one turn of one kind-1 enemy after a minute of travel),
+// and an experience table of the test's choosing. Until a level is
 // started the train stands and the background is still, so scattered seeds
 // lie where they land; StartRolling / StopRolling switch the ground's scroll.
 //
@@ -33,37 +34,15 @@
 #include "game/train/TrainExpData.h"
 #include "game/ui/SelectAbilityPopup.h"
 #include "game/util/ObjectPooling.h"
+#include "support/OneTurnLevel.h"
 #include "support/ShippedScene.h"
 #include "support/TestEnemy.h"
 
 namespace testsupport {
 
-// One level of one checkpoint: `waves` waves of one turn each, every turn
-// `perTurn` groups of (kind, count).
-inline game::LevelData SeedLevelTable(int waves, const std::vector<std::pair<int, int>>& perTurn, int travelSeconds) {
-  game::LevelData data;
-  data.levels.emplace_back();
-  game::Level level;
-  game::CheckpointStation checkpoint;
-  checkpoint.moveToCheckpointDuration = travelSeconds;
-  for (int w = 0; w < waves; ++w) {
-    game::Wave wave;
-    game::Turn turn;
-    for (const auto& [kind, count] : perTurn) {
-      turn.enemies.emplace_back(kind, count, 1.0f, 1.0f);
-    }
-    wave.turns.push_back(turn);
-    checkpoint.waves.push_back(wave);
-  }
-  level.checkpointStations.push_back(checkpoint);
-  data.levels.push_back(level);
-  data.UpdateName();
-  return data;
-}
-
 struct ExpSeedTestScene {
   explicit ExpSeedTestScene(const std::function<void(game::SceneData&)>& tweak = {},
-                            const game::LevelData& levelTable = SeedLevelTable(1, {{1, 1}}, 60),
+                            const game::LevelData& levelTable = OneTurnLevel({.travelSeconds = 60}),
                             const std::string& expInput = "100000")
       : table(levelTable) {
     data = ShippedScene();
