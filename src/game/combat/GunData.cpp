@@ -91,11 +91,7 @@ GunInfo ReadGun(const json& entry, std::size_t position, const std::string& file
     gun.type = *type;
   }
   if (position == 0) {
-    for (const auto& [key, value] : entry.items()) {
-      if (key != "type" && (key.empty() || key.front() != '_')) {
-        f.Error(key, "the None placeholder holds only its \"type\"");
-      }
-    }
+    catalogue::RejectPlaceholderFields(f, entry);
     return gun;
   }
   gun.name = ReadText(f, "name", "the gun as the shop shows it");

@@ -35,11 +35,7 @@ TrainInfo ReadTrain(const json& entry, std::size_t position, const std::string& 
     train.type = *type;
   }
   if (position == 0) {
-    for (const auto& [key, value] : entry.items()) {
-      if (key != "type" && (key.empty() || key.front() != '_')) {
-        f.Error(key, "the None placeholder holds only its \"type\"");
-      }
-    }
+    catalogue::RejectPlaceholderFields(f, entry);
     return train;
   }
   if (const auto unlock = ReadName<UnlockType>(f, "unlockType", kUnlockTypeNames, "an unlock type")) {

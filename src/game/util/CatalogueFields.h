@@ -60,6 +60,16 @@ std::optional<E> ReadIdAt(JsonFields& f, std::string_view key, const Names& name
   return id;
 }
 
+// Entry 0 of a catalogue is the None placeholder: it holds only its "type"
+// (and notes); anything else written there would never be read.
+inline void RejectPlaceholderFields(JsonFields& f, const nlohmann::json& entry) {
+  for (const auto& [key, value] : entry.items()) {
+    if (key != "type" && (key.empty() || key.front() != '_')) {
+      f.Error(key, "the None placeholder holds only its \"type\"");
+    }
+  }
+}
+
 // A text that must not be empty; empty when it could not be read.
 inline std::string ReadText(JsonFields& f, std::string_view key, std::string_view what) {
   const std::string text = f.String(key, kNotRead);
