@@ -1,54 +1,78 @@
-// The ability system: the registry of taken abilities, the rolls and the
-// effects arrive with the ability features. It already owns the continuation
-// after a choice, which the level flow depends on: 0.4 s after a choice, a
-// wave-end roll asks the game manager for the next one (or the next wave);
-// the start-of-level roll closes the popup and starts the first checkpoint,
-// at once when the level was started from the previous level's end popup,
-// otherwise once the station crew have left the train.
+// The ability manager (CONTRACT DRAFT: the abilities builder replaces this
+// comment): the catalogue and the registry of abilities taken in this level,
+// the rolls that build each three-reel offer, the choice and its 0.4 s
+// continuation, and the effect dispatcher (immediate, on hit, on death).
 #pragma once
 
+#include <array>
+#include <utility>
 #include <variant>
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "game/abilities/BouncingBullet.h"
-#include "game/abilities/Piercingshot.h"
+#include "game/abilities/Ability.h"
+#include "game/abilities/AbilityData.h"
 #include "game/core/Singleton.h"
 
 namespace game {
 
+class AbilityController;
 class BaseBullet;
 
 class AbilitesSystem : public Singleton<AbilitesSystem> {
  public:
-  // The player took an ability of the roll shown (start-of-level or wave-end).
-  void ChooseAbilityDone(bool isStartSelect);
-  // Forget the abilities chosen in the last level.
-  void ResetAbilities() {
-    chosenCount = 0;
-    onHitAbilities.clear();
-  }
-  // An enemy died at `position`: the abilities that act on deaths fire there.
-  void ExecuteEnemyWhenDeath(const engine::Vector3& position) {
-    (void)position;
-    ++enemyDeathsSeen;
-  }
+  static constexpr int kReelCount = 3;
 
-  // A train-gun bullet hit an enemy or a boss: with no on-hit ability chosen
-  // the bullet hides; otherwise each chosen on-hit ability runs on it, in the
-  // order chosen, and the bullet flies on unless one of them hides it.
+  // ---- catalogue and registry
+  // The catalogue (set before the scene's creation hooks run; OnCreate gathers abilitiesPossible).
+  AbilityData abilityData;
+  AbilityBorderData abilityBorder;
+  std::vector<Ability> abilitiesPossible;
+  // Taken abilities and their levels, in the order first taken.
+  std::vector<std::pair<AbilityType, int>> abilitiesChoosed;
+
+  void SetCatalogue(const AbilityCatalogue& catalogue);
+  void ChooseAbility(AbilityType abilityType);
+  // The taken abilities in catalogue order (the pause screen's list).
+  std::vector<Ability> GetListAbilityChoosed() const;
+  AbilityGenType AbilityGenTypeBy(AbilityType abilityType) const;
+  const Ability* GetAbilityBy(AbilityGenType gen, AbilityType abilityType) const;
+  // The level of a taken ability, 0 when not taken.
+  int AbilityLevel(AbilityType abilityType) const;
+  void ResetAbilityChoosed();
+
+  // ---- rolls
+  std::array<AbilityController*, kReelCount> scrollers{};
+  std::vector<int> defaultGens;
+  std::vector<Ability> abilitiesInRoll;
+  std::vector<Ability> oldAbilitiesInRoll;
+  std::vector<int> genPossibles;
+  float delayContinue = 0.4f;
+
+  void SetupDataScrollers(bool isStartLevel);
+  void ChooseAbilityEndWave(AbilityGenType gen, AbilityType type, const engine::Vector3& scrollPos);
+  void ClaimAllAbility();
+  void EnableButtonScroll();
+
+  // ---- effects
+  void NewAbilityExecute(AbilityType type, int level);
+  // A train-gun bullet damaged an enemy: with no on-hit ability taken it
+  // hides, else each taken on-hit ability runs on it in the order taken.
   void ExecuteBulletHitEnemy(BaseBullet& bullet);
+  // An ordinary enemy died there: each taken on-death ability shows its effect.
+  void ExecuteEnemyWhenDeath(const engine::Vector3& enemyPos);
 
-  // The on-hit abilities chosen so far, in choice order, with their parameters.
+  // TRANSITIONAL (the abilities builder removes it): the old on-hit list some combat tests fill.
   using OnHitAbility = std::variant<BouncingBullet, Piercingshot>;
   std::vector<OnHitAbility> onHitAbilities;
 
-  float delayContinue = 0.4f;
-  int chosenCount = 0;
-  int enemyDeathsSeen = 0;
+ protected:
+  void OnCreate() override;
 
  private:
-  void Continuation(bool isStartSelect);
+  void Continuation();
+
+  bool isStartLevel = false;
 };
 
 }  // namespace game

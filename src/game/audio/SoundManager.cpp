@@ -23,3 +23,13 @@ bool SoundManager::PlaySingleSound(SingleSound& sound) {
 }
 
 }  // namespace game
+
+namespace game {
+
+// STUB until the sound feature gives the manager real sources.
+engine::AudioSource* SoundManager::PlayKeep(SingleSoundFx id) {
+  PlaySingleSoundFx(id, false);
+  return nullptr;
+}
+
+}  // namespace game

@@ -10,6 +10,10 @@
 #include "game/audio/SingleSoundFx.h"
 #include "game/core/Singleton.h"
 
+namespace engine {
+class AudioSource;
+}
+
 namespace game {
 
 class SoundManager : public engine::Component {
@@ -18,6 +22,9 @@ class SoundManager : public engine::Component {
 
   // Returns whether the effect played.
   bool PlaySingleSoundFx(SingleSoundFx id, bool isVibrate);
+  // Plays the effect and hands back the source that plays it, so the caller
+  // can fade or stop it (the slot machine's roll sound); nullptr when it did not play.
+  engine::AudioSource* PlayKeep(SingleSoundFx id);
   // A record held by the caller (a gun's shot): played unless it may not
   // overlap itself and its delay since the last start has not passed.
   bool PlaySingleSound(SingleSound& sound);

@@ -112,7 +112,7 @@ int GameManager::ValidItemId(int id, int tableCount, const char* key, const char
 }
 
 void GameManager::ResetState() {
-  AbilitesSystem::Instance().ResetAbilities();
+  AbilitesSystem::Instance().ResetAbilityChoosed();
   currentTrainIndex = ValidItemId(ReadItemId(SavedKeyName::CurrentTrain), trainData != nullptr ? trainData->Count() : -1,
                                   SavedKeyName::CurrentTrain, "train");
   TrainController* train = TrainController::InstanceIfAny();

@@ -10,6 +10,7 @@ void SelectAbilityPopup::Show(bool isStart, int levelTrainIncreased) {
   isStartSelect = isStart;
   remaining = levelTrainIncreased;
   ++shownCount;
+  AbilitesSystem::Instance().SetupDataScrollers(isStart);
 }
 
 void SelectAbilityPopup::Close() { isShowing = false; }
@@ -21,7 +22,7 @@ void SelectAbilityPopup::Choose() {
     return;
   }
   isChosen = true;
-  AbilitesSystem::Instance().ChooseAbilityDone(isStartSelect);
+  AbilitesSystem::Instance().ChooseAbilityEndWave(AbilityGenType::Bullets, AbilityType::Multishot, {});
 }
 
 }  // namespace game
