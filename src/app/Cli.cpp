@@ -11,6 +11,7 @@
 
 #include "app/DataCheck.h"
 #include "app/Sim.h"
+#include "app/desktop/DesktopApp.h"
 #include "engine/platform/HttpRemoteConfigClient.h"
 #include "engine/core/Log.h"
 #include "game/core/GameData.h"
@@ -57,12 +58,6 @@ std::string ValidatePaths(const Options& o) {
   return {};
 }
 
-int NotBuiltYet(const char* what, std::ostream& err) {
-  err << "railguard: " << what << " is not built yet in this version; "
-      << "`railguard check-data` and `railguard --help` work.\n";
-  return kExitInternal;
-}
-
 // The game's tables are read at start-up, all of them, before anything runs:
 // a table the game would refuse stops it here with the file, line and field.
 bool LoadStartupTables(const Options& o, game::GameData& tables, std::ostream& err) {
@@ -74,12 +69,12 @@ bool LoadStartupTables(const Options& o, game::GameData& tables, std::ostream& e
   return true;
 }
 
-int RunPlay(const Options& o, std::ostream&, std::ostream& err) {
+int RunPlay(const Options& o, std::ostream& out, std::ostream& err) {
   game::GameData tables;
   if (!LoadStartupTables(o, tables, err)) {
     return kExitBadInput;
   }
-  return NotBuiltYet("the desktop game (play)", err);
+  return RunPlayCommand(o, tables, out, err);
 }
 
 int RunSim(const Options& o, std::ostream& out, std::ostream& err) {

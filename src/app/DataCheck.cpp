@@ -13,8 +13,11 @@
 #include <vector>
 
 #include "app/Cli.h"
+#include "app/desktop/Looks.h"
 #include "engine/anim/SkeletonLibrary.h"
 #include "engine/core/DataFile.h"
+#include "game/abilities/AbilityData.h"
+#include "game/audio/SoundSceneValues.h"
 #include "game/core/GameData.h"
 #include "game/core/SceneData.h"
 #include "game/level/LevelTables.h"
@@ -194,6 +197,49 @@ bool CheckRemoteConfig(const DataCheckContext& context, std::ostream& out, std::
   return true;
 }
 
+bool CheckAbilities(const DataCheckContext& context, std::ostream& out, std::ostream& err) {
+  game::AbilityCatalogue catalogue;
+  std::string error;
+  if (!catalogue.LoadFromFile((fs::path(context.dataDir) / game::kAbilityFileName).string(), error)) {
+    err << error;
+    if (!error.empty() && error.back() != '\n') {
+      err << "\n";
+    }
+    return false;
+  }
+  out << catalogue.Describe() << "\n";
+  return true;
+}
+
+bool CheckSounds(const DataCheckContext& context, std::ostream& out, std::ostream& err) {
+  game::SoundSceneValues sounds;
+  std::string error;
+  if (!sounds.LoadFromFile((fs::path(context.dataDir) / game::kSoundsFileName).string(), error)) {
+    err << error;
+    if (!error.empty() && error.back() != '\n') {
+      err << "\n";
+    }
+    return false;
+  }
+  out << game::kSoundsFileName << ": settings for " << game::kSingleSoundFxCount << " sounds\n";
+  return true;
+}
+
+// The window's look of every sprite, skeleton and effect.
+bool CheckLooks(const DataCheckContext& context, std::ostream& out, std::ostream& err) {
+  Looks looks;
+  std::string error;
+  if (!looks.Load(context.dataDir, &error)) {
+    err << error;
+    if (!error.empty() && error.back() != '\n') {
+      err << "\n";
+    }
+    return false;
+  }
+  out << kLooksFileName << ": " << looks.Count() << " looks\n";
+  return true;
+}
+
 // The tables against each other, when both can be read (one that cannot has
 // already said why): the same cross rules the start-up holds them to, with
 // the level table's lines in the messages.
@@ -239,8 +285,8 @@ bool CheckTablesTogether(const DataCheckContext& context, std::ostream& out, std
 }  // namespace
 
 const std::vector<TypedTableCheck>& TypedTableChecks() {
-  // Later typed tables (abilities, rewards...) plug in here; until then they
-  // get the generic check below.
+  // Later typed tables (rewards...) plug in here; until then they get the
+  // generic check below.
   static const std::vector<TypedTableCheck> checks = {
       {{std::string(game::kLevelCsvFileName), std::string(game::kBossFileName), std::string(game::kMapFileName)},
        &CheckLevelTables},
@@ -249,6 +295,9 @@ const std::vector<TypedTableCheck>& TypedTableChecks() {
       {{std::string(game::kGunFileName)}, &CheckGuns},
       {{std::string(game::kTrainFileName)}, &CheckTrains},
       {{std::string(game::kRemoteConfigFileName)}, &CheckRemoteConfig},
+      {{std::string(game::kAbilityFileName)}, &CheckAbilities},
+      {{std::string(game::kSoundsFileName)}, &CheckSounds},
+      {{std::string(kLooksFileName)}, &CheckLooks},
       {{}, &CheckTablesTogether},  // reads only files claimed above
   };
   return checks;

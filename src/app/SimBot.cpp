@@ -3,10 +3,14 @@
 #include <array>
 
 #include "engine/core/Scene.h"
+#include "engine/ui/UiButton.h"
 #include "game/abilities/AbilityGiftEndCheckpoint.h"
+#include "game/abilities/AbilityType.h"
 #include "game/core/GameManager.h"
 #include "game/level/LevelManager.h"
 #include "game/services/AnalyticsEvents.h"
+#include "game/train/TrainController.h"
+#include "game/ui/AbilityController.h"
 #include "game/ui/SelectAbilityPopup.h"
 #include "game/ui/UiManager.h"
 
@@ -42,9 +46,16 @@ int SimBot::Preference(std::string_view abilityName) {
   return 0;
 }
 
-std::size_t SimBot::PickOffer(std::span<const std::string_view> offers) const {
+std::size_t SimBot::PickOffer(std::span<const std::string_view> offers, float percentHp) const {
   if (kind_ == SimBotKind::Idle) {
     return 0;
+  }
+  if (percentHp < kHealBelowPercentHp) {
+    for (std::size_t i = 0; i < offers.size(); ++i) {
+      if (offers[i] == "Heal") {
+        return i;
+      }
+    }
   }
   std::size_t best = 0;
   for (std::size_t i = 1; i < offers.size(); ++i) {
@@ -70,16 +81,35 @@ void SimBot::BeforeFrame() {
   if (scene_.uiManager != nullptr && scene_.uiManager->revivePopupShown > revivalsAnswered_) {
     AnswerRevival();
   }
-  game::SelectAbilityPopup* popup = scene_.selectAbilityPopup;
-  // One press per opening: the popup stays up a moment after the choice.
-  if (popup != nullptr && popup->IsShowing() && popup->ShownCount() != answeredRoll_) {
-    answeredRoll_ = popup->ShownCount();
-    // A roll of one unnamed offer: PickOffer has nothing to choose between.
-    popup->Choose();
-    ++choicesTaken_;
-  }
+  AnswerAbilityRoll();
   if (scene_.abilityGift != nullptr && scene_.abilityGift->IsShowing()) {
     scene_.abilityGift->NextCheckpoint();
+  }
+}
+
+void SimBot::AnswerAbilityRoll() {
+  game::SelectAbilityPopup* popup = scene_.selectAbilityPopup;
+  // One press per opening: the popup stays up a moment after the choice.
+  if (popup == nullptr || !popup->IsShowing() || popup->ShownCount() == answeredRoll_) {
+    return;
+  }
+  std::array<std::string_view, 3> offers{};
+  for (std::size_t i = 0; i < offers.size(); ++i) {
+    const game::AbilityController* reel = popup->scrollers[i];
+    if (reel == nullptr || reel->selectAbilityRepresentButton == nullptr ||
+        !reel->selectAbilityRepresentButton->IsInteractable()) {
+      return;  // still spinning
+    }
+    offers[i] = game::AbilityTypeName(reel->currentAbility.abilityType);
+  }
+  const float percentHp = scene_.train != nullptr ? scene_.train->PercentHp() : 1.0f;
+  const std::size_t pick = PickOffer(offers, percentHp);
+  const game::AbilityController& reel = *popup->scrollers[pick];
+  const std::string taken(game::AbilityTypeName(reel.currentAbility.abilityType));
+  if (reel.selectAbilityRepresentButton->Click()) {
+    answeredRoll_ = popup->ShownCount();
+    abilitiesTaken_.push_back(taken);
+    ++choicesTaken_;
   }
 }
 

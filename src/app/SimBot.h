@@ -1,23 +1,26 @@
 // The simulator's player: answers whatever the level puts in front of it,
-// through the objects a player's presses reach (popup operations, the
+// through the objects a player's presses reach (the popup's buttons, the
 // auto-aim toggle), never by writing game state.
 //
 //   smart  switches on the game's auto-aim aid (the gun turns to a live enemy
-//          every frame), takes every ability choice as it lands (by the
-//          order of Preference once a roll shows abilities), accepts the
-//          revival and leaves every station interlude;
+//          every frame), accepts the revival, leaves every station interlude,
+//          and takes from each ability roll, once the reels have stopped:
+//          Heal when the train is below half its hit points and a reel shows
+//          it, else the reel whose ability ranks highest by Preference
+//          (damage and fire rate, then more bullets, then the rest);
 //   idle   never aims (the gun stays at its rest angle), takes the first
-//          offer, declines the revival and leaves every interlude.
+//          reel's ability, declines the revival and leaves every interlude.
+//
+// An ability roll is answered like a player would: the bot waits until the
+// popup shows and all three choose buttons are on (they come on when the
+// last reel has stopped), then clicks the chosen reel's button and records
+// the type name of the ability that reel stopped on (AbilitiesTaken, the
+// report's "abilities", in order). It never uses claim-all.
 //
 // Neither bot draws random numbers: everything it does follows from what the
 // scene shows, so a seed alone decides the run.
 //
-// The ability popup does not show named abilities yet: its one offer is
-// taken with Choose, and no name is recorded. Once a roll shows abilities,
-// the popup's offers go through PickOffer and the name taken is recorded in
-// AbilitiesTaken (the report's "abilities").
-//
-// The revival popup is not built yet either: the screen manager counts its
+// The revival popup is not built yet: the screen manager counts its
 // openings. The bot answers each new opening with the calls the popup's two
 // buttons make (a watched video: RevivalSuccess and the revival events; the
 // close button: time back to 1 and the lose form of the level-end popup);
@@ -54,8 +57,12 @@ class SimBot {
   // Answers what is open: called before every frame.
   void BeforeFrame();
 
-  // The offer it takes from a roll (an index into `offers`, 0 when empty).
-  std::size_t PickOffer(std::span<const std::string_view> offers) const;
+  // Below this share of its hit points the smart bot takes Heal when offered.
+  static constexpr float kHealBelowPercentHp = 0.5f;
+
+  // The offer it takes from a roll (an index into `offers`, type names, 0 when
+  // empty), with the train at percentHp of its hit points.
+  std::size_t PickOffer(std::span<const std::string_view> offers, float percentHp = 1.0f) const;
 
   // This level's answers.
   const std::vector<std::string>& AbilitiesTaken() const { return abilitiesTaken_; }
@@ -64,6 +71,7 @@ class SimBot {
 
  private:
   void AnswerRevival();
+  void AnswerAbilityRoll();
 
   SimBotKind kind_;
   game::LevelScene scene_;

@@ -70,13 +70,6 @@ TEST(CliTest, BadArgumentsExitWithStatusTwoAndNameTheProblem) {
   }
 }
 
-TEST(CliTest, CommandsNotYetBuiltSaySoInsteadOfPretending) {
-  const Result r = RunCli({"play"});
-  EXPECT_EQ(r.status, kExitInternal);
-  EXPECT_TRUE(r.out.empty()) << "no report may be printed for a run that did not happen";
-  EXPECT_NE(r.err.find("not built yet"), std::string::npos);
-}
-
 TEST(CliTest, StartUpRefusesABrokenLevelTableBeforeRunning) {
   TempDir dir;
   dir.Write("LD.csv", "h\nh\nh\nL1,C1,W1,T1,,,,1,x3,1,1,,,30\n");

@@ -5,6 +5,7 @@
 #include "app/SimBot.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <functional>
@@ -16,6 +17,7 @@
 #include "engine/core/Scene.h"
 #include "engine/store/MemoryStore.h"
 #include "game/abilities/AbilityGiftEndCheckpoint.h"
+#include "game/abilities/AbilityType.h"
 #include "game/combat/BaseEnemy.h"
 #include "game/combat/BaseGun.h"
 #include "game/combat/EnemyPooling.h"
@@ -27,8 +29,11 @@
 #include "game/level/LevelScene.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/train/TrainController.h"
+#include "game/ui/AbilityController.h"
+#include "game/ui/AbilityPopupFlowRig.h"
 #include "game/ui/SelectAbilityPopup.h"
 #include "game/ui/UiManager.h"
+#include "support/CommandLineRun.h"
 #include "support/OneTurnLevel.h"
 #include "support/ShippedGame.h"
 #include "support/TestEnemy.h"
@@ -45,7 +50,8 @@ struct BotRig {
     // The shipped tables, for the scene's values and the train and gun catalogues.
     const game::GameData& data = testsupport::ShippedGameData();
     refs = game::BuildLevelScene(scene, store, table, nullptr, &data.scene, nullptr, &data.skeletons,
-                                 game::LevelSceneCatalogues{&data.guns.gunData, &data.trains, &data.remoteConfig});
+                                 game::LevelSceneCatalogues{&data.guns.gunData, &data.trains, &data.remoteConfig, &data.abilities});
+    testsupport::WireAbilityPopup(scene, refs, data);
     bot.BeginLevel(refs);
     refs.levelManager->SetupNewLevel();
     refs.levelManager->StartLevel();
@@ -115,9 +121,20 @@ TEST(SimBot, EitherBotCarriesALevelThroughItsChoicesAndInterludesToTheWin) {
     BotRig rig(kind, 3);
     ASSERT_TRUE(rig.PlayUntil([&] { return rig.refs.uiManager->winPopupShown > 0; }, 300.0));
     EXPECT_EQ(rig.refs.levelManager->winCount, 1);
-    // One press per opening of the popup, never more.
+    // One press per opening of the popup, never more, each taking the ability its reel showed.
     EXPECT_EQ(rig.bot.ChoicesTaken(), rig.refs.selectAbilityPopup->ShownCount());
     EXPECT_GE(rig.bot.ChoicesTaken(), 1);
+    ASSERT_EQ(rig.bot.AbilitiesTaken().size(), static_cast<std::size_t>(rig.bot.ChoicesTaken()));
+    int levels = 0;
+    for (const auto& [type, level] : game::AbilitesSystem::Instance().abilitiesChoosed) {
+      levels += level;
+    }
+    EXPECT_EQ(levels, rig.bot.ChoicesTaken());
+    for (const std::string& name : rig.bot.AbilitiesTaken()) {
+      const auto type = game::AbilityTypeByName(name);
+      ASSERT_TRUE(type.has_value()) << name;
+      EXPECT_GE(game::AbilitesSystem::Instance().AbilityLevel(*type), 1) << name;
+    }
     const std::vector<std::string> events = rig.EventNames();
     // Both interludes were left: the train set off for checkpoints 2 and 3.
     EXPECT_NE(std::find(events.begin(), events.end(), "LV_NEXT__1"), events.end());
@@ -174,27 +191,99 @@ TEST(SimBot, TheIdleBotDeclinesTheRevivalAndTheLevelIsLost) {
 TEST(SimBot, RanksARollsOffersTheWayAPlayerWould) {
   struct Case {
     std::vector<std::string_view> offers;
+    float percentHp;
     std::size_t smart;
   };
   const Case cases[] = {
-      {{"Heal", "AttackBoost", "HpBoost"}, 1},
-      {{"DeathBomb", "Multishot", "AttackSpeedBoost"}, 2},
-      {{"DouBullet", "Multishot"}, 1},
-      {{"Piercingshot", "CriticalMaster"}, 1},
-      {{"Heal", "Heal"}, 0},                 // a tie keeps the earlier reel
-      {{"SomethingNew", "Heal"}, 1},         // unknown names come last
-      {{"AttackBoost"}, 0},
-      {{}, 0},
+      {{"Heal", "AttackBoost", "HpBoost"}, 1.0f, 1},
+      {{"DeathBomb", "Multishot", "AttackSpeedBoost"}, 1.0f, 2},
+      {{"DouBullet", "Multishot"}, 1.0f, 1},
+      {{"Piercingshot", "CriticalMaster"}, 1.0f, 1},
+      {{"Heal", "Heal"}, 1.0f, 0},                 // a tie keeps the earlier reel
+      {{"SomethingNew", "Heal"}, 1.0f, 1},         // unknown names come last
+      {{"AttackBoost"}, 1.0f, 0},
+      {{}, 1.0f, 0},
+      // A train below half its hit points takes the heal over anything else ...
+      {{"AttackBoost", "Multishot", "Heal"}, 0.49f, 2},
+      // ... but not at half or above, and not when no reel shows one.
+      {{"AttackBoost", "Multishot", "Heal"}, 0.5f, 0},
+      {{"HpBoost", "Multishot", "AttackSpeedBoost"}, 0.1f, 2},
   };
   const SimBot smart(SimBotKind::Smart);
   const SimBot idle(SimBotKind::Idle);
   for (const Case& c : cases) {
-    EXPECT_EQ(smart.PickOffer(c.offers), c.smart) << (c.offers.empty() ? "" : c.offers[0]);
-    EXPECT_EQ(idle.PickOffer(c.offers), 0u);
+    SCOPED_TRACE(c.offers.empty() ? std::string("no offers") : std::string(c.offers[0]));
+    EXPECT_EQ(smart.PickOffer(c.offers, c.percentHp), c.smart);
+    EXPECT_EQ(idle.PickOffer(c.offers, c.percentHp), 0u);
   }
   EXPECT_GT(SimBot::Preference("AttackBoost"), SimBot::Preference("AttackSpeedBoost"));
   EXPECT_GT(SimBot::Preference("AttackSpeedBoost"), SimBot::Preference("Heal"));
   EXPECT_EQ(SimBot::Preference("NoSuchAbility"), 0);
+}
+
+TEST(SimBot, WaitsForTheReelsToStopThenTakesTheReelItPrefers) {
+  for (const SimBotKind kind : {SimBotKind::Smart, SimBotKind::Idle}) {
+    SCOPED_TRACE(kind == SimBotKind::Smart ? "smart" : "idle");
+    BotRig rig(kind);
+    game::SelectAbilityPopup& popup = *rig.refs.selectAbilityPopup;
+    ASSERT_TRUE(rig.PlayUntil([&] { return popup.IsShowing(); }, 5.0, false));
+    // Spinning: the bot looks, but has nothing to press yet.
+    rig.Frame(false);
+    EXPECT_EQ(rig.bot.ChoicesTaken(), 0);
+    auto buttonsOn = [&] {
+      for (const game::AbilityController* reel : popup.scrollers) {
+        if (!reel->selectAbilityRepresentButton->IsInteractable()) {
+          return false;
+        }
+      }
+      return true;
+    };
+    while (!buttonsOn()) {
+      rig.driver.Step();  // the bot is not asked while the reels spin
+      ASSERT_LT(rig.driver.Seconds(), 15.0);
+    }
+    std::vector<std::string_view> offers;
+    for (const game::AbilityController* reel : popup.scrollers) {
+      offers.push_back(game::AbilityTypeName(reel->currentAbility.abilityType));
+    }
+    const std::size_t expected = rig.bot.PickOffer(offers, rig.refs.train->PercentHp());
+    rig.Frame(false);
+    ASSERT_EQ(rig.bot.ChoicesTaken(), 1);
+    EXPECT_EQ(rig.bot.AbilitiesTaken(), std::vector<std::string>{std::string(offers[expected])});
+    if (kind == SimBotKind::Idle) {
+      EXPECT_EQ(expected, 0u);
+    }
+  }
+}
+
+TEST(SimBot, ASimulatedLevelReportsTheAbilitiesEachBotTook) {
+  {
+    // The simulator plays the level scene the game builds; it needs the ability popup in it.
+    engine::MemoryStore store;
+    engine::Scene scene;
+    const game::LevelScene refs = game::BuildLevelScene(scene, store, testsupport::ShippedGameData());
+    if (refs.selectAbilityPopup == nullptr || refs.selectAbilityPopup->scrollers[0] == nullptr) {
+      GTEST_SKIP() << "the level scene does not build the ability popup yet";
+    }
+  }
+  for (const char* bot : {"smart", "idle"}) {
+    SCOPED_TRACE(bot);
+    const testsupport::CommandLineResult r =
+        testsupport::RunCli({"sim", "--store", ":memory:", "--quiet", "--level", "1", "--bot", bot, "--seed", "3"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const nlohmann::json report = nlohmann::json::parse(r.out);
+    const nlohmann::json& abilities = report.at("levels").at(0).at("abilities");
+    ASSERT_TRUE(abilities.is_array());
+    // A new player's level 1 opens with the tutorial, not a choice: one choice per train level gained,
+    // and the smart bot, which fights, gains some.
+    EXPECT_LE(abilities.size(), static_cast<std::size_t>(report["levels"][0]["trainLevel"].get<int>() - 1));
+    if (std::string_view(bot) == "smart") {
+      EXPECT_GE(abilities.size(), 1u);
+    }
+    for (const auto& name : abilities) {
+      EXPECT_TRUE(game::AbilityTypeByName(name.get<std::string>()).has_value()) << name;
+    }
+  }
 }
 
 }  // namespace

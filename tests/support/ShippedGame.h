@@ -10,7 +10,10 @@
 #include <string>
 
 #include "game/combat/ShippedEnemyKinds.h"
+#include "engine/core/HeadlessDriver.h"
 #include "game/core/GameData.h"
+#include "game/level/LevelScene.h"
+#include "game/ui/SelectAbilityPopup.h"
 
 namespace testsupport {
 
@@ -27,5 +30,27 @@ inline const game::GameData& ShippedGameData() {
 inline const engine::SkeletonLibrary& ShippedSkeletons() { return ShippedGameData().skeletons; }
 
 using ShippedEnemyKinds = game::ShippedEnemyKinds;
+
+// Catalogues for a level scene built from test tables, with the shipped
+// abilities so that every roll has something to offer.
+inline game::LevelSceneCatalogues WithShippedAbilities(game::LevelSceneCatalogues catalogues = {}) {
+  catalogues.abilities = &ShippedGameData().abilities;
+  return catalogues;
+}
+
+// Steps until the open ability roll's reels have stopped and a tap on `reel`
+// takes its ability, as a player waits for the slot machine; false when no
+// tap took within `seconds`.
+inline bool ChooseWhenReelsStop(engine::HeadlessDriver& driver, game::SelectAbilityPopup& popup, int reel = 0,
+                                double seconds = 10.0) {
+  const double end = driver.Seconds() + seconds;
+  while (driver.Seconds() < end) {
+    if (popup.IsShowing() && popup.Choose(reel)) {
+      return true;
+    }
+    driver.Step();
+  }
+  return false;
+}
 
 }  // namespace testsupport

@@ -1,14 +1,18 @@
-// The ability effect objects by AbilityFxType (CONTRACT DRAFT: the effects
-// builder replaces this comment and the stub .cpp).
+// The ability effect objects by AbilityFxType (ObjectPooling's
+// abilitiesFxPooling): one template per type, one AbilityActivePooling per
+// type shown so far. An index with no template shows nothing and builds no
+// sub-pool; an on-death ability finds its effect by the type of its name.
 #pragma once
 
-#include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "game/abilities/AbilityActivePooling.h"
 #include "game/abilities/AbilityFxType.h"
+#include "game/abilities/BaseFx.h"
+#include "game/util/GenericNestedPooling.h"
 
 namespace game {
 
-class AbilitiesFxPooling : public engine::Component {
+class AbilitiesFxPooling : public GenericNestedPooling<BaseFx, AbilityActivePooling> {
  public:
   // When a template exists for the index: a copy there, its effect played,
   // back to the pool after the effect's duration. Otherwise nothing.

@@ -11,6 +11,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/abilities/AbilityFxObjects.h"
 #include "game/combat/BaseBullet.h"
 #include "game/combat/BazookaBullet.h"
 #include "game/combat/Bullet.h"
@@ -102,7 +103,8 @@ void BuildEffect(engine::SceneObject& root, float duration) {
 template <typename Pool, int N>
 Pool& MakeEffectPool(engine::Scene& scene, const char* objectName, std::string_view prefix,
                      std::string_view (*nameOf)(int), const EffectSlots<N>& slots, std::size_t slotCount,
-                     int copiesMadeInAdvance) {
+                     int copiesMadeInAdvance, int explosionSlot = -1,
+                     const ExplosionFxValues* explosion = nullptr) {
   Pool& pool = scene.CreateObject(objectName).AddComponent<Pool>();
   pool.miniTemplates.assign(slotCount, nullptr);
   for (std::size_t i = 0; i < slotCount && i < static_cast<std::size_t>(N); ++i) {
@@ -110,7 +112,15 @@ Pool& MakeEffectPool(engine::Scene& scene, const char* objectName, std::string_v
       continue;
     }
     std::string name = std::string(prefix) + std::string(nameOf(static_cast<int>(i)));
-    scene.Prefabs().Register(name, [duration = *slots[i]](engine::SceneObject& root) { BuildEffect(root, duration); });
+    // The slot whose effect is also an explosion (the grenade's impact) carries its damage circle.
+    const bool explodes = explosion != nullptr && static_cast<int>(i) == explosionSlot;
+    scene.Prefabs().Register(name, [duration = *slots[i], explodes,
+                                    blast = explodes ? *explosion : ExplosionFxValues{}](engine::SceneObject& root) {
+      BuildEffect(root, duration);
+      if (explodes) {
+        AddGrenadeImpactFx(root, blast);
+      }
+    });
     pool.miniTemplates[i] = scene.Prefabs().Find(name);
     // Made half a second in, outside the scene's build, so each copy is a
     // finished object before it hides.
@@ -161,8 +171,10 @@ BulletObjects BuildBulletObjects(engine::Scene& scene, const SceneData& sceneDat
       scene, "PlayerImpactPooling", "PlayerImpact_", GunName, fx.playerImpact, gunSlots, fx.copiesMadeInAdvance);
   out.impostorMuzzlePooling = &MakeEffectPool<MultiEffectFxPooling, kImpostorGunTypeCount>(
       scene, "ImpostorMuzzlePooling", "ImpostorMuzzle_", ImpostorName, fx.impostorMuzzle, kImpostorGunTypeCount, fx.copiesMadeInAdvance);
+  const GrenadeImpactSceneValues& grenade = sceneData.abilityFx.grenadeImpact;
   out.impostorImpactPooling = &MakeEffectPool<MultiEffectFxPooling, kImpostorGunTypeCount>(
-      scene, "ImpostorImpactPooling", "ImpostorImpact_", ImpostorName, fx.impostorImpact, kImpostorGunTypeCount, fx.copiesMadeInAdvance);
+      scene, "ImpostorImpactPooling", "ImpostorImpact_", ImpostorName, fx.impostorImpact, kImpostorGunTypeCount, fx.copiesMadeInAdvance,
+      grenade.carrier.has_value() ? static_cast<int>(*grenade.carrier) : -1, &grenade.explosion);
   out.enemyImpactFxPooling = &MakeEffectPool<MultiEffectFxPooling, kEnemyBulletFxCount>(
       scene, "EnemyImpactFxPooling", "EnemyImpact_", EnemyBulletFxName, fx.enemyImpact, kEnemyBulletFxCount, fx.copiesMadeInAdvance);
   out.enemyMeleeAttackFxPooling = &MakeEffectPool<MultiEffectFxPooling, kEnemyMeleeAttackFxCount>(

@@ -11,6 +11,8 @@ class Driver : public engine::Component {
  public:
   static Driver* Instance() { return SelfInstance<Driver>::Get(); }
 
+  int grenadeDamage = 0;  // what one grenade's explosion is worth
+
  protected:
   void OnCreate() override { SelfInstance<Driver>::Set(this); }
   void OnDestroy() override { SelfInstance<Driver>::ClearIf(this); }

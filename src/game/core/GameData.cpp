@@ -136,6 +136,12 @@ bool LoadGameData(const std::string& dataDir, const std::string& levelCsvOverrid
   for (const std::string& e : trains.errors) {
     AddProblem(problems, e);
   }
+  if (!read.abilities.LoadFromFile(dataDir + "/" + std::string(kAbilityFileName), problem)) {
+    AddProblem(problems, problem);
+  }
+  if (!read.sounds.LoadFromFile(dataDir + "/" + std::string(kSoundsFileName), problem)) {
+    AddProblem(problems, problem);
+  }
   RemoteConfigDefaultsLoad remote = LoadRemoteConfigDefaults(dataDir + "/" + kRemoteConfigFileName);
   for (const std::string& e : remote.errors) {
     AddProblem(problems, e);

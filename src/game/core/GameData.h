@@ -1,7 +1,8 @@
 // Every table the game reads at start-up, loaded together: the level, boss
 // and map tables, the scene's values, the skeletons' animations, and the gun
-// and train catalogues (which refer to the skeletons), and the remote
-// configuration's built-in defaults. All or nothing: on any problem the
+// and train catalogues (which refer to the skeletons), the ability
+// catalogue, the sounds' settings, and the remote configuration's built-in
+// defaults. All or nothing: on any problem the
 // caller's copy is untouched and the message names file, line or entry, and
 // field. The desktop game, the simulator and check-data load through here.
 //
@@ -16,6 +17,8 @@
 #include <vector>
 
 #include "engine/anim/SkeletonLibrary.h"
+#include "game/abilities/AbilityData.h"
+#include "game/audio/SoundSceneValues.h"
 #include "game/combat/GunData.h"
 #include "game/core/SceneData.h"
 #include "game/level/LevelTables.h"
@@ -31,6 +34,8 @@ struct GameData {
   GunCatalogue guns;
   TrainCatalogue trains;
   RemoteConfigDefaults remoteConfig;
+  AbilityCatalogue abilities;
+  SoundSceneValues sounds;
 };
 
 inline constexpr const char* kSkeletonFileName = "skeletons.json";

@@ -137,7 +137,7 @@ void GameManager::ResetState() {
 void GameManager::StartGame() {
   coinLostInLevel = 0;
   if (SoundManager* sounds = SoundManager::Instance()) {
-    sounds->PlayInGameMusic();
+    sounds->ChangeHomeToInGame();
   }
   ResetState();
   SetIsPauseGame(false);

@@ -302,6 +302,8 @@ bool SceneData::LoadFromJson(std::string_view jsonText, std::string_view fileNam
   ReadGunSceneValues(root, errors, read.gun);
   ReadBulletSceneValues(root, errors, read.bullets);
   ReadExpSceneValues(root, errors, read.exps);
+  ReadAbilityFxSceneValues(root, errors, read.abilityFx);
+  ReadAbilityPopupSceneValues(root, errors, read.abilityPopup);
 
   root.RejectUnknown();
   if (!errors.empty()) {
@@ -372,6 +374,8 @@ std::vector<std::string> SceneData::CheckSkeletons(const engine::SkeletonLibrary
   CheckGunSceneSkeletons(gun, skeletons, problems);
   CheckBulletSceneSkeletons(bullets, skeletons, problems);
   CheckExpSceneSkeletons(exps, skeletons, problems);
+  CheckAbilityFxSceneValuesSkeletons(abilityFx, skeletons, problems);
+  CheckAbilityPopupSceneValuesSkeletons(abilityPopup, skeletons, problems);
   return problems;
 }
 

@@ -12,11 +12,13 @@
 #include <string_view>
 #include <vector>
 
+#include "game/abilities/AbilityFxSceneValues.h"
 #include "game/combat/BulletSceneValues.h"
 #include "game/combat/EnemyKindSceneValues.h"
 #include "game/combat/GunSceneValues.h"
 #include "game/train/ExpSceneValues.h"
 #include "game/train/TrainSceneValues.h"
+#include "game/ui/AbilityPopupSceneValues.h"
 #include "engine/core/Math.h"
 #include "game/train/ExpSeedType.h"
 
@@ -120,6 +122,8 @@ struct SceneData {
   GunSceneValues gun;
   BulletSceneValues bullets;
   ExpSceneValues exps;
+  AbilityFxSceneValues abilityFx;
+  AbilityPopupSceneValues abilityPopup;
 
   // The template of an enemy kind, or null.
   const EnemyTemplateSceneData* FindEnemy(int kind) const;

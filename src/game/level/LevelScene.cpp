@@ -8,10 +8,13 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Camera2D.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/platform/PlatformServices.h"
 #include "game/abilities/AbilitesSystem.h"
+#include "game/abilities/AbilityFxObjects.h"
 #include "game/abilities/AbilityGiftEndCheckpoint.h"
 #include "game/audio/SoundManager.h"
+#include "game/audio/SoundObjects.h"
 #include "game/combat/BulletObjects.h"
 #include "game/combat/Gun.h"
 #include "game/combat/GunBuilder.h"
@@ -41,6 +44,7 @@
 #include "game/ui/SelectAbilityPopup.h"
 #include "game/ui/TrainProcessUi.h"
 #include "game/ui/TrainWaveProcess.h"
+#include "game/ui/AbilityPopupBuilder.h"
 #include "game/ui/AimJoystick.h"
 #include "game/ui/UiManager.h"
 #include "game/util/ObjectPooling.h"
@@ -150,10 +154,15 @@ LevelScene BuildLevelScene(engine::Scene& scene, engine::KeyValueStore& store, c
   canvas.SetReferenceResolution(values.camera.referenceResolution.XY());
   canvas.SetMatchWidthOrHeight(values.camera.matchWidthOrHeight);
   out.uiManager = &ui.AddComponent<UiManager>();
-  out.selectAbilityPopup = &scene.CreateObject("SelectAbilityPopup", &ui).AddComponent<SelectAbilityPopup>();
+  const AbilityPopupObjects abilityPopup = BuildSelectAbilityPopup(scene, ui, values.abilityPopup);
+  out.selectAbilityPopup = abilityPopup.popup;
+  out.abilityList = abilityPopup.abilityList;
   out.abilityGift = &scene.CreateObject("AbilityGiftEndCheckpoint", &ui).AddComponent<AbilityGiftEndCheckpoint>();
   LoadingUi& loading = scene.CreateObject("LoadingUi", &ui).AddComponent<LoadingUi>();
-  engine::SceneObject& inGame = scene.CreateObject("InGamePopup", &ui);
+  // The in-level screen covers the canvas, so the joystick's touch area inside it has room.
+  engine::RectTransform& inGameRect = engine::RectTransform::Create(scene, "InGamePopup", &ui);
+  inGameRect.Stretch();
+  engine::SceneObject& inGame = inGameRect.Object();
   out.trainProcessUi = &scene.CreateObject("TrainProcessUi", &inGame).AddComponent<TrainProcessUi>();
   out.trainWaveProcess = &scene.CreateObject("TrainWaveProcess", &inGame).AddComponent<TrainWaveProcess>();
   out.uiManager->selectAbilityPopup = out.selectAbilityPopup;
@@ -170,8 +179,14 @@ LevelScene BuildLevelScene(engine::Scene& scene, engine::KeyValueStore& store, c
   parallax.mapData = maps;
   out.enemyPooling = BuildEnemyObjects(scene, values, skeletons).enemyPooling;
   BuildBulletObjects(scene, values, skeletons, catalogues.guns);
-  scene.CreateObject("AbilitesSystem").AddComponent<AbilitesSystem>();
-  out.soundManager = &scene.CreateObject("SoundManager").AddComponent<SoundManager>();
+  BuildAbilityFxObjects(scene, values);
+  AbilitesSystem& abilities = scene.CreateObject("AbilitesSystem").AddComponent<AbilitesSystem>();
+  if (catalogues.abilities != nullptr) {
+    abilities.SetCatalogue(*catalogues.abilities);
+  }
+  abilities.scrollers = abilityPopup.scrollers;
+  out.soundManager =
+      BuildSoundObjects(scene, SoundSetup{catalogues.sounds, catalogues.clips, catalogues.audioBackend}).soundManager;
 
   engine::SceneObject& points = scene.CreateObject("StationPoint");
   out.stationPoint = &points.AddComponent<StationPoint>();
@@ -224,10 +239,12 @@ LevelScene BuildLevelScene(engine::Scene& scene, engine::KeyValueStore& store, c
   return out;
 }
 
-LevelScene BuildLevelScene(engine::Scene& scene, engine::KeyValueStore& store, const GameData& data) {
+LevelScene BuildLevelScene(engine::Scene& scene, engine::KeyValueStore& store, const GameData& data,
+                           const engine::AudioClipLibrary* clips, engine::AudioBackend* audioBackend) {
   return BuildLevelScene(scene, store, data.levels.levelData, &data.levels.bossData, &data.scene,
                          &data.levels.mapData, &data.skeletons,
-                         LevelSceneCatalogues{&data.guns.gunData, &data.trains, &data.remoteConfig});
+                         LevelSceneCatalogues{&data.guns.gunData, &data.trains, &data.remoteConfig, &data.abilities,
+                                              &data.sounds, clips, audioBackend});
 }
 
 }  // namespace game

@@ -14,6 +14,8 @@
 #include "engine/store/KeyValueStore.h"
 
 namespace engine {
+class AudioBackend;
+class AudioClipLibrary;
 class PlatformServices;
 class Scene;
 class SkeletonLibrary;
@@ -32,6 +34,9 @@ class MapData;
 struct GameData;
 struct SceneData;
 class SelectAbilityPopup;
+class AbilityListUI;
+struct AbilityCatalogue;
+struct SoundSceneValues;
 class SoundManager;
 class Station;
 class StationPoint;
@@ -50,6 +55,13 @@ struct LevelSceneCatalogues {
   const TrainCatalogue* trains = nullptr;
   // The remote configuration's built-in defaults (every value 0 without them).
   const RemoteConfigDefaults* remoteConfig = nullptr;
+  // The ability catalogue (an empty one: every roll falls through to nothing).
+  const AbilityCatalogue* abilities = nullptr;
+  // The sounds' settings (null: the built-in ones), their clips (null: every
+  // sound silent) and the device (null: none). Clips and device outlive the scene.
+  const SoundSceneValues* sounds = nullptr;
+  const engine::AudioClipLibrary* clips = nullptr;
+  engine::AudioBackend* audioBackend = nullptr;
 };
 
 struct LevelScene {
@@ -61,6 +73,8 @@ struct LevelScene {
   StationPoint* stationPoint = nullptr;
   TrainController* train = nullptr;
   SelectAbilityPopup* selectAbilityPopup = nullptr;
+  // The taken abilities' icons, for the pause screen.
+  AbilityListUI* abilityList = nullptr;
   AbilityGiftEndCheckpoint* abilityGift = nullptr;
   TrainProcessUi* trainProcessUi = nullptr;
   TrainWaveProcess* trainWaveProcess = nullptr;
@@ -77,6 +91,8 @@ LevelScene BuildLevelScene(engine::Scene& scene, engine::KeyValueStore& store, c
                            const MapData* maps = nullptr, const engine::SkeletonLibrary* skeletons = nullptr,
                            const LevelSceneCatalogues& catalogues = {});
 // The same from the tables loaded at start-up.
-LevelScene BuildLevelScene(engine::Scene& scene, engine::KeyValueStore& store, const GameData& data);
+// The shipped tables; a window passes its synthesised clips and sound device.
+LevelScene BuildLevelScene(engine::Scene& scene, engine::KeyValueStore& store, const GameData& data,
+                           const engine::AudioClipLibrary* clips = nullptr, engine::AudioBackend* audioBackend = nullptr);
 
 }  // namespace game

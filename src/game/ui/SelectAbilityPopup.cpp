@@ -1,28 +1,134 @@
 #include "game/ui/SelectAbilityPopup.h"
 
+#include <string>
+
+#include <fmt/format.h>
+
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiText.h"
+#include "engine/ui/UiTweens.h"
 #include "game/abilities/AbilitesSystem.h"
+#include "game/core/GameManager.h"
+#include "game/level/LevelManager.h"
+#include "game/services/AdsManager.h"
+#include "game/services/AnalyticsEvents.h"
+#include "game/ui/AbilityController.h"
 
 namespace game {
 
+namespace {
+
+constexpr float kRemainingPunch = 0.2f;
+constexpr float kRemainingPunchTime = 0.2f;
+
+}  // namespace
+
+void SelectAbilityPopup::OnCreate() { BindClaimAll(); }
+
+void SelectAbilityPopup::BindClaimAll() {
+  if (isClaimAllBound || claimAllButton == nullptr) {
+    return;
+  }
+  isClaimAllBound = true;
+  claimAllButton->AddListener([this] {
+    // No failure action: a refused video leaves the offer as it was.
+    AdsManager::Instance().CheckAndShowVideoReward([this] { Claim(); });
+  });
+}
+
+void SelectAbilityPopup::Claim() {
+  if (claimAllButton != nullptr) {
+    claimAllButton->Object().SetActive(false);
+  }
+  AnalyticsEvents::Instance().PushEventVersionAndLevel("LV_CLAIM_ALL_",
+                                                       "_" + LevelManager::Instance().CurrentCPWaveTurn());
+  AbilitesSystem::Instance().ClaimAllAbility();
+}
+
 void SelectAbilityPopup::Show(bool isStart, int levelTrainIncreased) {
+  engine::Scene& scene = GetScene();
+  scene.Tweens().Kill(kShowClaimButtonTween);
+  if (claimAllButton != nullptr) {
+    claimAllButton->Object().SetActive(false);
+  }
   isShowing = true;
-  isChosen = false;
+  Object().SetActive(true);
+  BindClaimAll();
+  AdsManager::Instance().ShowBanner();
   isStartSelect = isStart;
   remaining = levelTrainIncreased;
   ++shownCount;
+
+  if (title != nullptr) {
+    if (isStart) {
+      title->SetText(kStartTitle);
+    } else {
+      title->SetTextFormatted(fmt::runtime(kLevelUpTitle), GameManager::Instance().currentTrainLevel);
+    }
+  }
+  if (selectAbilityTextObj != nullptr) {
+    selectAbilityTextObj->SetActive(!isStart);
+  }
+  if (abilityRemainingText != nullptr) {
+    const bool isShown = !isStart && levelTrainIncreased > 0;
+    engine::SceneObject& line = abilityRemainingText->Object();
+    line.SetActive(isShown);
+    if (isShown) {
+      abilityRemainingText->SetText(kRemainingPrefix + std::to_string(levelTrainIncreased));
+      // A pulse cut short by the next roll would leave the line at its mid-pulse size.
+      scene.Tweens().Kill(line);
+      line.GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+      scene.Tweens().PunchScale(line.GetTransform(), {kRemainingPunch, kRemainingPunch, kRemainingPunch},
+                                kRemainingPunchTime);
+    }
+  }
+  // changeGunController: the gun-change strip is not built yet.
   AbilitesSystem::Instance().SetupDataScrollers(isStart);
 }
 
-void SelectAbilityPopup::Close() { isShowing = false; }
-
-void SelectAbilityPopup::CloseOnly() { isShowing = false; }
-
-void SelectAbilityPopup::Choose() {
-  if (!isShowing || isChosen) {
+void SelectAbilityPopup::ShowClaimAllButton() {
+  if (claimAllButton == nullptr) {
     return;
   }
-  isChosen = true;
-  AbilitesSystem::Instance().ChooseAbilityEndWave(AbilityGenType::Bullets, AbilityType::Multishot, {});
+  engine::SceneObject& button = claimAllButton->Object();
+  button.SetActive(true);
+  if (auto* group = button.GetComponent<engine::CanvasGroup>()) {
+    group->SetAlpha(0.0f);
+    engine::UiTweens::Fade(GetScene().Tweens(), *group, 1.0f, claimAllShowTime).SetId(kShowClaimButtonTween);
+  }
+}
+
+bool SelectAbilityPopup::Choose(int reel) {
+  if (reel < 0 || reel >= static_cast<int>(scrollers.size())) {
+    return false;
+  }
+  AbilityController* controller = scrollers[static_cast<std::size_t>(reel)];
+  if (!IsShowing() || controller == nullptr || controller->selectAbilityRepresentButton == nullptr) {
+    return false;
+  }
+  return controller->selectAbilityRepresentButton->Click();
+}
+
+void SelectAbilityPopup::Close() {
+  GameManager::Instance().ContinueAll();
+  Hide();
+}
+
+void SelectAbilityPopup::CloseOnly() { Hide(); }
+
+void SelectAbilityPopup::Hide() {
+  isShowing = false;
+  Object().SetActive(false);
+}
+
+void SelectAbilityPopup::OnDisable() {
+  if (AdsManager* ads = AdsManager::InstanceIfAny()) {
+    ads->VisibleBanner();
+  }
 }
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "game/ui/HealBar.h"
 #include "game/util/EffectPools.h"
 #include "game/combat/EnemyTestScene.h"
+#include "game/abilities/DeathBombTake.h"
 
 namespace {
 
@@ -75,8 +76,8 @@ TEST(BaseEnemy, AKillingHitShowsTheWholeHitAndRunsTheDeathOnce) {
   EnemyTestScene s;
   TestEnemy& enemy = s.Spawn(1, {1, 2, 0});
   ASSERT_EQ(enemy.currentHp, 20);
-  [[maybe_unused]] game::AbilitesSystem& abilities = game::AbilitesSystem::Instance();
   const int coinsBefore = game::GameManager::Instance().coinLostInLevel;
+  const auto bomb = testsupport::TakeDeathBomb(s.scene, game::AbilitesSystem::Instance());
 
   enemy.TakeDamage(50, false);
   const auto shown = Showing(*s.objects.damageTextActivePooling);
@@ -89,7 +90,8 @@ TEST(BaseEnemy, AKillingHitShowsTheWholeHitAndRunsTheDeathOnce) {
   EXPECT_FALSE(enemy.Object().ActiveSelf());
   EXPECT_TRUE(s.pool->enemies.empty());
   EXPECT_EQ(s.exps->seedsDropped, 3);
-  // TRANSITIONAL: the abilities builder checks the death reached the ability system
+  ASSERT_EQ(bomb->Showing().size(), 1u) << "the death reached the on-death abilities";
+  EXPECT_NEAR((bomb->Showing()[0] - engine::Vector3{1, 2, 0}).Magnitude(), 0.0f, 1e-4f);
   EXPECT_EQ(game::GameManager::Instance().coinLostInLevel - coinsBefore, 5);
   EXPECT_EQ(enemy.deathSounds, 1);
   EXPECT_EQ(enemy.hitSounds, 0);
@@ -103,7 +105,7 @@ TEST(BaseEnemy, AKillingHitShowsTheWholeHitAndRunsTheDeathOnce) {
   EXPECT_TRUE(Showing(*s.objects.critTextActivePooling).empty());
   EXPECT_EQ(s.deaths, 1);
   EXPECT_EQ(s.exps->seedsDropped, 3);
-  // TRANSITIONAL: the abilities builder checks the death reached the ability system
+  EXPECT_EQ(bomb->Showing().size(), 1u) << "one explosion for one death";
   EXPECT_EQ(enemy.deathSounds, 1);
 }
 

@@ -11,6 +11,7 @@
 #include "game/abilities/BouncingBullet.h"
 #include "game/combat/Bullet.h"
 #include "BulletTestScene.h"
+#include "game/abilities/OnHitAbilityTakes.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ TEST(BulletBounce, ThroughThePhysicsABulletOfThreeBouncesHitsAtMostThreeTimes) {
   for (std::uint64_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
     testsupport::BulletTestScene s;
     s.Scene().GetRandom().Reseed(seed);
-    s.abilities->onHitAbilities = {BouncingBullet{3, 0.5f}};
+    testsupport::TakeOnHitAbilities(*s.abilities, {BouncingBullet{3, 0.5f}});
     std::vector<testsupport::TestEnemy*> enemies = {&s.Enemy({0, 0, 0}), &s.Enemy({0, 4, 0}),
                                                     &s.Enemy({4, -3, 0}), &s.Enemy({-4, -3, 0})};
     Bullet* bullet = AsBullet(s.FireGun({-6, 0, 0}, {1, 0}, 10));

@@ -19,6 +19,7 @@
 #include "game/level/LevelManager.h"
 #include "game/util/EffectPools.h"
 #include "BulletTestScene.h"
+#include "game/abilities/OnHitAbilityTakes.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ TEST(BulletHit, WithoutOnHitAbilitiesAGunBulletHurtsOneEnemyAndHides) {
 
 TEST(BulletHit, PiercingKeepsFlyingAndGrowsItsDamageAtEachEnemy) {
   testsupport::BulletTestScene s;
-  s.abilities->onHitAbilities = {game::Piercingshot{0.5f}};
+  testsupport::TakeOnHitAbilities(*s.abilities, {game::Piercingshot{0.5f}});
   auto& first = s.Enemy({0, 0, 0});
   auto& second = s.Enemy({3, 0, 0});
   BaseBullet* bullet = s.FireGun({-6, 0, 0}, {1, 0}, 10);
@@ -60,7 +61,7 @@ TEST(BulletHit, PiercingKeepsFlyingAndGrowsItsDamageAtEachEnemy) {
 }
 
 struct OrderCase {
-  std::vector<game::AbilitesSystem::OnHitAbility> abilities;
+  std::vector<testsupport::OnHitAbility> abilities;
   int damageAfterHit;
 };
 
@@ -68,7 +69,7 @@ class BulletAbilityOrder : public ::testing::TestWithParam<OrderCase> {};
 
 TEST_P(BulletAbilityOrder, BothOnHitAbilitiesRunInTheOrderHeld) {
   testsupport::BulletTestScene s;
-  s.abilities->onHitAbilities = GetParam().abilities;
+  testsupport::TakeOnHitAbilities(*s.abilities, GetParam().abilities);
   s.Enemy({0, 0, 0});
   s.Enemy({0, 5, 0});  // a second live enemy for the bounce to turn to
   BaseBullet* bullet = s.FireGun({-6, 0, 0}, {1, 0}, 10);
@@ -88,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(BulletHit, ABoosterIsHurtAndTheBulletHidesEvenWhenPiercing) {
   testsupport::BulletTestScene s;
-  s.abilities->onHitAbilities = {game::Piercingshot{0.5f}};
+  testsupport::TakeOnHitAbilities(*s.abilities, {game::Piercingshot{0.5f}});
   auto& booster = s.Target<game::BaseBooster>("Booster", {0, 0, 0});
   auto& behind = s.Enemy({3, 0, 0});
   BaseBullet* bullet = s.FireGun({-6, 0, 0}, {1, 0}, 9, 100.0f, 1.0f);

@@ -24,6 +24,7 @@
 #include "game/util/JsonFields.h"
 #include "game/util/ObjectPooling.h"
 #include "BulletTestScene.h"
+#include "game/abilities/OnHitAbilityTakes.h"
 #include "support/AllocationCounter.h"
 #include "support/JsonEdit.h"
 #include "support/OneTurnLevel.h"
@@ -236,7 +237,7 @@ TEST(BulletObjects, AnEnemyBulletHurtsTheTrainOnceAndABrokenTrainNotAtAll) {
 
 TEST(BulletObjects, WarmPoolsAllocateNothingPerShotOrHit) {
   testsupport::BulletTestScene s;
-  s.abilities->onHitAbilities = {game::Piercingshot{0.0f}};
+  testsupport::TakeOnHitAbilities(*s.abilities, {game::Piercingshot{0.0f}});
   s.Enemy({0, 0, 0});
   s.Enemy({3, 0, 0});
   auto volley = [&s] {

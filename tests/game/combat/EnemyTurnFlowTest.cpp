@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ShippedGame.h"
 #include "engine/core/HeadlessDriver.h"
 #include "engine/core/Scene.h"
 #include "engine/store/MemoryStore.h"
@@ -64,7 +65,8 @@ struct TurnRun {
       : kinds(kindsWithClass), table(levels) {
     store.SetInt(SavedKeyName::CurrentLevel, level);
     store.SetInt(SavedKeyName::TutorialShowed, 1);
-    refs = game::BuildLevelScene(scene, store, table, nullptr, &ShippedScene());
+    refs = game::BuildLevelScene(scene, store, table, nullptr, &ShippedScene(), nullptr, nullptr,
+                                 testsupport::WithShippedAbilities());
     refs.levelManager->SetupNewLevel();
     refs.levelManager->StartLevel();
   }

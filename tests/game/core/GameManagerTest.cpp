@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "support/ShippedGame.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/HeadlessDriver.h"
 #include "engine/core/Scene.h"
@@ -62,7 +63,7 @@ struct ManagerRig {
                  Gun(game::GunType::AF3, game::UnlockType::Coin, 200, 18),
                  Gun(game::GunType::Cannon, game::UnlockType::Egg, 5, 30)};
     refs = game::BuildLevelScene(scene, store, table, nullptr, nullptr, nullptr, nullptr,
-                                 game::LevelSceneCatalogues{&guns, &trains});
+                                 testsupport::WithShippedAbilities(game::LevelSceneCatalogues{&guns, &trains}));
     driver.Step();
   }
 
@@ -147,16 +148,22 @@ TEST(GameManagerChoices, TwoLevelUpsGiveTwoChoicesInARow) {
   rig.driver.StepSeconds(0.1);
   ASSERT_TRUE(popup.IsShowing());
   EXPECT_EQ(gm.CurrentTrainLevelInRoll(), 2);
-  popup.Choose();
-  // The ability system comes back 0.4 s after the choice; the second choice follows at once.
+  const int firstRoll = popup.ShownCount();
+  ASSERT_TRUE(testsupport::ChooseWhenReelsStop(rig.driver, popup));
+  // The ability system comes back 0.4 s after the choice; the second roll opens then.
   rig.driver.StepSeconds(0.45);
   ASSERT_TRUE(popup.IsShowing());
+  EXPECT_EQ(popup.ShownCount(), firstRoll + 1);
   EXPECT_EQ(gm.levelTrainIncreased, 0);
   EXPECT_EQ(gm.CurrentTrainLevelInRoll(), 3);
-  popup.Choose();
+  ASSERT_TRUE(testsupport::ChooseWhenReelsStop(rig.driver, popup));
   rig.driver.StepSeconds(0.45);
   EXPECT_FALSE(popup.IsShowing());
-  // TRANSITIONAL: the abilities builder checks the two choices here
+  int levels = 0;
+  for (const auto& [type, level] : game::AbilitesSystem::Instance().abilitiesChoosed) {
+    levels += level;
+  }
+  EXPECT_EQ(levels, 2) << "both choices were taken";
 }
 
 TEST(GameManagerPause, GoingToTheBackgroundWhilePausedStaysPausedOnReturn) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ShippedGame.h"
 #include "engine/core/HeadlessDriver.h"
 #include "support/AllocationCounter.h"
 #include "support/TestEnemy.h"
@@ -97,7 +98,8 @@ struct LevelRun {
     if (storedLevel > 0) {
       store.SetInt(SavedKeyName::CurrentLevel, storedLevel);
     }
-    refs = game::BuildLevelScene(scene, store, table, nullptr, &ShippedScene());
+    refs = game::BuildLevelScene(scene, store, table, nullptr, &ShippedScene(), nullptr, nullptr,
+                                 testsupport::WithShippedAbilities());
     GameEventBus::Instance().RegisterListener(nullptr, EventID::StartShoot, [this](const void*) {
       events.push_back("StartShoot");
     });
@@ -191,12 +193,13 @@ TEST(LevelFlow, OneWaveOneTurnCheckpointsRunFromStartToWin) {
   // Per checkpoint: shooting starts, the turn ends, then the train stops before the gate.
   EXPECT_EQ(run.events, (std::vector<std::string>{"StartShoot", "StopShoot", "TrainStopMove", "StartShoot",
                                                   "StopShoot", "TrainStopMove"}));
+  // The start-of-level choice sends one event named after the ability taken, whichever the roll offered.
   std::vector<std::string> analytics;
   for (const auto& e : game::AnalyticsEvents::Instance().logged) {
-    analytics.push_back(e.id + e.suffix);
+    analytics.push_back(e.id.starts_with("LEVEL_START_ABILITY_") ? "LEVEL_START_ABILITY_" : e.id + e.suffix);
   }
-  EXPECT_EQ(analytics, (std::vector<std::string>{"LEVEL_PLAY_", "LEVEL_P__CP_1_1_1", "LEVEL_CP__1", "LV_NEXT__1",
-                                                 "LEVEL_P__CP_2_1_1", "LEVEL_CP_WIN_"}));
+  EXPECT_EQ(analytics, (std::vector<std::string>{"LEVEL_PLAY_", "LEVEL_START_ABILITY_", "LEVEL_P__CP_1_1_1",
+                                                 "LEVEL_CP__1", "LV_NEXT__1", "LEVEL_P__CP_2_1_1", "LEVEL_CP_WIN_"}));
 }
 
 TEST(LevelFlow, ATurnEndsOnlyWhenAllItsEnemiesHaveDied) {
@@ -305,7 +308,8 @@ TEST(LevelFlow, WinningTheLastLevelKeepsThePlayerThereAndCountsReplays) {
     // The next launch plays level 2 again with the replay counter kept.
     engine::MemoryStore& saved = run.store;
     engine::Scene next;
-    game::LevelScene again = game::BuildLevelScene(next, saved, table, nullptr);
+    game::LevelScene again = game::BuildLevelScene(next, saved, table, nullptr, nullptr, nullptr, nullptr,
+                                                     testsupport::WithShippedAbilities());
     EXPECT_EQ(again.levelManager->currentLevel, 2);
     EXPECT_EQ(again.levelManager->ReplayMaxLevel(), 2);
   }
@@ -315,7 +319,8 @@ TEST(LevelFlow, WinningTheLastLevelKeepsThePlayerThereAndCountsReplays) {
   store.SetInt(SavedKeyName::CurrentLevel, 3);
   store.SetInt(SavedKeyName::ReplayMaxLevel, 2);
   engine::Scene scene;
-  game::LevelScene refs = game::BuildLevelScene(scene, store, longer, nullptr);
+  game::LevelScene refs = game::BuildLevelScene(scene, store, longer, nullptr, nullptr, nullptr, nullptr,
+                                                  testsupport::WithShippedAbilities());
   EXPECT_EQ(refs.levelManager->currentLevel, 3);
   EXPECT_EQ(refs.levelManager->ReplayMaxLevel(), 0);
   EXPECT_EQ(store.GetInt(SavedKeyName::ReplayMaxLevel, -1), 0);
@@ -325,7 +330,8 @@ TEST(LevelFlow, PositionTexts) {
   const game::LevelData table = MakeTable(1, 2, 2, 3, 1, 5);
   engine::MemoryStore store;
   engine::Scene scene;
-  game::LevelScene refs = game::BuildLevelScene(scene, store, table, nullptr);
+  game::LevelScene refs = game::BuildLevelScene(scene, store, table, nullptr, nullptr, nullptr, nullptr,
+                                                  testsupport::WithShippedAbilities());
   game::LevelManager& level = *refs.levelManager;
   level.checkpointIndex = 0;
   level.waveIndex = 1;
@@ -369,13 +375,14 @@ struct BossRun {
     game::Turn& bossTurn = table.levels[1].checkpointStations[0].waves[0].turns[0];
     bossTurn.boss = game::Enemy(1, 1, 1.5f, 3.0f);
     store.SetInt(SavedKeyName::TutorialShowed, 1);
-    refs = game::BuildLevelScene(scene, store, table, &bosses, &ShippedScene());
+    refs = game::BuildLevelScene(scene, store, table, &bosses, &ShippedScene(), nullptr, nullptr,
+                                 testsupport::WithShippedAbilities());
     if (registerPrefab) {
       scene.Prefabs().Register("TestBoss", [](engine::SceneObject& root) { root.AddComponent<TestBoss>(); });
     }
     refs.levelManager->SetupNewLevel();
     refs.levelManager->StartLevel();
-    refs.selectAbilityPopup->Choose();
+    EXPECT_TRUE(testsupport::ChooseWhenReelsStop(driver, *refs.selectAbilityPopup));
   }
 
   void KillLiving() { KillAll(*refs.enemyPooling); }

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ShippedGame.h"
 #include "engine/core/HeadlessDriver.h"
 #include "engine/core/Scene.h"
 #include "engine/store/MemoryStore.h"
@@ -51,7 +52,7 @@ struct ExpSeedTestScene {
     }
     trainExp.expInput = expInput;
     EXPECT_TRUE(trainExp.UpdateExp());
-    refs = game::BuildLevelScene(scene, store, table, nullptr, &data);
+    refs = game::BuildLevelScene(scene, store, table, nullptr, &data, nullptr, nullptr, testsupport::WithShippedAbilities());
     refs.gameManager->trainExpData = &trainExp;
     seeds = refs.expsPooling;
     EXPECT_TRUE(seeds->ExistMiniTemplate(static_cast<int>(game::ExpSeedType::Red)));

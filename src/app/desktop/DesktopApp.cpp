@@ -1,0 +1,445 @@
+#include "app/desktop/DesktopApp.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <ostream>
+#include <random>
+#include <vector>
+
+#include "app/Cli.h"
+#include "app/Sim.h"
+#include "app/desktop/DesktopInput.h"
+#include "app/desktop/GameHud.h"
+#include "app/desktop/PngWriter.h"
+#include "app/desktop/Shapes.h"
+#include "app/desktop/SoundSynth.h"
+#include "app/desktop/TextRenderer.h"
+#include "app/desktop/UiRenderer.h"
+#include "app/desktop/WorldRenderer.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/HttpRemoteConfigClient.h"
+#include "engine/platform/PlatformServices.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/store/StorePaths.h"
+#include "engine/ui/Camera2D.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+#include "game/combat/ShippedEnemyKinds.h"
+#include "game/core/GameData.h"
+#include "game/core/GameManager.h"
+#include "game/core/SavedKeyName.h"
+#include "game/level/LevelManager.h"
+#include "game/level/LevelScene.h"
+#include "game/ui/AimJoystick.h"
+#include "game/ui/UiManager.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kMinWindowWidth = 800;
+constexpr int kMinWindowHeight = 450;
+constexpr float kReferenceAspect = 16.0f / 9.0f;
+
+// SDL is started once per process run of `play` and shut down with the app.
+class SdlSession {
+ public:
+  bool Start(std::string* error) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+      *error = std::string("cannot start SDL video: ") + SDL_GetError();
+      return false;
+    }
+    isStarted_ = true;
+    return true;
+  }
+  ~SdlSession() {
+    if (isStarted_) {
+      if (TTF_WasInit() != 0) {
+        TTF_Quit();
+      }
+      SDL_Quit();
+    }
+  }
+
+ private:
+  bool isStarted_ = false;
+};
+
+}  // namespace
+
+struct DesktopApp::Window {
+  SdlSession sdl;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  Shapes shapes;
+  TextRenderer text;
+  std::unique_ptr<UiRenderer> ui;
+  std::unique_ptr<GameHud> hud;
+  std::unique_ptr<WorldRenderer> world = std::make_unique<WorldRenderer>();
+  DesktopInput input;
+  DesktopAudio audio;
+  int pixelsWidth = 0;
+  int pixelsHeight = 0;
+  std::vector<std::uint8_t> screenshot;
+
+  ~Window() {
+    // Everything holding textures goes before the renderer that made them.
+    hud.reset();
+    ui.reset();
+    world.reset();
+    text.Close();
+    if (renderer != nullptr) {
+      SDL_DestroyRenderer(renderer);
+    }
+    if (window != nullptr) {
+      SDL_DestroyWindow(window);
+    }
+  }
+
+  void ReadSizes() {
+    int pointsWidth = 0;
+    int pointsHeight = 0;
+    SDL_GetWindowSize(window, &pointsWidth, &pointsHeight);
+    SDL_GetRendererOutputSize(renderer, &pixelsWidth, &pixelsHeight);
+    input.SetWindowSize(pointsWidth, pointsHeight, pixelsWidth, pixelsHeight);
+  }
+};
+
+// What one level's run keeps between frames.
+struct DesktopApp::Level {
+  engine::Scene* scene = nullptr;
+  game::LevelScene refs;
+  float referenceOrthographicSize = 5.0f;
+  int revivalsAnswered = 0;
+  bool isPausedByPlayer = false;
+  bool isHudPress = false;  // the press went to the HUD; its moves and release stay there
+  double endsAt = -1.0;     // real time the level-end banner closes
+  std::optional<SimBot> bot;
+};
+
+DesktopApp::DesktopApp(const game::GameData& data, engine::KeyValueStore& store, DesktopSettings settings)
+    : data_(data), store_(store), settings_(std::move(settings)) {}
+
+DesktopApp::~DesktopApp() = default;
+
+DesktopApp::ScreenShape DesktopApp::ShapeFor(int width, int height, float referenceOrthographicSize) {
+  ScreenShape shape;
+  const float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : kReferenceAspect;
+  // Wider than 16:9 keeps the height (the world widens); narrower grows the height so the width still fits.
+  const float scale = kReferenceAspect / aspect;
+  shape.orthographicSize = std::max(scale, 1.0f) * referenceOrthographicSize;
+  shape.matchWidthOrHeight = aspect < kReferenceAspect ? 0.0f : 1.0f;
+  return shape;
+}
+
+void DesktopApp::FitJoystickTouchArea(const game::LevelScene& scene) {
+  if (scene.uiManager == nullptr || scene.uiManager->joystick == nullptr) {
+    return;
+  }
+  engine::SceneObject* parent = scene.uiManager->joystick->Object().Parent();
+  if (parent == nullptr || engine::RectTransform::Find(*parent) != nullptr) {
+    return;
+  }
+  engine::Log::Warn("play: the joystick's screen '{}' has no rect; stretching it over its canvas", parent->Name());
+  engine::RectTransform::Of(*parent).Stretch();
+}
+
+bool DesktopApp::Open(std::string* error) {
+  window_ = std::make_unique<Window>();
+  Window& w = *window_;
+  if (!w.sdl.Start(error)) {
+    return false;
+  }
+  // Touches reach the game as touches and the mouse as the mouse; no mirrored copies.
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (settings_.fullscreen) {
+    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  }
+  w.window = SDL_CreateWindow("Railguard", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings_.windowWidth,
+                              settings_.windowHeight, flags);
+  if (w.window == nullptr) {
+    *error = std::string("cannot open a window: ") + SDL_GetError();
+    return false;
+  }
+  SDL_SetWindowMinimumSize(w.window, kMinWindowWidth, kMinWindowHeight);
+  w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (w.renderer == nullptr) {
+    // No GPU (a virtual display): the software renderer draws the same picture.
+    w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (w.renderer == nullptr) {
+    *error = std::string("cannot create a renderer: ") + SDL_GetError();
+    return false;
+  }
+  SDL_SetRenderDrawBlendMode(w.renderer, SDL_BLENDMODE_BLEND);
+  w.shapes.SetRenderer(w.renderer);
+  if (!w.text.Open(w.renderer, error)) {
+    return false;
+  }
+  w.ui = std::make_unique<UiRenderer>(w.shapes, w.text);
+  w.hud = std::make_unique<GameHud>(w.shapes, w.text);
+  if (!w.world->Open(w.renderer, w.shapes, w.text, ResolveDataDir(settings_.dataDir), error)) {
+    return false;
+  }
+  DesktopAudioSettings audio;
+  w.audio = OpenDesktopAudio(audio);
+  w.ReadSizes();
+  startCounter_ = SDL_GetPerformanceCounter();
+  return true;
+}
+
+double DesktopApp::RealSeconds() const {
+  return static_cast<double>(SDL_GetPerformanceCounter() - startCounter_) /
+         static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void DesktopApp::ApplyScreen(engine::Scene& scene, float referenceOrthographicSize) {
+  Window& w = *window_;
+  engine::UiSystem& ui = engine::UiSystem::Of(scene);
+  engine::Screen& screen = ui.GetScreen();
+  if (screen.Width() != w.pixelsWidth || screen.Height() != w.pixelsHeight) {
+    screen.SetSize(w.pixelsWidth, w.pixelsHeight);
+  }
+  // A desktop window has no notch: the safe area is all of it.
+  screen.SetSafeArea(engine::Rect(0.0f, 0.0f, static_cast<float>(w.pixelsWidth), static_cast<float>(w.pixelsHeight)));
+  const ScreenShape shape = ShapeFor(w.pixelsWidth, w.pixelsHeight, referenceOrthographicSize);
+  if (engine::Camera2D* camera = ui.MainCamera()) {
+    camera->SetOrthographicSize(shape.orthographicSize);
+  }
+  for (engine::Canvas* canvas : ui.Canvases()) {
+    if (canvas->IsRootCanvas() && canvas->ScaleMode() == engine::CanvasScaleMode::ScaleWithScreenSize) {
+      canvas->SetMatchWidthOrHeight(shape.matchWidthOrHeight);
+    }
+  }
+  ui.SyncCanvases();
+}
+
+void DesktopApp::Render(Level& level, bool takeScreenshot, std::ostream& err) {
+  Window& w = *window_;
+  SDL_SetRenderDrawColor(w.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(w.renderer);
+  const SDL_Rect viewport{0, 0, w.pixelsWidth, w.pixelsHeight};
+  w.world->Draw(*level.scene, viewport, RealSeconds());
+  w.ui->Draw(*level.scene, w.pixelsHeight);
+  const engine::Rect safe = engine::UiSystem::Of(*level.scene).GetScreen().SafeArea();
+  w.hud->Draw(w.pixelsWidth, w.pixelsHeight,
+              SDL_FRect{safe.x, static_cast<float>(w.pixelsHeight) - safe.YMax(), safe.width, safe.height});
+  if (takeScreenshot && !settings_.screenshot.empty()) {
+    // Read before presenting: after the flip the back buffer's contents are undefined.
+    w.screenshot.resize(static_cast<std::size_t>(w.pixelsWidth) * static_cast<std::size_t>(w.pixelsHeight) * 3u);
+    if (SDL_RenderReadPixels(w.renderer, nullptr, SDL_PIXELFORMAT_RGB24, w.screenshot.data(), w.pixelsWidth * 3) !=
+        0) {
+      err << "railguard: --screenshot: cannot read the frame: " << SDL_GetError() << "\n";
+      exitStatus_ = kExitInternal;
+    } else {
+      std::string error;
+      if (!PngWriter::Write(settings_.screenshot, w.screenshot.data(), w.pixelsWidth, w.pixelsHeight, 3, &error)) {
+        err << "railguard: --screenshot: " << error << "\n";
+        exitStatus_ = kExitInternal;
+      }
+    }
+  }
+  SDL_RenderPresent(w.renderer);
+}
+
+bool DesktopApp::PlayOneLevel(int playIndex, std::ostream& err) {
+  Window& w = *window_;
+  const std::uint64_t seed = Sim::LevelSeed(settings_.seed, playIndex);
+  // Before the build: the level manager reads the level to play when it is created.
+  store_.SetInt(game::SavedKeyName::CurrentLevel, kDesktopStartLevel);
+  engine::Scene scene(seed);
+  Level level;
+  level.scene = &scene;
+  level.refs = game::BuildLevelScene(scene, store_, data_, w.audio.clips.get(), w.audio.backend.get());
+  if (!settings_.remoteConfig.empty()) {
+    std::string error;
+    if (auto client = engine::HttpRemoteConfigClient::Create(settings_.remoteConfig, error)) {
+      level.refs.platformServices->Set(std::move(client));
+    } else {
+      engine::Log::Error("play: {}; the level runs on the stored remote values", error);
+    }
+  }
+  if (engine::Camera2D* camera = engine::UiSystem::Of(scene).MainCamera()) {
+    level.referenceOrthographicSize = camera->OrthographicSize();
+  }
+  FitJoystickTouchArea(level.refs);
+  ApplyScreen(scene, level.referenceOrthographicSize);
+  w.hud->Bind(level.refs);
+  w.hud->SetBanner(HudBanner::None);
+  if (settings_.bot) {
+    level.bot.emplace(*settings_.bot);
+    level.bot->BeginLevel(level.refs);
+  }
+  game::LevelManager& levelManager = *level.refs.levelManager;
+  game::UiManager& ui = *level.refs.uiManager;
+  game::GameManager& gm = *level.refs.gameManager;
+  levelManager.SetupNewLevel();
+  levelManager.StartLevel();
+  engine::Log::Info("play: level {} (seed {})", levelManager.currentLevel, seed);
+
+  const double frameBudget = 1.0 / static_cast<double>(kTargetFps);
+  double last = RealSeconds();
+  bool isLastFrame = false;
+  while (!quit_) {
+    const double frameStart = RealSeconds();
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+      const DesktopInputAction action = w.input.Translate(event);
+      switch (action.command) {
+        case DesktopCommand::Quit:
+          quit_ = true;
+          break;
+        case DesktopCommand::TogglePause:
+          if (level.endsAt >= 0.0) {
+            break;
+          }
+          if (level.isPausedByPlayer) {
+            gm.ContinueGame();
+            level.isPausedByPlayer = false;
+          } else if (scene.GetTime().TimeScale() > 0.0f) {
+            // Only a running game pauses: a revival or countdown that froze time keeps its own.
+            gm.PauseGame();
+            level.isPausedByPlayer = true;
+          }
+          w.hud->SetBanner(level.isPausedByPlayer ? HudBanner::Paused : HudBanner::None);
+          break;
+        case DesktopCommand::ToggleFullscreen: {
+          const bool isFull = (SDL_GetWindowFlags(w.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+          SDL_SetWindowFullscreen(w.window, isFull ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+          w.ReadSizes();
+          ApplyScreen(scene, level.referenceOrthographicSize);
+          break;
+        }
+        case DesktopCommand::Resized:
+          w.ReadSizes();
+          ApplyScreen(scene, level.referenceOrthographicSize);
+          break;
+        case DesktopCommand::Minimized:
+          scene.SendApplicationPause(true);
+          break;
+        case DesktopCommand::Restored:
+          scene.SendApplicationPause(false);
+          break;
+        case DesktopCommand::None:
+          break;
+      }
+      if (action.pointer == PointerPhase::None) {
+        continue;
+      }
+      // The HUD's own buttons come first; a press they take stays theirs until released.
+      if (action.pointer == PointerPhase::Down) {
+        const HudHit hit = w.hud->HitTest(action.screen.x, static_cast<float>(w.pixelsHeight) - action.screen.y);
+        level.isHudPress = hit.action != HudAction::None;
+        w.hud->Press(hit);
+      }
+      if (!level.isHudPress) {
+        DesktopInput::Apply(action, engine::UiSystem::Of(scene).Input());
+      }
+      if (action.pointer == PointerPhase::Up || action.pointer == PointerPhase::Cancel) {
+        level.isHudPress = false;
+      }
+    }
+    if (quit_) {
+      break;
+    }
+
+    // The revival offer has no popup yet: decline it as its close button does.
+    if (ui.revivePopupShown > level.revivalsAnswered && !level.bot) {
+      level.revivalsAnswered = ui.revivePopupShown;
+      scene.GetTime().SetTimeScale(1.0f);
+      ui.ShowWinLosePopup(false);
+      ui.DisableBarrier();
+    }
+    if (level.endsAt < 0.0 && (ui.winPopupShown > 0 || ui.losePopupShown > 0)) {
+      w.hud->SetBanner(ui.winPopupShown > 0 ? HudBanner::Won : HudBanner::Lost);
+      level.endsAt = frameStart + kLevelEndPauseSeconds;
+      engine::Log::Info("play: level {} {}", levelManager.currentLevel, ui.winPopupShown > 0 ? "won" : "lost");
+    }
+    if (level.bot && level.endsAt < 0.0) {
+      level.bot->BeforeFrame();
+    }
+
+    const float delta = std::min(static_cast<float>(frameStart - last), kMaxFrameDelta);
+    last = frameStart;
+    scene.Frame(delta);
+
+    isLastFrame = settings_.quitAfter > 0.0 && RealSeconds() >= settings_.quitAfter;
+    Render(level, isLastFrame, err);
+    if (isLastFrame) {
+      quit_ = true;
+      break;
+    }
+    if (level.endsAt >= 0.0 && RealSeconds() >= level.endsAt) {
+      break;
+    }
+    // Vsync may already have held the frame; sleep off what is left of the budget.
+    const double spent = RealSeconds() - frameStart;
+    if (spent < frameBudget) {
+      SDL_Delay(static_cast<Uint32>((frameBudget - spent) * 1000.0));
+    }
+  }
+  w.hud->Bind(game::LevelScene{});
+  scene.SendApplicationQuit();
+  store_.Flush();
+  return !quit_;
+}
+
+int DesktopApp::Run(std::ostream& err) {
+  if (!window_) {
+    err << "railguard: play: the window is not open\n";
+    return kExitInternal;
+  }
+  for (int playIndex = 0; PlayOneLevel(playIndex, err); ++playIndex) {
+  }
+  return exitStatus_;
+}
+
+int RunPlayCommand(const Options& o, const game::GameData& data, std::ostream&, std::ostream& err) {
+  if (!HasDisplay()) {
+    err << "railguard: play: no display (DISPLAY and WAYLAND_DISPLAY are unset); "
+        << "`railguard sim` plays without one.\n";
+    return kExitInternal;
+  }
+  DesktopSettings settings;
+  settings.dataDir = o.dataDir;
+  settings.remoteConfig = o.remoteConfig;
+  settings.seedGiven = o.seedGiven;
+  // Without --seed every run is a new fight; the seed is logged so a run can be replayed.
+  settings.seed = o.seedGiven ? o.seed : std::random_device{}();
+  settings.fullscreen = o.fullscreen;
+  settings.screenshot = o.screenshot;
+  settings.quitAfter = o.quitAfter;
+  if (const char* bot = std::getenv("RAILGUARD_PLAY_BOT"); bot != nullptr && *bot != '\0') {
+    settings.bot = SimBot::KindFromName(bot);
+    if (!settings.bot) {
+      err << "railguard: RAILGUARD_PLAY_BOT: '" << bot << "' is not a bot (smart or idle)\n";
+      return kExitBadInput;
+    }
+  }
+  std::string error;
+  std::unique_ptr<engine::KeyValueStore> store = engine::OpenStore(o.store, &error);
+  if (store == nullptr) {
+    err << "railguard: --store: " << error << "\n";
+    return kExitBadInput;
+  }
+  const game::ShippedEnemyKinds kinds;
+  DesktopApp app(data, *store, settings);
+  if (!app.Open(&error)) {
+    err << "railguard: play: " << error << "\n";
+    return kExitInternal;
+  }
+  engine::Log::Info("play: seed {}", settings.seed);
+  const int status = app.Run(err);
+  store->Flush();
+  return status;
+}
+
+}  // namespace app

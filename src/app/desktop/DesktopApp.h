@@ -1,0 +1,118 @@
+// `railguard play`: the game in an SDL2 window.
+//
+// It runs the very scene the simulator runs (BuildLevelScene, the level set
+// up and started the way the loading screen does it), stepped by the real
+// time between frames instead of a fixed one: vsync where the driver gives
+// it, and a sleep that holds the loop near 120 frames per second where it
+// does not. A frame's delta is clamped to 1/20 s, so a stall (a window
+// drag, a slow first frame) slows the game down rather than teleporting it.
+//
+// The window is 16:9 by default, resizable and never letterboxed: the
+// engine's screen and safe area are the window's drawable pixels, and the
+// camera and canvases follow the screen-shape rule of a wider phone (the
+// world grows sideways on a wide window, upwards on a narrow one).
+//
+// Until the home screen and the level-end popups exist, play goes straight
+// into level 1 and back to level 1 after a win or a loss, with a short
+// banner between; the revival offer (a counter so far) is declined as the
+// popup's close button would, so the flow never waits on a screen that
+// cannot be answered. Escape pauses through the game manager and resumes on
+// a second press. Closing the window quits at once: the store writes on
+// every change, and the scene hears the quit before it goes.
+//
+// RAILGUARD_PLAY_BOT=smart|idle lets the simulator's bot play in the window
+// (demos, screenshots of a real fight); the player's input still works.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/SimBot.h"
+#include "game/level/LevelScene.h"
+
+namespace engine {
+class KeyValueStore;
+class Scene;
+}  // namespace engine
+
+namespace game {
+struct GameData;
+}
+
+namespace app {
+
+struct Options;
+
+struct DesktopSettings {
+  std::string dataDir;
+  std::string remoteConfig;  // URL, already validated; empty for none
+  std::uint64_t seed = 1;
+  bool seedGiven = false;    // without --seed each run picks its own
+  bool fullscreen = false;
+  std::string screenshot;    // PNG path written at the end of a --quit-after run
+  double quitAfter = 0.0;    // real seconds; 0 runs until the window closes
+  int windowWidth = 1600;
+  int windowHeight = 900;
+  std::optional<SimBotKind> bot;  // a bot plays when set
+};
+
+// The level every run goes (back) to until the home screen exists.
+constexpr int kDesktopStartLevel = 1;
+// The longest frame the game is stepped by, in seconds.
+constexpr float kMaxFrameDelta = 1.0f / 20.0f;
+// The frame rate the loop holds when vsync does not.
+constexpr int kTargetFps = 120;
+// How long the level-end banner shows before the next run, in real seconds.
+constexpr double kLevelEndPauseSeconds = 2.5;
+
+class DesktopApp {
+ public:
+  DesktopApp(const game::GameData& data, engine::KeyValueStore& store, DesktopSettings settings);
+  ~DesktopApp();
+  DesktopApp(const DesktopApp&) = delete;
+  DesktopApp& operator=(const DesktopApp&) = delete;
+
+  // Opens the window, renderer, fonts, world looks and sound; false with the reason.
+  bool Open(std::string* error);
+  // Plays until the window closes or --quit-after runs out; returns the exit status.
+  int Run(std::ostream& err);
+
+  // The camera size and canvas match for a screen shape (the wider-phone rule).
+  struct ScreenShape {
+    float orthographicSize = 5.0f;
+    float matchWidthOrHeight = 1.0f;
+  };
+  static ScreenShape ShapeFor(int width, int height, float referenceOrthographicSize);
+  // The joystick's touch area stretches over its parent; a parent without a
+  // rect of its own leaves it zero-sized and no finger reaches it. Gives
+  // that parent a rect over the whole canvas (nothing to do once it has one).
+  static void FitJoystickTouchArea(const game::LevelScene& scene);
+
+ private:
+  struct Level;
+  struct Window;
+
+  // One level from build to its end; false when the app is to quit.
+  bool PlayOneLevel(int playIndex, std::ostream& err);
+  void ApplyScreen(engine::Scene& scene, float referenceOrthographicSize);
+  void Render(Level& level, bool takeScreenshot, std::ostream& err);
+  double RealSeconds() const;
+
+  const game::GameData& data_;
+  engine::KeyValueStore& store_;
+  DesktopSettings settings_;
+  std::unique_ptr<Window> window_;
+  std::uint64_t startCounter_ = 0;
+  bool quit_ = false;
+  int exitStatus_ = 0;
+};
+
+// The whole `play` command after the tables have loaded; returns the exit status.
+int RunPlayCommand(const Options& options, const game::GameData& data, std::ostream& out, std::ostream& err);
+
+}  // namespace app

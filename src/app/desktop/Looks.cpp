@@ -1,0 +1,260 @@
+// Looks: parses looks.json into three lists (exact names sorted for a binary
+// search, prefixes longest first, the fallback) so a lookup during a frame is
+// a few string compares and never allocates. Field errors carry the line of
+// the entry's key, found in the raw text, since the parsed tree keeps no
+// positions.
+#include "app/desktop/Looks.h"
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <utility>
+
+#include "app/desktop/Palette.h"
+
+namespace app {
+namespace {
+
+struct ShapeName {
+  LookShape shape;
+  std::string_view name;
+};
+
+constexpr std::array<ShapeName, 20> kShapeNames{{
+    {LookShape::Box, "box"},           {LookShape::Circle, "circle"},    {LookShape::Train, "train"},
+    {LookShape::Gun, "gun"},           {LookShape::Spider, "spider"},    {LookShape::Bat, "bat"},
+    {LookShape::Bony, "bony"},         {LookShape::Boss, "boss"},        {LookShape::Crew, "crew"},
+    {LookShape::Cart, "cart"},         {LookShape::Gate, "gate"},        {LookShape::Gem, "gem"},
+    {LookShape::Bullet, "bullet"},     {LookShape::Rocket, "rocket"},    {LookShape::Flash, "flash"},
+    {LookShape::Sparks, "sparks"},     {LookShape::Explosion, "explosion"}, {LookShape::Ring, "ring"},
+    {LookShape::Death, "death"},       {LookShape::Particles, "particles"},
+}};
+
+// 1-based line of the first occurrence of "key" in the text (0 when absent).
+int LineOf(std::string_view text, std::string_view key) {
+  std::string quoted;
+  quoted.reserve(key.size() + 2);
+  quoted.append("\"").append(key).append("\"");
+  const std::size_t at = text.find(quoted);
+  if (at == std::string_view::npos) return 0;
+  return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+}
+
+class Reader {
+ public:
+  Reader(std::string_view text, std::string_view fileName) : text_(text), fileName_(fileName) {}
+
+  // "looks.json line 12, looks.SpiderCreep1.fill: ..."
+  bool Fail(std::string_view key, std::string_view field, std::string_view what, std::string* error) const {
+    if (error != nullptr) {
+      std::ostringstream out;
+      out << fileName_;
+      if (const int line = LineOf(text_, key); line > 0) out << " line " << line;
+      out << ", " << field << ": " << what;
+      *error = out.str();
+    }
+    return false;
+  }
+
+  bool Colour(const nlohmann::json& entry, const char* field, std::string_view key, std::string_view path,
+              SDL_Color& out, bool required, std::string* error) const {
+    const auto it = entry.find(field);
+    if (it == entry.end()) {
+      if (required) return Fail(key, Path(path, field), "missing (a palette colour name)", error);
+      return true;
+    }
+    if (!it->is_string()) return Fail(key, Path(path, field), "expected a palette colour name", error);
+    const auto colour = palette::Find(it->get_ref<const std::string&>());
+    if (!colour) {
+      return Fail(key, Path(path, field), "unknown colour \"" + it->get<std::string>() + "\"", error);
+    }
+    out = *colour;
+    return true;
+  }
+
+  static std::string Path(std::string_view path, std::string_view field) {
+    std::string p(path);
+    p.append(".").append(field);
+    return p;
+  }
+
+ private:
+  std::string_view text_;
+  std::string_view fileName_;
+};
+
+bool PositiveNumber(const nlohmann::json& value, float& out) {
+  if (!value.is_number()) return false;
+  const double v = value.get<double>();
+  if (!(v > 0.0) || v > 1.0e4) return false;
+  out = static_cast<float>(v);
+  return true;
+}
+
+bool ReadLook(const Reader& reader, const std::string& key, const nlohmann::json& entry, Look& look,
+              std::string* error) {
+  const std::string path = "looks." + key;
+  if (!entry.is_object()) return reader.Fail(key, path, "expected an object", error);
+  for (const auto& [field, value] : entry.items()) {
+    static constexpr std::array<std::string_view, 7> kKnown{"shape", "size", "fill", "outline", "accent", "count",
+                                                            "_about"};
+    if (std::find(kKnown.begin(), kKnown.end(), field) == kKnown.end()) {
+      return reader.Fail(key, Reader::Path(path, field), "unknown field", error);
+    }
+    (void)value;
+  }
+  look.name = key;
+  const auto shape = entry.find("shape");
+  if (shape == entry.end()) return reader.Fail(key, path + ".shape", "missing", error);
+  const auto parsed = shape->is_string() ? LookShapeFromName(shape->get_ref<const std::string&>()) : std::nullopt;
+  if (!parsed) return reader.Fail(key, path + ".shape", "unknown shape " + shape->dump(), error);
+  look.shape = *parsed;
+
+  const auto size = entry.find("size");
+  if (size == entry.end()) return reader.Fail(key, path + ".size", "missing ([width, height] in world units)", error);
+  if (!size->is_array() || size->size() != 2 || !PositiveNumber((*size)[0], look.width) ||
+      !PositiveNumber((*size)[1], look.height)) {
+    return reader.Fail(key, path + ".size", "expected [width, height], two positive numbers", error);
+  }
+  if (!reader.Colour(entry, "fill", key, path, look.fill, true, error)) return false;
+  look.outline = palette::kInk;
+  if (!reader.Colour(entry, "outline", key, path, look.outline, false, error)) return false;
+  look.accent = palette::Mix(look.fill, palette::kWhite, 0.5f);
+  if (!reader.Colour(entry, "accent", key, path, look.accent, false, error)) return false;
+  if (const auto count = entry.find("count"); count != entry.end()) {
+    if (!count->is_number_integer() || count->get<int>() < 0 || count->get<int>() > 64) {
+      return reader.Fail(key, path + ".count", "expected a whole number from 0 to 64", error);
+    }
+    look.count = count->get<int>();
+  }
+  return true;
+}
+
+bool ReadScenery(const Reader& reader, const nlohmann::json& root, Scenery& out, std::string* error) {
+  const auto it = root.find("scenery");
+  if (it == root.end()) return true;
+  if (!it->is_object()) return reader.Fail("scenery", "scenery", "expected an object", error);
+  struct Field {
+    const char* name;
+    float* value;
+    bool positive;
+  };
+  const Field fields[] = {{"railY", &out.railY, false},
+                          {"horizonY", &out.horizonY, false},
+                          {"sleeperSpacing", &out.sleeperSpacing, true},
+                          {"farHillFactor", &out.farHillFactor, false},
+                          {"nearHillFactor", &out.nearHillFactor, false}};
+  for (const auto& [name, value] : it->items()) {
+    if (name.rfind('_', 0) == 0) continue;
+    const Field* field = nullptr;
+    for (const Field& f : fields) {
+      if (name == f.name) field = &f;
+    }
+    if (field == nullptr) return reader.Fail(name, "scenery." + name, "unknown field", error);
+    if (!value.is_number() || (field->positive && !(value.get<double>() > 0.0))) {
+      return reader.Fail(name, "scenery." + name, field->positive ? "expected a positive number" : "expected a number",
+                         error);
+    }
+    *field->value = value.get<float>();
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<LookShape> LookShapeFromName(std::string_view name) {
+  for (const ShapeName& s : kShapeNames) {
+    if (s.name == name) return s.shape;
+  }
+  return std::nullopt;
+}
+
+std::string_view LookShapeName(LookShape shape) {
+  for (const ShapeName& s : kShapeNames) {
+    if (s.shape == shape) return s.name;
+  }
+  return "";
+}
+
+bool IsEffectShape(LookShape shape) { return shape >= LookShape::Flash; }
+
+bool Looks::Load(const std::string& dataDir, std::string* error) {
+  const std::string path = dataDir + "/" + std::string(kLooksFileName);
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    if (error != nullptr) *error = path + ": cannot be opened";
+    return false;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return LoadFromText(text.str(), path, error);
+}
+
+bool Looks::LoadFromText(std::string_view text, std::string_view fileName, std::string* error) {
+  nlohmann::json root;
+  try {
+    root = nlohmann::json::parse(text.begin(), text.end());
+  } catch (const nlohmann::json::parse_error& e) {
+    if (error != nullptr) {
+      const std::size_t at = std::min<std::size_t>(e.byte, text.size());
+      const int line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+      std::ostringstream out;
+      out << fileName << " line " << line << ": not valid JSON (" << e.what() << ")";
+      *error = out.str();
+    }
+    return false;
+  }
+  const Reader reader(text, fileName);
+  if (!root.is_object()) return reader.Fail("", "(top)", "expected an object", error);
+  const auto looks = root.find("looks");
+  if (looks == root.end() || !looks->is_object()) {
+    return reader.Fail("looks", "looks", "missing: an object of looks by name", error);
+  }
+
+  std::vector<Look> exact;
+  std::vector<Look> prefixes;
+  std::optional<Look> fallback;
+  Scenery scenery;
+  for (const auto& [key, entry] : looks->items()) {
+    if (key.empty() || key.rfind('_', 0) == 0) continue;  // "_about" and other notes
+    Look look;
+    if (!ReadLook(reader, key, entry, look, error)) return false;
+    if (key == "*") {
+      fallback = std::move(look);
+    } else if (key.back() == '*') {
+      look.name.pop_back();
+      prefixes.push_back(std::move(look));
+    } else {
+      exact.push_back(std::move(look));
+    }
+  }
+  if (!ReadScenery(reader, root, scenery, error)) return false;
+
+  std::sort(exact.begin(), exact.end(), [](const Look& a, const Look& b) { return a.name < b.name; });
+  std::stable_sort(prefixes.begin(), prefixes.end(),
+                   [](const Look& a, const Look& b) { return a.name.size() > b.name.size(); });
+  exact_ = std::move(exact);
+  prefixes_ = std::move(prefixes);
+  fallback_ = std::move(fallback);
+  scenery_ = scenery;
+  return true;
+}
+
+const Look* Looks::FindDescribed(std::string_view name) const {
+  const auto it = std::lower_bound(exact_.begin(), exact_.end(), name,
+                                   [](const Look& look, std::string_view n) { return look.name < n; });
+  if (it != exact_.end() && it->name == name) return &*it;
+  for (const Look& look : prefixes_) {
+    if (name.size() >= look.name.size() && name.compare(0, look.name.size(), look.name) == 0) return &look;
+  }
+  return nullptr;
+}
+
+const Look* Looks::Find(std::string_view name) const {
+  if (const Look* look = FindDescribed(name)) return look;
+  return fallback_ ? &*fallback_ : nullptr;
+}
+
+}  // namespace app

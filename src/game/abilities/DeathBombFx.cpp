@@ -1,0 +1,22 @@
+#include "game/abilities/DeathBombFx.h"
+
+#include "game/combat/BaseGun.h"
+#include "game/train/TrainController.h"
+
+namespace game {
+
+std::optional<int> DeathBombFx::DamageBase() {
+  // InstanceIfAny: an effect shown in a scene without a train must not make one.
+  const TrainController* train = TrainController::InstanceIfAny();
+  const BaseGun* gun = train != nullptr ? train->Gun() : nullptr;
+  if (gun == nullptr) {
+    return std::nullopt;
+  }
+  return gun->currentInfo.damage;
+}
+
+void DeathBombFx::OnEnable() { StartGrowth(circleCollider, startSizeCollider, endSizeCollider, scaleDuration); }
+
+void DeathBombFx::OnTriggerEnter(engine::Collider2D& other) { HurtEnemy(other, percentDamage, DamageBase()); }
+
+}  // namespace game
