@@ -14,6 +14,7 @@
 
 #include "app/Cli.h"
 #include "app/desktop/Looks.h"
+#include "app/desktop/UiLooks.h"
 #include "engine/anim/SkeletonLibrary.h"
 #include "engine/core/DataFile.h"
 #include "game/abilities/AbilityData.h"
@@ -240,6 +241,21 @@ bool CheckLooks(const DataCheckContext& context, std::ostream& out, std::ostream
   return true;
 }
 
+// The window's look of every UI sprite.
+bool CheckUiLooks(const DataCheckContext& context, std::ostream& out, std::ostream& err) {
+  UiLooks looks;
+  std::string error;
+  if (!looks.Load(context.dataDir, &error)) {
+    err << error;
+    if (!error.empty() && error.back() != '\n') {
+      err << "\n";
+    }
+    return false;
+  }
+  out << kUiLooksFileName << ": " << looks.Count() << " looks\n";
+  return true;
+}
+
 // The tables against each other, when both can be read (one that cannot has
 // already said why): the same cross rules the start-up holds them to, with
 // the level table's lines in the messages.
@@ -298,6 +314,7 @@ const std::vector<TypedTableCheck>& TypedTableChecks() {
       {{std::string(game::kAbilityFileName)}, &CheckAbilities},
       {{std::string(game::kSoundsFileName)}, &CheckSounds},
       {{std::string(kLooksFileName)}, &CheckLooks},
+      {{std::string(kUiLooksFileName)}, &CheckUiLooks},
       {{}, &CheckTablesTogether},  // reads only files claimed above
   };
   return checks;

@@ -25,12 +25,16 @@
 
 namespace {
 
-bool HasXvfbRun() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
+bool HasXvfbRun() { return std::system("command -v xvfb-run >/dev/null 2>&1 && command -v timeout >/dev/null 2>&1") == 0; }
 
 int RunPlay(const std::string& screenshot, const std::string& log, double seconds) {
   // The display's system libraries (D-Bus, X) keep some allocations until exit, which a
   // sanitizer build would report as leaks of the child; the app's own code is leak-checked in process.
-  const std::string command = "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1920x1080x24' '" +
+  // A window that never closes must fail the test, not hang the suite: the run gets a
+  // generous limit (a sanitizer build starts slowly), then its whole process group is killed.
+  const std::string command = "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy timeout -k 10 " +
+                              std::to_string(static_cast<int>(seconds) + 90) +
+                              " xvfb-run -a -s '-screen 0 1920x1080x24' '" +
                               std::string(RAILGUARD_BINARY) + "' play --store :memory: --seed 3 --screenshot '" +
                               screenshot + "' --quit-after " + std::to_string(seconds) + " >'" + log + "' 2>&1";
   const int status = std::system(command.c_str());
@@ -47,7 +51,7 @@ TEST(PlayTest, AFewSecondsInAWindowSaveARealFrameWithTheTrainInIt) {
   testsupport::ScratchDir dir;
   const std::string shot = (dir.path() / "frame.png").string();
   const std::string log = (dir.path() / "play.log").string();
-  ASSERT_EQ(RunPlay(shot, log, 3.0), 0) << "see " << log;
+  ASSERT_EQ(RunPlay(shot, log, 3.0), 0) << "see " << log << " (124: killed, it did not quit in time)";
   const auto image = testsupport::DecodePngWithPython(shot, dir.path());
   ASSERT_TRUE(image.has_value());
   ASSERT_EQ(image->width, 1600);

@@ -129,7 +129,9 @@ DesktopApp::~DesktopApp() = default;
 
 DesktopApp::ScreenShape DesktopApp::ShapeFor(int width, int height, float referenceOrthographicSize) {
   ScreenShape shape;
-  const float aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : kReferenceAspect;
+  // A window with no pixels (minimised, on some systems) has no shape: keep the reference one.
+  const float aspect = width > 0 && height > 0 ? static_cast<float>(width) / static_cast<float>(height)
+                                               : kReferenceAspect;
   // Wider than 16:9 keeps the height (the world widens); narrower grows the height so the width still fits.
   const float scale = kReferenceAspect / aspect;
   shape.orthographicSize = std::max(scale, 1.0f) * referenceOrthographicSize;
@@ -185,6 +187,9 @@ bool DesktopApp::Open(std::string* error) {
     return false;
   }
   w.ui = std::make_unique<UiRenderer>(w.shapes, w.text);
+  if (!w.ui->LoadLooks(ResolveDataDir(settings_.dataDir), error)) {
+    return false;
+  }
   w.hud = std::make_unique<GameHud>(w.shapes, w.text);
   if (!w.world->Open(w.renderer, w.shapes, w.text, ResolveDataDir(settings_.dataDir), error)) {
     return false;
@@ -203,6 +208,9 @@ double DesktopApp::RealSeconds() const {
 
 void DesktopApp::ApplyScreen(engine::Scene& scene, float referenceOrthographicSize) {
   Window& w = *window_;
+  if (w.pixelsWidth <= 0 || w.pixelsHeight <= 0) {
+    return;  // nothing is shown; the layout waits for the window to come back
+  }
   engine::UiSystem& ui = engine::UiSystem::Of(scene);
   engine::Screen& screen = ui.GetScreen();
   if (screen.Width() != w.pixelsWidth || screen.Height() != w.pixelsHeight) {
@@ -235,7 +243,10 @@ void DesktopApp::Render(Level& level, bool takeScreenshot, std::ostream& err) {
   if (takeScreenshot && !settings_.screenshot.empty()) {
     // Read before presenting: after the flip the back buffer's contents are undefined.
     w.screenshot.resize(static_cast<std::size_t>(w.pixelsWidth) * static_cast<std::size_t>(w.pixelsHeight) * 3u);
-    if (SDL_RenderReadPixels(w.renderer, nullptr, SDL_PIXELFORMAT_RGB24, w.screenshot.data(), w.pixelsWidth * 3) !=
+    // The whole output, whatever the current viewport, so the buffer sized above is exactly what is read.
+    const SDL_Rect whole{0, 0, w.pixelsWidth, w.pixelsHeight};
+    SDL_RenderSetViewport(w.renderer, nullptr);
+    if (SDL_RenderReadPixels(w.renderer, &whole, SDL_PIXELFORMAT_RGB24, w.screenshot.data(), w.pixelsWidth * 3) !=
         0) {
       err << "railguard: --screenshot: cannot read the frame: " << SDL_GetError() << "\n";
       exitStatus_ = kExitInternal;

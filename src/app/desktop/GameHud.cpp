@@ -272,8 +272,9 @@ void GameHud::DrawBanner(float unit, int width, int height) {
 }
 
 HudHit GameHud::HitTest(float x, float y) const {
-  if (banner_ == HudBanner::Won || banner_ == HudBanner::Lost) {
-    return HudHit{HudAction::Block, 0};  // the level is over: nothing to aim at
+  if (banner_ != HudBanner::None) {
+    // Paused or over: the banner covers the level, and nothing under it takes a press.
+    return HudHit{HudAction::Block, 0};
   }
   for (std::size_t i = hitCount_; i > 0; --i) {
     if (Inside(hits_[i - 1].box, x, y)) {

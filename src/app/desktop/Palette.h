@@ -71,6 +71,23 @@ inline constexpr SDL_Color kBarTrain = Rgb(0x4a, 0xde, 0x80);
 inline constexpr SDL_Color kBarEnemy = Rgb(0xef, 0x44, 0x44);
 inline constexpr SDL_Color kBarTrail = Rgb(0xff, 0xe0, 0x80);
 inline constexpr SDL_Color kTextDamage = Rgb(0xff, 0xff, 0xff);
+// Screens and popups: deep navy panels with brass rims, so white titles read;
+// the group colours match the ability popup's name frames.
+inline constexpr SDL_Color kUiPanel = Rgb(0x23, 0x29, 0x45);
+inline constexpr SDL_Color kUiPanelRim = Rgb(0xc9, 0x9a, 0x3e);
+inline constexpr SDL_Color kUiSlot = Rgb(0x3a, 0x44, 0x66);
+inline constexpr SDL_Color kUiSlotRim = Rgb(0x12, 0x14, 0x22);
+inline constexpr SDL_Color kUiSlotWindow = Rgb(0xf4, 0xef, 0xe2);
+inline constexpr SDL_Color kUiButtonGreen = Rgb(0x3c, 0xb8, 0x4e);
+inline constexpr SDL_Color kUiButtonGreenRim = Rgb(0x1c, 0x6a, 0x2c);
+inline constexpr SDL_Color kUiRimShade = Rgb(0x80, 0x80, 0x80);
+inline constexpr SDL_Color kUiJoystickBase = Rgb(0x1a, 0x1c, 0x2c, 0x70);
+inline constexpr SDL_Color kUiJoystickHandle = Rgb(0xe6, 0xe8, 0xf0, 0xe0);
+inline constexpr SDL_Color kGroupBullets = Rgb(0xed, 0xb0, 0x2e);
+inline constexpr SDL_Color kGroupBoosts = Rgb(0xd9, 0x45, 0x38);
+inline constexpr SDL_Color kGroupHealths = Rgb(0x4d, 0xbf, 0x59);
+inline constexpr SDL_Color kGroupElementals = Rgb(0x4d, 0x8c, 0xe6);
+inline constexpr SDL_Color kGroupExplosive = Rgb(0x9e, 0x5c, 0xd9);
 
 struct NamedColor {
   std::string_view name;
@@ -78,7 +95,7 @@ struct NamedColor {
 };
 
 // The names data files use for the colours above.
-inline constexpr std::array<NamedColor, 46> kNamed{{
+inline constexpr std::array<NamedColor, 61> kNamed{{
     {"ink", kInk},
     {"shadow", kShadow},
     {"white", kWhite},
@@ -125,6 +142,21 @@ inline constexpr std::array<NamedColor, 46> kNamed{{
     {"barEnemy", kBarEnemy},
     {"barTrail", kBarTrail},
     {"textDamage", kTextDamage},
+    {"uiPanel", kUiPanel},
+    {"uiPanelRim", kUiPanelRim},
+    {"uiSlot", kUiSlot},
+    {"uiSlotRim", kUiSlotRim},
+    {"uiSlotWindow", kUiSlotWindow},
+    {"uiButtonGreen", kUiButtonGreen},
+    {"uiButtonGreenRim", kUiButtonGreenRim},
+    {"uiRimShade", kUiRimShade},
+    {"uiJoystickBase", kUiJoystickBase},
+    {"uiJoystickHandle", kUiJoystickHandle},
+    {"groupBullets", kGroupBullets},
+    {"groupBoosts", kGroupBoosts},
+    {"groupHealths", kGroupHealths},
+    {"groupElementals", kGroupElementals},
+    {"groupExplosive", kGroupExplosive},
 }};
 
 inline std::optional<SDL_Color> Find(std::string_view name) {

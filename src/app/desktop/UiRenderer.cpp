@@ -64,6 +64,24 @@ float RadialStart(engine::FillMethod method, int origin) {
   }
 }
 
+// The built-in icon a look asks for, if it asks for one.
+bool BuiltinIconForm(const UiLook* look, SpriteForm& form) {
+  if (look == nullptr) return false;
+  switch (look->form) {
+    case UiForm::Coin:
+      form = SpriteForm::Coin;
+      return true;
+    case UiForm::Egg:
+      form = SpriteForm::Egg;
+      return true;
+    case UiForm::Advert:
+      form = SpriteForm::Advert;
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 UiRenderer::UiRenderer(Shapes& shapes, TextRenderer& text) : shapes_(shapes), text_(text) {
@@ -203,7 +221,13 @@ void UiRenderer::DrawImage(const engine::UiDrawItem& item, engine::UiImage& imag
 }
 
 void UiRenderer::DrawSprite(std::string_view sprite, const SDL_FRect& box, SDL_Color color) {
-  switch (FormOf(sprite)) {
+  SpriteForm form = FormOf(sprite);
+  const UiLook* look = sprite.empty() ? nullptr : looks_.Find(sprite);
+  if (look != nullptr && !BuiltinIconForm(look, form)) {
+    PaintUiLook(shapes_, *look, box, color);
+    return;
+  }
+  switch (form) {
     case SpriteForm::Coin:
     case SpriteForm::Egg:
     case SpriteForm::Advert: {
@@ -262,7 +286,14 @@ void UiRenderer::DrawIcon(std::string_view spriteName, const SDL_FRect& box, Uin
   const float cy = box.y + box.h * 0.5f;
   const float r = std::min(box.w, box.h) * 0.5f;
   const auto rgb = [alpha](Uint8 red, Uint8 green, Uint8 blue) { return SDL_Color{red, green, blue, alpha}; };
-  switch (FormOf(spriteName)) {
+  SpriteForm form = FormOf(spriteName);
+  const UiLook* look = looks_.Find(spriteName);
+  if (look != nullptr && !BuiltinIconForm(look, form)) {
+    // An inline ability icon (or any other look) in a text.
+    PaintUiLook(shapes_, *look, box, rgb(255, 255, 255));
+    return;
+  }
+  switch (form) {
     case SpriteForm::Coin:
       shapes_.FillCircle(cx, cy, r, rgb(176, 112, 16));
       shapes_.FillCircle(cx, cy - r * 0.06f, r * 0.84f, rgb(255, 200, 48));

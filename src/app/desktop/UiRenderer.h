@@ -20,11 +20,13 @@
 
 #include <SDL.h>
 
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/desktop/Shapes.h"
 #include "app/desktop/TextRenderer.h"
+#include "app/desktop/UiLooks.h"
 #include "engine/ui/UiDrawList.h"
 
 namespace engine {
@@ -44,6 +46,10 @@ class UiRenderer : public IconPainter {
   ~UiRenderer() override;
   UiRenderer(const UiRenderer&) = delete;
   UiRenderer& operator=(const UiRenderer&) = delete;
+
+  // Reads dataDir/ui_looks.json: sprites with a look are drawn from it, the rest as below.
+  bool LoadLooks(const std::string& dataDir, std::string* error) { return looks_.Load(dataDir, error); }
+  UiLooks& Looks() { return looks_; }
 
   // Draws the scene's UI into an output of the given pixel height.
   void Draw(engine::Scene& scene, int outputHeight);
@@ -65,6 +71,7 @@ class UiRenderer : public IconPainter {
 
   Shapes& shapes_;
   TextRenderer& text_;
+  UiLooks looks_;
   std::vector<engine::UiDrawItem> items_;
   int outputHeight_ = 0;
 };

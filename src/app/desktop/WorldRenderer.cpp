@@ -313,7 +313,11 @@ float WorldRenderer::FlashFor(const engine::SceneObject& object, int hp) {
 const std::vector<WorldDrawItem>& WorldRenderer::Collect(engine::Scene& scene, const SDL_Rect& viewport,
                                                          double /*realSeconds*/) {
   items_.clear();
-  if (lastScene_ != &scene) {
+  // A scene's clock never runs back, so a clock behind the last one seen is a
+  // new scene even at the old one's address (the front end builds each
+  // level's scene in the same place).
+  const double now = scene.GetTime().TimeSinceStart();
+  if (lastScene_ != &scene || now < lastSceneTime_) {
     // A new scene: its objects are new, and so is the memory of them.
     lastScene_ = &scene;
     memo_.clear();
@@ -416,7 +420,9 @@ void WorldRenderer::CollectTrain(engine::Scene& scene) {
 void WorldRenderer::CollectEnemies(engine::Scene& scene) {
   enemies_.clear();
   scene.FindObjectsOfType(enemies_);
-  const game::TrainController* train = trains_.empty() ? scene.FindObjectOfType<game::TrainController>() : trains_[0];
+  // Looked up afresh: the train list is filled later in the frame, so it
+  // still holds the last frame's train, which a rebuilt scene has freed.
+  const game::TrainController* train = scene.FindObjectOfType<game::TrainController>();
   const float trainX = train != nullptr ? train->GetTransform().Position().x : 0.0f;
   for (game::BaseEnemy* enemy : enemies_) {
     const engine::SceneObject& object = enemy->Object();

@@ -468,7 +468,7 @@ void AbilitesSystem::AssignDataToRoll() {
     reel->Reload(entries);
   }
   SoundManager* sounds = SoundManager::Instance();
-  engine::AudioSource* rollSound = sounds != nullptr ? sounds->PlayKeep(SingleSoundFx::RollAbility) : nullptr;
+  engine::AudioSource* rollSound = sounds != nullptr ? sounds->PlayAndReturnSingleSoundFx(SingleSoundFx::RollAbility, false) : nullptr;
   for (int i = 0; i < offered; ++i) {
     if (scrollers[static_cast<std::size_t>(i)] != nullptr) {
       StartRoutine(SpinReel(i, rollSound));

@@ -48,7 +48,11 @@ void BaseFx::HurtEnemy(const engine::Collider2D& other, float percentDamage, std
   if (enemy == nullptr) {
     return;
   }
-  enemy->TakeDamage(RoundHalfEven(static_cast<double>(percentDamage) * static_cast<double>(*base)), false);
+  // The product is taken in float, as the bullets' shares are: widened first,
+  // a fraction's float error (0.1f is a hair above 0.1) would tip a half the
+  // data writes (0.1 x 25) to the wrong neighbour.
+  const float hit = percentDamage * static_cast<float>(*base);
+  enemy->TakeDamage(RoundHalfEven(static_cast<double>(hit)), false);
 }
 
 }  // namespace game

@@ -244,6 +244,14 @@ void SoundManager::PlayTwoSingleSoundFx(SingleSoundFx id1, SingleSoundFx id2, bo
   StartRoutine(DelayPlaySecond(id2, first != nullptr ? first->Length() : 0.0f, isVibrate));
 }
 
+void SoundManager::ReturnToPool(engine::AudioSource* source) {
+  if (source == nullptr) {
+    return;
+  }
+  GetScene().Tweens().Kill(source->Object());
+  GenericObjectActivePooling<engine::AudioSource>::ReturnToPool(source);
+}
+
 engine::Routine SoundManager::DelayReturnSource(engine::AudioSource* source, float seconds) {
   co_await engine::WaitRealSeconds{seconds};
   ReturnToPool(source);

@@ -104,17 +104,16 @@ class SoundManager : public GenericObjectActivePooling<engine::AudioSource> {
   void Vibrate() { Vibrate(kDefaultVibrateMilliseconds); }
   void Vibrate(long milliseconds);
 
-  // Kept for the callers written before the manager had sources.
-  engine::AudioSource* PlayKeep(SingleSoundFx id) { return PlayAndReturnSingleSoundFx(id, false); }
-  bool PlaySingleSound(SingleSound& sound) { return PlaySingleSoundFx(sound, false); }
-  void PlayInGameMusic() { ChangeHomeToInGame(); }
-
   // How often the id's record played (silent plays included), for tests and reports.
   int PlayCount(SingleSoundFx id) const;
   // The clip a record of the manager plays, or null.
   const engine::AudioClip* ClipOf(SingleSoundFx id) const;
   // Sources handed out and not yet back.
   int SourcesInUse() const;
+
+  // Hides the source; a fade its last user started on it ends here, so the
+  // next sound it is handed to is not faded or stopped by it.
+  void ReturnToPool(engine::AudioSource* source) override;
 
  protected:
   void OnCreate() override;

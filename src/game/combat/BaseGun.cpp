@@ -280,7 +280,7 @@ void BaseGun::StopShoot() {
 engine::Routine BaseGun::FireLoop() {
   for (;;) {
     if (SoundManager* sounds = SoundManager::Instance()) {
-      sounds->PlaySingleSound(currentInfo.shootSound);
+      sounds->PlaySingleSoundFx(currentInfo.shootSound, false);
     }
     if (skeleton != nullptr) {
       skeleton->SetAnimation(0, shootAnim, false);

@@ -54,6 +54,9 @@ void AbilityController::JumpToSpecifiedIndex(bool isMid, bool /*isLast*/, engine
   // A reel spins once at a time; the id is shared by the three reels, so a
   // spin still running on this reel is found by its target.
   tweens.Kill(scroller->Object());
+  // The roll sound's source belongs to the sound pool: by the end of the spin
+  // it may have gone back and be playing something else. Its clip now tells.
+  const engine::AudioClip* rollClip = rollAbilitySound != nullptr ? rollAbilitySound->Clip() : nullptr;
   const float target = scroller->ScrollPositionOfIndex(static_cast<int>(_data.size()) - 1) + offsetPosition;
   engine::UiTweens::ScrollPosition(tweens, *scroller, target, speedSpin)
       .SetSpeedBased()
@@ -61,7 +64,7 @@ void AbilityController::JumpToSpecifiedIndex(bool isMid, bool /*isLast*/, engine
       .SetLoops(loopCount, engine::LoopType::Restart)
       .SetId(kSpinId)
       .OnUpdate([this] { FollowSpin(); })
-      .OnComplete([this, isMid, rollAbilitySound] { EndSpin(isMid, rollAbilitySound); });
+      .OnComplete([this, isMid, rollAbilitySound, rollClip] { EndSpin(isMid, rollAbilitySound, rollClip); });
 }
 
 void AbilityController::FollowSpin() {
@@ -71,8 +74,10 @@ void AbilityController::FollowSpin() {
   }
 }
 
-void AbilityController::EndSpin(bool isMid, engine::AudioSource* rollAbilitySound) {
-  if (isMid && rollAbilitySound != nullptr) {
+void AbilityController::EndSpin(bool isMid, engine::AudioSource* rollAbilitySound,
+                                const engine::AudioClip* rollClip) {
+  if (isMid && rollAbilitySound != nullptr && rollAbilitySound->Object().ActiveInScene() &&
+      rollAbilitySound->Clip() == rollClip) {
     rollAbilitySound->FadeVolume(0.0f, kRollSoundFadeTime).OnComplete([rollAbilitySound] {
       rollAbilitySound->Stop();
       rollAbilitySound->SetVolume(1.0f);

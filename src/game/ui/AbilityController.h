@@ -24,6 +24,7 @@
 #include "game/abilities/AbilityGenType.h"
 
 namespace engine {
+class AudioClip;
 class AudioSource;
 class RecyclingListView;
 class UiButton;
@@ -90,7 +91,7 @@ class AbilityController : public engine::Component, public engine::ListViewDeleg
  private:
   void ShowLabel(const Ability& ability);
   void FollowSpin();
-  void EndSpin(bool isMid, engine::AudioSource* rollAbilitySound);
+  void EndSpin(bool isMid, engine::AudioSource* rollAbilitySound, const engine::AudioClip* rollClip);
 
   std::vector<Ability> _data;
   bool isStopped = false;

@@ -35,12 +35,39 @@ void SelectAbilityPopup::BindClaimAll() {
   }
   isClaimAllBound = true;
   claimAllButton->AddListener([this] {
+    // The button stays on screen through the short wait after a single
+    // choice: a tap then must not take the three on top of it.
+    if (!IsChoiceOpen()) {
+      return;
+    }
     // No failure action: a refused video leaves the offer as it was.
     AdsManager::Instance().CheckAndShowVideoReward([this] { Claim(); });
   });
 }
 
+bool SelectAbilityPopup::IsChoiceOpen() const {
+  if (!isShowing) {
+    return false;
+  }
+  bool isAnyReel = false;
+  for (const AbilityController* reel : scrollers) {
+    if (reel == nullptr || !reel->Object().ActiveSelf()) {
+      continue;
+    }
+    isAnyReel = true;
+    const engine::UiButton* button = reel->selectAbilityRepresentButton;
+    if (!reel->IsStopped() || (button != nullptr && !button->IsInteractable())) {
+      return false;
+    }
+  }
+  return isAnyReel;
+}
+
 void SelectAbilityPopup::Claim() {
+  // The reward arrives when the video closes; a reel taken meanwhile has used up the roll.
+  if (!IsChoiceOpen()) {
+    return;
+  }
   if (claimAllButton != nullptr) {
     claimAllButton->Object().SetActive(false);
   }

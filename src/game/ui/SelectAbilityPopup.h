@@ -68,6 +68,8 @@ class SelectAbilityPopup : public engine::Component {
 
  private:
   void BindClaimAll();
+  // The reels have stopped and neither a reel nor claim-all has been taken yet.
+  bool IsChoiceOpen() const;
   void Claim();
   void Hide();
 

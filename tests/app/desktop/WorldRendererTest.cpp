@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "app/SimBot.h"
@@ -234,6 +235,32 @@ TEST(WorldRenderer, AHitFlashesTheEnemyForAMomentAndOnlyThatOne) {
   rig.driver.StepSeconds(WorldRenderer::kFlashSeconds + 0.05);
   rig.world.Collect(rig.scene, kViewport, rig.driver.Seconds());
   EXPECT_FLOAT_EQ(flashOf(hit), 0.0f);
+}
+
+TEST(WorldRenderer, ANewSceneBuiltWhereTheLastOneWasStartsFresh) {
+  // The front end builds each level's scene in the same place on the stack:
+  // the renderer must not take the new level for the old one, nor read
+  // anything of the old one (a sanitizer build sees a freed train).
+  WorldRenderer world;
+  std::string error;
+  ASSERT_TRUE(world.LoadLooks(RAILGUARD_SOURCE_DATA_DIR, &error)) << error;
+  std::optional<WorldRig> rig;
+  rig.emplace();
+  const engine::Scene* firstScene = &rig->scene;
+  ASSERT_TRUE(rig->PlayUntil(
+      [&] {
+        world.Collect(rig->scene, kViewport, rig->driver.Seconds());
+        return world.GroundScroll() > 1.0f;
+      },
+      40.0));
+  rig.reset();
+  rig.emplace();
+  ASSERT_EQ(&rig->scene, firstScene) << "the case needs the new scene at the old address";
+  world.Collect(rig->scene, kViewport, 0.0);
+  EXPECT_FLOAT_EQ(world.GroundScroll(), 0.0f) << "the new level's ground starts where the last one stopped";
+  for (const WorldDrawItem& item : world.Items()) {
+    EXPECT_FLOAT_EQ(item.flash, 0.0f) << WorldItemKindName(item.kind) << " flashes before anything was hit";
+  }
 }
 
 TEST(WorldRenderer, SteadyFramesAllocateNothing) {

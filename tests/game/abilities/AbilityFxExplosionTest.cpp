@@ -31,6 +31,10 @@ TEST(AbilityFxExplosion, EveryOrdinaryEnemyTheCircleReachesTakesTheRoundedShareO
       {0.5f, 25, 12},  // 12.5: halves go to the even neighbour
       {0.5f, 27, 14},  // 13.5
       {1.5f, 25, 38},  // 37.5
+      // Halves as the data writes them: 0.1 x 25 is 2.5 and 0.7 x 5 is 3.5, and
+      // the fractions' float error must not tip them to the other neighbour.
+      {0.1f, 25, 2},
+      {0.7f, 5, 4},
       {0.5f, std::nullopt, 0},  // no gun mounted: nothing to take a share of
   };
   for (const Case& c : cases) {

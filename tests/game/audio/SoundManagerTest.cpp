@@ -172,7 +172,7 @@ TEST(SoundManager, ASourceGoesBackToThePoolAfterItsClipsLengthOfRealTime) {
 
 TEST(SoundManager, AHandedBackSourceCanBeStoppedEarlyAndStillReturnsOnTime) {
   SoundRig rig;
-  engine::AudioSource* roll = rig.Sounds().PlayKeep(SingleSoundFx::RollAbility);
+  engine::AudioSource* roll = rig.Sounds().PlayAndReturnSingleSoundFx(SingleSoundFx::RollAbility, false);
   ASSERT_NE(roll, nullptr);
   rig.driver.StepSeconds(0.5);
   roll->Stop();
@@ -182,6 +182,25 @@ TEST(SoundManager, AHandedBackSourceCanBeStoppedEarlyAndStillReturnsOnTime) {
   EXPECT_NE(tap, roll);
   rig.driver.StepSeconds(1.5);
   EXPECT_EQ(rig.Sounds().SourcesInUse(), 0);
+}
+
+TEST(SoundManager, AFadeLeftOnASourceEndsWithItsReturnAndSparesItsNextSound) {
+  SoundRig rig;
+  engine::AudioSource* roll = rig.Sounds().PlayAndReturnSingleSoundFx(SingleSoundFx::RollAbility, false);
+  ASSERT_NE(roll, nullptr);
+  rig.driver.StepSeconds(1.5);
+  // The holder fades its long sound out and means to stop it at the end, a
+  // second from now; the 2 s clip has run out (and its source gone back) by then.
+  roll->FadeVolume(0.0f, 1.0f).OnComplete([roll] { roll->Stop(); });
+  rig.driver.StepSeconds(0.5);
+  ASSERT_FALSE(roll->Object().ActiveSelf());
+  engine::AudioSource* tap = rig.Sounds().PlayAndReturnSingleSoundFx(SingleSoundFx::Tap, false);
+  ASSERT_EQ(tap, roll) << "the freed source is the one handed out next";
+  rig.driver.Step();
+  EXPECT_FLOAT_EQ(tap->Volume(), 1.0f);
+  EXPECT_TRUE(tap->IsPlaying());
+  rig.driver.StepSeconds(1.0);
+  EXPECT_EQ(rig.backend.PlayLog().LastOf("Tap")->end, engine::VoiceEnd::Finished);
 }
 
 TEST(SoundManager, ARecordWithoutAClipPlaysSilentlyButCountsAndKeepsItsRule) {

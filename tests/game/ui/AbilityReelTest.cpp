@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/HeadlessDriver.h"
 #include "engine/core/Scene.h"
@@ -177,6 +178,34 @@ TEST(AbilityReel, OnlyTheMiddleReelFadesTheRollSoundOutAndLeavesItReadyAtFullVol
   EXPECT_FLOAT_EQ(rollSound.Volume(), 1.0f);
   EXPECT_FALSE(rollSound.IsPlaying());
   EXPECT_TRUE(rig.AllStopped());
+}
+
+TEST(AbilityReel, TheMiddleReelLeavesTheRollSoundsSourceAloneOnceItPlaysSomethingElse) {
+  // The roll sound's source comes from the sound pool and goes back when its
+  // clip ends, which may be before the middle reel stops.
+  const engine::AudioClip roll("RollAbility", 2.0f);
+  const engine::AudioClip other("Tap", 0.25f);
+  struct Case {
+    const char* name;
+    bool isHandedOutAgain;  // shown again for another sound, or still back in the pool
+  };
+  for (const Case& c : {Case{"handed out again", true}, Case{"back in the pool", false}}) {
+    SCOPED_TRACE(c.name);
+    ReelRig rig;
+    engine::AudioSource& source = rig.scene.CreateObject("PooledSource").AddComponent<engine::AudioSource>();
+    source.SetClip(&roll);
+    rig.LoadAndSpin(11, &source);
+    ASSERT_TRUE(rig.driver.StepUntil([&] { return rig.Reel(0).IsStopped(); }, 10.0));
+    source.Object().SetActive(false);
+    if (c.isHandedOutAgain) {
+      source.Object().SetActive(true);
+      source.SetClip(&other);
+    }
+    ASSERT_TRUE(rig.driver.StepUntil([&] { return rig.Reel(1).IsStopped(); }, 10.0));
+    rig.driver.StepSeconds(0.4);
+    EXPECT_FLOAT_EQ(source.Volume(), 1.0f);
+    EXPECT_FALSE(rig.scene.Tweens().Kill(source.Object()) > 0) << "no fade was started on it";
+  }
 }
 
 TEST(AbilityReel, ASpinRestartedMidWayStillEndsOnTheNewLastEntry) {

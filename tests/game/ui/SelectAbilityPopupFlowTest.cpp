@@ -228,4 +228,41 @@ TEST(SelectAbilityPopupFlow, ClaimAllTakesTheThreeOnlyOnceTheVideoHasBeenWatched
   rig.refs.platformServices->Use(static_cast<engine::AdMediation*>(nullptr));
 }
 
+TEST(SelectAbilityPopupFlow, AReelTakenAroundAClaimAllTapLeavesTheRollAtOneAbility) {
+  struct Case {
+    const char* name;
+    bool isReelTakenFirst;  // the reel before the claim-all tap (in the wait that follows), or during its video
+  };
+  for (const Case& c : {Case{"claim-all tapped in the wait after a choice", true},
+                        Case{"a reel taken while the video plays", false}}) {
+    SCOPED_TRACE(c.name);
+    AbilityPopupFlowRig rig;
+    HeldRewardedVideo network;
+    rig.refs.platformServices->Use(&network);
+    ASSERT_TRUE(rig.StartLevel());
+    ASSERT_TRUE(rig.StepUntil([&] { return rig.ButtonsOn(); }, 10.0));
+    game::SelectAbilityPopup& popup = rig.Popup();
+
+    if (c.isReelTakenFirst) {
+      ASSERT_TRUE(popup.Choose(0));
+      ASSERT_TRUE(popup.claimAllButton->Object().ActiveInScene()) << "the button is still there to tap";
+      popup.claimAllButton->Click();
+    } else {
+      ASSERT_TRUE(popup.claimAllButton->Click());
+      ASSERT_EQ(network.shows, 1);
+      ASSERT_TRUE(popup.Choose(0));
+    }
+    if (network.shows > 0) {
+      network.Finish(/*watched=*/true);
+    }
+    EXPECT_EQ(TakenCount(rig.Abilities()), 1);
+    EXPECT_FALSE(Logged("LV_CLAIM_ALL_"));
+    ASSERT_TRUE(rig.StepUntil([&] { return !popup.IsShowing(); }, 2.0));
+    rig.driver.StepSeconds(1.0);
+    EXPECT_EQ(TakenCount(rig.Abilities()), 1);
+    EXPECT_FALSE(popup.IsShowing()) << "one continuation only";
+    rig.refs.platformServices->Use(static_cast<engine::AdMediation*>(nullptr));
+  }
+}
+
 }  // namespace

@@ -1,0 +1,334 @@
+// UiLooks: parses ui_looks.json into exact names (sorted for a binary
+// search) and prefixes (longest first), so a lookup during a frame is a few
+// string compares. Field errors carry the line of the entry's key, found in
+// the raw text, since the parsed tree keeps no positions. PaintUiLook turns
+// a look into Shapes calls; every form stays inside its box.
+#include "app/desktop/UiLooks.h"
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <utility>
+
+#include "app/desktop/Palette.h"
+
+namespace app {
+namespace {
+
+struct FormName {
+  UiForm form;
+  std::string_view name;
+};
+
+constexpr std::array<FormName, 10> kFormNames{{
+    {UiForm::Plain, "plain"},
+    {UiForm::Panel, "panel"},
+    {UiForm::Frame, "frame"},
+    {UiForm::Button, "button"},
+    {UiForm::Slot, "slot"},
+    {UiForm::Disc, "disc"},
+    {UiForm::Icon, "icon"},
+    {UiForm::Coin, "coin"},
+    {UiForm::Egg, "egg"},
+    {UiForm::Advert, "advert"},
+}};
+
+// 1-based line of the first "key" used as a key (followed by a colon), so a
+// value that happens to equal a sprite name ("form": "panel") is skipped; 0 when absent.
+int LineOf(std::string_view text, std::string_view key) {
+  std::string quoted;
+  quoted.reserve(key.size() + 2);
+  quoted.append("\"").append(key).append("\"");
+  for (std::size_t at = text.find(quoted); at != std::string_view::npos; at = text.find(quoted, at + 1)) {
+    std::size_t next = at + quoted.size();
+    while (next < text.size() && (text[next] == ' ' || text[next] == '\t' || text[next] == '\n' || text[next] == '\r')) {
+      ++next;
+    }
+    if (next < text.size() && text[next] == ':') {
+      return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+    }
+  }
+  return 0;
+}
+
+class Reader {
+ public:
+  Reader(std::string_view text, std::string_view fileName) : text_(text), fileName_(fileName) {}
+
+  // "ui_looks.json line 12, looks.popup_panel.fill: unknown colour "mauve""
+  bool Fail(std::string_view key, std::string_view field, std::string_view what, std::string* error) const {
+    if (error != nullptr) {
+      std::ostringstream out;
+      out << fileName_;
+      if (const int line = LineOf(text_, key); line > 0) out << " line " << line;
+      out << ", " << field << ": " << what;
+      *error = out.str();
+    }
+    return false;
+  }
+
+ private:
+  std::string_view text_;
+  std::string_view fileName_;
+};
+
+bool ReadColour(const Reader& reader, const nlohmann::json& entry, const char* field, const std::string& key,
+                const std::string& path, SDL_Color& out, std::string* error) {
+  const auto it = entry.find(field);
+  if (it == entry.end()) return true;
+  const std::string where = path + "." + field;
+  if (!it->is_string()) return reader.Fail(key, where, "expected a palette colour name", error);
+  const auto colour = palette::Find(it->get_ref<const std::string&>());
+  if (!colour) return reader.Fail(key, where, "unknown colour \"" + it->get<std::string>() + "\"", error);
+  out = *colour;
+  return true;
+}
+
+bool ReadShare(const Reader& reader, const nlohmann::json& entry, const char* field, const std::string& key,
+               const std::string& path, float maximum, float& out, std::string* error) {
+  const auto it = entry.find(field);
+  if (it == entry.end()) return true;
+  if (!it->is_number() || it->get<double>() < 0.0 || it->get<double>() > maximum) {
+    std::ostringstream what;
+    what << "expected a number from 0 to " << maximum;
+    return reader.Fail(key, path + "." + field, what.str(), error);
+  }
+  out = it->get<float>();
+  return true;
+}
+
+bool ReadLook(const Reader& reader, const std::string& key, const nlohmann::json& entry, UiLook& look,
+              std::string* error) {
+  const std::string path = "looks." + key;
+  if (!entry.is_object()) return reader.Fail(key, path, "expected an object", error);
+  static constexpr std::array<std::string_view, 8> kKnown{"form",  "fill",   "rim",    "accent",
+                                                          "radius", "rimWidth", "window", "symbol"};
+  for (const auto& item : entry.items()) {
+    const std::string& field = item.key();
+    if (field.rfind('_', 0) == 0) continue;
+    if (std::find(kKnown.begin(), kKnown.end(), field) == kKnown.end()) {
+      return reader.Fail(key, path + "." + field, "unknown field", error);
+    }
+  }
+  look.name = key;
+  const auto form = entry.find("form");
+  if (form == entry.end()) return reader.Fail(key, path + ".form", "missing", error);
+  const auto parsed = form->is_string() ? UiFormFromName(form->get_ref<const std::string&>()) : std::nullopt;
+  if (!parsed) return reader.Fail(key, path + ".form", "unknown form " + form->dump(), error);
+  look.form = *parsed;
+  if (!ReadColour(reader, entry, "fill", key, path, look.fill, error)) return false;
+  look.rim = palette::Mix(look.fill, palette::kInk, 0.55f);
+  if (!ReadColour(reader, entry, "rim", key, path, look.rim, error)) return false;
+  if (!ReadColour(reader, entry, "accent", key, path, look.accent, error)) return false;
+  if (!ReadShare(reader, entry, "radius", key, path, 0.5f, look.radius, error)) return false;
+  if (!ReadShare(reader, entry, "rimWidth", key, path, 0.5f, look.rimWidth, error)) return false;
+
+  const auto window = entry.find("window");
+  if (look.form == UiForm::Slot) {
+    if (window == entry.end()) {
+      return reader.Fail(key, path + ".window", "missing ([x, y, width, height] as shares of the box)", error);
+    }
+    const bool isQuad = window->is_array() && window->size() == 4 &&
+                        std::all_of(window->begin(), window->end(), [](const nlohmann::json& v) {
+                          return v.is_number() && v.get<double>() >= 0.0 && v.get<double>() <= 1.0;
+                        });
+    if (!isQuad) return reader.Fail(key, path + ".window", "expected [x, y, width, height], four shares 0..1", error);
+    look.window = SDL_FRect{(*window)[0].get<float>(), (*window)[1].get<float>(), (*window)[2].get<float>(),
+                            (*window)[3].get<float>()};
+    if (look.window.x + look.window.w > 1.0f || look.window.y + look.window.h > 1.0f) {
+      return reader.Fail(key, path + ".window", "reaches outside the box", error);
+    }
+  } else if (window != entry.end()) {
+    return reader.Fail(key, path + ".window", "only a slot has a window", error);
+  }
+
+  const auto symbol = entry.find("symbol");
+  if (look.form == UiForm::Icon) {
+    if (symbol == entry.end()) return reader.Fail(key, path + ".symbol", "missing (an ability type)", error);
+    look.symbol = symbol->is_string() ? AbilitySymbolFromName(symbol->get_ref<const std::string&>()) : std::nullopt;
+    if (!look.symbol) return reader.Fail(key, path + ".symbol", "unknown ability symbol " + symbol->dump(), error);
+  } else if (symbol != entry.end()) {
+    return reader.Fail(key, path + ".symbol", "only an icon has a symbol", error);
+  }
+  return true;
+}
+
+Uint8 MulByte(Uint8 a, Uint8 b) { return static_cast<Uint8>((static_cast<int>(a) * b + 127) / 255); }
+
+SDL_Color Lighter(SDL_Color c, float t) {
+  SDL_Color white{255, 255, 255, c.a};
+  return palette::Mix(c, white, t);
+}
+
+SDL_Color Darker(SDL_Color c, float t) {
+  SDL_Color black{0, 0, 0, c.a};
+  return palette::Mix(c, black, t);
+}
+
+}  // namespace
+
+std::optional<UiForm> UiFormFromName(std::string_view name) {
+  for (const FormName& f : kFormNames) {
+    if (f.name == name) return f.form;
+  }
+  return std::nullopt;
+}
+
+SDL_Color Multiply(SDL_Color c, SDL_Color tint) {
+  return SDL_Color{MulByte(c.r, tint.r), MulByte(c.g, tint.g), MulByte(c.b, tint.b), MulByte(c.a, tint.a)};
+}
+
+bool UiLooks::Load(const std::string& dataDir, std::string* error) {
+  const std::string path = dataDir + "/" + std::string(kUiLooksFileName);
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    if (error != nullptr) *error = path + ": cannot be opened";
+    return false;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return LoadFromText(text.str(), path, error);
+}
+
+bool UiLooks::LoadFromText(std::string_view text, std::string_view fileName, std::string* error) {
+  nlohmann::json root;
+  try {
+    root = nlohmann::json::parse(text.begin(), text.end());
+  } catch (const nlohmann::json::parse_error& e) {
+    if (error != nullptr) {
+      const std::size_t at = std::min<std::size_t>(e.byte, text.size());
+      const int line =
+          1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+      std::ostringstream out;
+      out << fileName << " line " << line << ": not valid JSON (" << e.what() << ")";
+      *error = out.str();
+    }
+    return false;
+  }
+  const Reader reader(text, fileName);
+  if (!root.is_object()) return reader.Fail("", "(top)", "expected an object", error);
+  const auto looks = root.find("looks");
+  if (looks == root.end() || !looks->is_object()) {
+    return reader.Fail("looks", "looks", "missing: an object of UI looks by sprite name", error);
+  }
+  std::vector<UiLook> exact;
+  std::vector<UiLook> prefixes;
+  for (const auto& item : looks->items()) {
+    const std::string& key = item.key();
+    if (key.rfind('_', 0) == 0) continue;  // "_about" and other notes
+    if (key.empty() || key == "*") return reader.Fail(key, "looks." + key, "a key names a sprite or a prefix*", error);
+    UiLook look;
+    if (!ReadLook(reader, key, item.value(), look, error)) return false;
+    if (key.back() == '*') {
+      look.name.pop_back();
+      prefixes.push_back(std::move(look));
+    } else {
+      exact.push_back(std::move(look));
+    }
+  }
+  std::sort(exact.begin(), exact.end(), [](const UiLook& a, const UiLook& b) { return a.name < b.name; });
+  std::stable_sort(prefixes.begin(), prefixes.end(),
+                   [](const UiLook& a, const UiLook& b) { return a.name.size() > b.name.size(); });
+  exact_ = std::move(exact);
+  prefixes_ = std::move(prefixes);
+  return true;
+}
+
+const UiLook* UiLooks::Find(std::string_view name) const {
+  const auto it = std::lower_bound(exact_.begin(), exact_.end(), name,
+                                   [](const UiLook& look, std::string_view n) { return look.name < n; });
+  if (it != exact_.end() && it->name == name) return &*it;
+  for (const UiLook& look : prefixes_) {
+    if (name.size() >= look.name.size() && name.compare(0, look.name.size(), look.name) == 0) return &look;
+  }
+  return nullptr;
+}
+
+bool PaintUiLook(Shapes& shapes, const UiLook& look, const SDL_FRect& box, SDL_Color tint) {
+  const SDL_Color fill = Multiply(look.fill, tint);
+  const SDL_Color rim = Multiply(look.rim, tint);
+  const SDL_Color accent = Multiply(look.accent, tint);
+  const float shorter = std::min(box.w, box.h);
+  const float radius = shorter * look.radius;
+  const float rimWidth = std::max(1.0f, shorter * look.rimWidth);
+  switch (look.form) {
+    case UiForm::Plain:
+      shapes.FillRect(box.x, box.y, box.w, box.h, fill);
+      return true;
+    case UiForm::Panel: {
+      // Rim as the outer shape and the fill inset, so the edge stays crisp at any size.
+      shapes.FillRoundedRect(box.x, box.y, box.w, box.h, radius, rim);
+      const float inset = rimWidth;
+      shapes.FillRoundedRect(box.x + inset, box.y + inset, box.w - 2.0f * inset, box.h - 2.0f * inset,
+                             std::max(0.0f, radius - inset), fill);
+      SDL_Color sheen = Lighter(fill, 0.12f);
+      shapes.FillRoundedRect(box.x + inset, box.y + inset, box.w - 2.0f * inset, box.h * 0.18f,
+                             std::max(0.0f, radius - inset), sheen);
+      shapes.StrokeRoundedRect(box.x + inset * 1.8f, box.y + inset * 1.8f, box.w - 3.6f * inset,
+                               box.h - 3.6f * inset, std::max(0.0f, radius - inset * 1.8f),
+                               std::max(1.0f, inset * 0.25f), palette::Faded(Lighter(rim, 0.3f), 0.6f));
+      return true;
+    }
+    case UiForm::Frame: {
+      shapes.FillRoundedRect(box.x, box.y, box.w, box.h, radius, rim);
+      shapes.FillRoundedRect(box.x + rimWidth, box.y + rimWidth, box.w - 2.0f * rimWidth, box.h - 2.0f * rimWidth,
+                             std::max(0.0f, radius - rimWidth), fill);
+      SDL_Color sheen = Lighter(fill, 0.22f);
+      shapes.FillRoundedRect(box.x + rimWidth, box.y + rimWidth, box.w - 2.0f * rimWidth, box.h * 0.38f,
+                             std::max(0.0f, radius - rimWidth), sheen);
+      return true;
+    }
+    case UiForm::Button: {
+      // A darker lip under the face makes it read as raised and pressable.
+      const float lip = std::max(2.0f, box.h * 0.1f);
+      shapes.FillRoundedRect(box.x, box.y, box.w, box.h, radius, rim);
+      shapes.FillRoundedRect(box.x + rimWidth, box.y + rimWidth, box.w - 2.0f * rimWidth,
+                             box.h - 2.0f * rimWidth - lip, std::max(0.0f, radius - rimWidth), fill);
+      SDL_Color sheen = Lighter(fill, 0.3f);
+      shapes.FillRoundedRect(box.x + rimWidth * 2.0f, box.y + rimWidth * 1.6f, box.w - 4.0f * rimWidth,
+                             (box.h - lip) * 0.34f, std::max(0.0f, radius - rimWidth * 2.0f), sheen);
+      return true;
+    }
+    case UiForm::Slot: {
+      shapes.FillRoundedRect(box.x, box.y, box.w, box.h, radius, rim);
+      shapes.FillRoundedRect(box.x + rimWidth, box.y + rimWidth, box.w - 2.0f * rimWidth, box.h - 2.0f * rimWidth,
+                             std::max(0.0f, radius - rimWidth), fill);
+      SDL_Color sheen = Lighter(fill, 0.15f);
+      shapes.FillRoundedRect(box.x + rimWidth, box.y + rimWidth, box.w - 2.0f * rimWidth, box.h * 0.1f,
+                             std::max(0.0f, radius - rimWidth), sheen);
+      // The window: a dark bezel, the bright drum, and shading at its top and bottom so it reads as turning.
+      const float wx = box.x + box.w * look.window.x;
+      const float wy = box.y + box.h * look.window.y;
+      const float ww = box.w * look.window.w;
+      const float wh = box.h * look.window.h;
+      const float bezel = rimWidth * 1.2f;
+      shapes.FillRoundedRect(wx - bezel, wy - bezel, ww + 2.0f * bezel, wh + 2.0f * bezel, shorter * 0.05f, rim);
+      shapes.FillRect(wx, wy, ww, wh, accent);
+      const SDL_Color shade = Darker(accent, 0.35f);
+      const SDL_Color clear = palette::Faded(shade, 0.0f);
+      shapes.VerticalGradient(wx, wy, ww, wh * 0.22f, shade, clear);
+      shapes.VerticalGradient(wx, wy + wh * 0.78f, ww, wh * 0.22f, clear, shade);
+      return true;
+    }
+    case UiForm::Disc: {
+      const float r = shorter * 0.5f;
+      const float cx = box.x + box.w * 0.5f;
+      const float cy = box.y + box.h * 0.5f;
+      shapes.FillCircle(cx, cy, r, fill);
+      shapes.StrokeCircle(cx, cy, r - rimWidth * 0.5f, rimWidth, rim);
+      return true;
+    }
+    case UiForm::Icon:
+      DrawAbilityIcon(shapes, look.symbol.value_or(AbilitySymbol::Heal), box, fill, rim, accent);
+      return true;
+    case UiForm::Coin:
+    case UiForm::Egg:
+    case UiForm::Advert:
+      return false;
+  }
+  return false;
+}
+
+}  // namespace app
