@@ -198,62 +198,59 @@ bool CheckRemoteConfig(const DataCheckContext& context, std::ostream& out, std::
   return true;
 }
 
-bool CheckAbilities(const DataCheckContext& context, std::ostream& out, std::ostream& err) {
-  game::AbilityCatalogue catalogue;
+// A table loaded by its own loader: its message (one problem a line) on
+// err when it fails, else its one-line summary on out.
+template <typename Table, typename Load, typename Describe>
+bool CheckTable(std::ostream& out, std::ostream& err, Load load, Describe describe) {
+  Table table;
   std::string error;
-  if (!catalogue.LoadFromFile((fs::path(context.dataDir) / game::kAbilityFileName).string(), error)) {
+  if (!load(table, error)) {
     err << error;
     if (!error.empty() && error.back() != '\n') {
       err << "\n";
     }
     return false;
   }
-  out << catalogue.Describe() << "\n";
+  out << describe(table) << "\n";
   return true;
+}
+
+bool CheckAbilities(const DataCheckContext& context, std::ostream& out, std::ostream& err) {
+  return CheckTable<game::AbilityCatalogue>(
+      out, err,
+      [&](game::AbilityCatalogue& t, std::string& e) {
+        return t.LoadFromFile((fs::path(context.dataDir) / game::kAbilityFileName).string(), e);
+      },
+      [](const game::AbilityCatalogue& t) { return t.Describe(); });
 }
 
 bool CheckSounds(const DataCheckContext& context, std::ostream& out, std::ostream& err) {
-  game::SoundSceneValues sounds;
-  std::string error;
-  if (!sounds.LoadFromFile((fs::path(context.dataDir) / game::kSoundsFileName).string(), error)) {
-    err << error;
-    if (!error.empty() && error.back() != '\n') {
-      err << "\n";
-    }
-    return false;
-  }
-  out << game::kSoundsFileName << ": settings for " << game::kSingleSoundFxCount << " sounds\n";
-  return true;
+  return CheckTable<game::SoundSceneValues>(
+      out, err,
+      [&](game::SoundSceneValues& t, std::string& e) {
+        return t.LoadFromFile((fs::path(context.dataDir) / game::kSoundsFileName).string(), e);
+      },
+      [](const game::SoundSceneValues&) {
+        return std::string(game::kSoundsFileName) + ": settings for " + std::to_string(game::kSingleSoundFxCount) +
+               " sounds";
+      });
 }
 
-// The window's look of every sprite, skeleton and effect.
+// The window's look of every sprite, skeleton and effect, and of every UI sprite.
+template <typename LookTable>
+bool CheckLookTable(const DataCheckContext& context, std::string_view fileName, std::ostream& out,
+                    std::ostream& err) {
+  return CheckTable<LookTable>(
+      out, err, [&](LookTable& t, std::string& e) { return t.Load(context.dataDir, &e); },
+      [&](const LookTable& t) { return std::string(fileName) + ": " + std::to_string(t.Count()) + " looks"; });
+}
+
 bool CheckLooks(const DataCheckContext& context, std::ostream& out, std::ostream& err) {
-  Looks looks;
-  std::string error;
-  if (!looks.Load(context.dataDir, &error)) {
-    err << error;
-    if (!error.empty() && error.back() != '\n') {
-      err << "\n";
-    }
-    return false;
-  }
-  out << kLooksFileName << ": " << looks.Count() << " looks\n";
-  return true;
+  return CheckLookTable<Looks>(context, kLooksFileName, out, err);
 }
 
-// The window's look of every UI sprite.
 bool CheckUiLooks(const DataCheckContext& context, std::ostream& out, std::ostream& err) {
-  UiLooks looks;
-  std::string error;
-  if (!looks.Load(context.dataDir, &error)) {
-    err << error;
-    if (!error.empty() && error.back() != '\n') {
-      err << "\n";
-    }
-    return false;
-  }
-  out << kUiLooksFileName << ": " << looks.Count() << " looks\n";
-  return true;
+  return CheckLookTable<UiLooks>(context, kUiLooksFileName, out, err);
 }
 
 // The tables against each other, when both can be read (one that cannot has

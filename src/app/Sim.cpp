@@ -11,6 +11,7 @@
 #include <ostream>
 
 #include "app/Cli.h"
+#include "app/RunOptions.h"
 #include "engine/core/HeadlessDriver.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -177,9 +178,8 @@ int RunSimCommand(const Options& o, const game::GameData& data, std::ostream& ou
   }
 
   std::string error;
-  std::unique_ptr<engine::KeyValueStore> store = engine::OpenStore(o.store, &error);
+  std::unique_ptr<engine::KeyValueStore> store = OpenRunStore(o.store, err);
   if (store == nullptr) {
-    err << "railguard: --store: " << error << "\n";
     return kExitBadInput;
   }
   std::unique_ptr<engine::JsonLinesAnalyticsSink> analytics;

@@ -129,6 +129,10 @@ TEST(DataCheckTest, ShippedDataPassesWithASummaryLinePerTable) {
   EXPECT_TRUE(hasLine("guns.json: ", "12 guns, 3 crew weapons")) << run.out;
   EXPECT_TRUE(hasLine("trains.json: ", "3 trains, experience for ")) << run.out;
   EXPECT_TRUE(hasLine("remote_config.json: ", "defaults for 24 keys")) << run.out;
+  EXPECT_TRUE(hasLine("abilities.json: ", "11 abilities in 5 groups")) << run.out;
+  EXPECT_TRUE(hasLine("sounds.json: ", "settings for 61 sounds")) << run.out;
+  EXPECT_TRUE(hasLine("looks.json: ", " looks")) << run.out;
+  EXPECT_TRUE(hasLine("ui_looks.json: ", " looks")) << run.out;
   EXPECT_TRUE(hasLine("check-data: all ", " are valid")) << run.out;
 }
 
@@ -191,6 +195,18 @@ TEST(DataCheckTest, BrokenTablesExitWithTwoAndNameFileLineAndField) {
        [](const fs::path& dir) { Edit(dir / "remote_config.json", "\"JoystickType\"", "\"JoystickTyp\""); },
        {"remote_config.json: JoystickTyp: is not a key of the remote configuration",
         "remote_config.json: JoystickType: missing"}},
+      {"ability levels",
+       [](const fs::path& dir) {
+         Edit(dir / "abilities.json", "\"sprite\": \"AbilityMultishot\", \"maxSelect\": 3",
+              "\"sprite\": \"AbilityMultishot\", \"maxSelect\": 0");
+       },
+       {"abilities.json: abilityGens[0].abilities[0].maxSelect: Multishot has one entry per level"}},
+      {"sound pool",
+       [](const fs::path& dir) { Edit(dir / "sounds.json", "\"poolSize\": 16", "\"poolSize\": 0"); },
+       {"sounds.json: poolSize: must lie between 1 and 64, found 0"}},
+      {"ui look colour",
+       [](const fs::path& dir) { Edit(dir / "ui_looks.json", "\"fill\": \"uiPanel\",", "\"fill\": \"mauve\","); },
+       {"ui_looks.json line 4, looks.popup_panel.fill: unknown colour \"mauve\""}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -254,7 +270,8 @@ TEST(DataCheckTest, TheTypedChecksClaimTheLevelTables) {
     claimed.insert(claimed.end(), check.files.begin(), check.files.end());
   }
   for (const char* file : {"LD.csv", "bosses.json", "maps.json", "scene.json", "skeletons.json", "guns.json",
-                           "trains.json", "remote_config.json"}) {
+                           "trains.json", "remote_config.json", "abilities.json", "sounds.json", "looks.json",
+                           "ui_looks.json"}) {
     EXPECT_NE(std::find(claimed.begin(), claimed.end(), file), claimed.end()) << file;
   }
 }

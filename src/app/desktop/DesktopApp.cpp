@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/Cli.h"
+#include "app/RunOptions.h"
 #include "app/Sim.h"
 #include "app/desktop/DesktopInput.h"
 #include "app/desktop/GameHud.h"
@@ -436,9 +437,8 @@ int RunPlayCommand(const Options& o, const game::GameData& data, std::ostream&, 
     }
   }
   std::string error;
-  std::unique_ptr<engine::KeyValueStore> store = engine::OpenStore(o.store, &error);
+  std::unique_ptr<engine::KeyValueStore> store = OpenRunStore(o.store, err);
   if (store == nullptr) {
-    err << "railguard: --store: " << error << "\n";
     return kExitBadInput;
   }
   const game::ShippedEnemyKinds kinds;

@@ -1,17 +1,15 @@
 // Looks: parses looks.json into three lists (exact names sorted for a binary
 // search, prefixes longest first, the fallback) so a lookup during a frame is
 // a few string compares and never allocates. Field errors carry the line of
-// the entry's key, found in the raw text, since the parsed tree keeps no
-// positions.
+// the entry's key (see LookTableText.h).
 #include "app/desktop/Looks.h"
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <utility>
 
+#include "app/desktop/LookTableText.h"
 #include "app/desktop/Palette.h"
 
 namespace app {
@@ -32,58 +30,7 @@ constexpr std::array<ShapeName, 20> kShapeNames{{
     {LookShape::Death, "death"},       {LookShape::Particles, "particles"},
 }};
 
-// 1-based line of the first occurrence of "key" in the text (0 when absent).
-int LineOf(std::string_view text, std::string_view key) {
-  std::string quoted;
-  quoted.reserve(key.size() + 2);
-  quoted.append("\"").append(key).append("\"");
-  const std::size_t at = text.find(quoted);
-  if (at == std::string_view::npos) return 0;
-  return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
-}
-
-class Reader {
- public:
-  Reader(std::string_view text, std::string_view fileName) : text_(text), fileName_(fileName) {}
-
-  // "looks.json line 12, looks.SpiderCreep1.fill: ..."
-  bool Fail(std::string_view key, std::string_view field, std::string_view what, std::string* error) const {
-    if (error != nullptr) {
-      std::ostringstream out;
-      out << fileName_;
-      if (const int line = LineOf(text_, key); line > 0) out << " line " << line;
-      out << ", " << field << ": " << what;
-      *error = out.str();
-    }
-    return false;
-  }
-
-  bool Colour(const nlohmann::json& entry, const char* field, std::string_view key, std::string_view path,
-              SDL_Color& out, bool required, std::string* error) const {
-    const auto it = entry.find(field);
-    if (it == entry.end()) {
-      if (required) return Fail(key, Path(path, field), "missing (a palette colour name)", error);
-      return true;
-    }
-    if (!it->is_string()) return Fail(key, Path(path, field), "expected a palette colour name", error);
-    const auto colour = palette::Find(it->get_ref<const std::string&>());
-    if (!colour) {
-      return Fail(key, Path(path, field), "unknown colour \"" + it->get<std::string>() + "\"", error);
-    }
-    out = *colour;
-    return true;
-  }
-
-  static std::string Path(std::string_view path, std::string_view field) {
-    std::string p(path);
-    p.append(".").append(field);
-    return p;
-  }
-
- private:
-  std::string_view text_;
-  std::string_view fileName_;
-};
+using Reader = LookTableReader;
 
 bool PositiveNumber(const nlohmann::json& value, float& out) {
   if (!value.is_number()) return false;
@@ -182,30 +129,13 @@ bool IsEffectShape(LookShape shape) { return shape >= LookShape::Flash; }
 
 bool Looks::Load(const std::string& dataDir, std::string* error) {
   const std::string path = dataDir + "/" + std::string(kLooksFileName);
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    if (error != nullptr) *error = path + ": cannot be opened";
-    return false;
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return LoadFromText(text.str(), path, error);
+  std::string text;
+  return ReadLookTableFile(path, text, error) && LoadFromText(text, path, error);
 }
 
 bool Looks::LoadFromText(std::string_view text, std::string_view fileName, std::string* error) {
   nlohmann::json root;
-  try {
-    root = nlohmann::json::parse(text.begin(), text.end());
-  } catch (const nlohmann::json::parse_error& e) {
-    if (error != nullptr) {
-      const std::size_t at = std::min<std::size_t>(e.byte, text.size());
-      const int line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
-      std::ostringstream out;
-      out << fileName << " line " << line << ": not valid JSON (" << e.what() << ")";
-      *error = out.str();
-    }
-    return false;
-  }
+  if (!ParseLookTable(text, fileName, root, error)) return false;
   const Reader reader(text, fileName);
   if (!root.is_object()) return reader.Fail("", "(top)", "expected an object", error);
   const auto looks = root.find("looks");

@@ -242,22 +242,144 @@ void Arpeggio(Recipe& r, Wave wave, float start, float step, std::initializer_li
   }
 }
 
+// Sounds made of plain layers alone, one row each: the id, the finished
+// clip's peak, its layers. The rest are built in RecipeFor's switch.
+struct PlainRecipe {
+  game::SingleSoundFx id;
+  float level;
+  std::vector<Layer> layers;
+};
+
+const std::vector<PlainRecipe>& PlainRecipes() {
+  using game::SingleSoundFx;
+  static const std::vector<PlainRecipe> table{
+      {SingleSoundFx::Tap, 0.55f,
+       {Tone(Wave::Sine, 0.0f, 0.05f, 1400.0f, 900.0f, 1.0f, 60.0f),
+        Noise(0.0f, 0.015f, 8000.0f, 0.0f, 0.3f, 0.0f, 2000.0f)}},
+      {SingleSoundFx::CollectCoin, 0.5f,
+       {Tone(Wave::Square, 0.0f, 0.07f, Hz(83), 0.0f, 0.8f),
+        Tone(Wave::Square, 0.07f, 0.25f, Hz(88), 0.0f, 0.8f, 9.0f)}},
+      {SingleSoundFx::GunnerYellowShoot, 0.6f,
+       {Noise(0.0f, 0.12f, 7000.0f, 1200.0f, 1.0f, 35.0f),
+        Tone(Wave::Square, 0.0f, 0.07f, 320.0f, 110.0f, 0.5f, 40.0f)}},
+      {SingleSoundFx::BazookaShoot, 0.8f,
+       {Soft(Noise(0.0f, 0.4f, 600.0f, 3500.0f, 0.8f, 5.0f, 150.0f), 0.03f),
+        Tone(Wave::Sine, 0.0f, 0.25f, 140.0f, 50.0f, 1.0f, 14.0f)}},
+      {SingleSoundFx::ImpostorSurprise, 0.8f,
+       {Vibrato(Tone(Wave::Sine, 0.0f, 0.2f, 420.0f, 950.0f, 0.8f), 9.0f, 0.03f),
+        Tone(Wave::Triangle, 0.2f, 0.22f, 1100.0f, 1000.0f, 0.6f, 10.0f)}},
+      {SingleSoundFx::BatCreepAttack, 0.5f,
+       {Vibrato(Tone(Wave::Saw, 0.0f, 0.18f, 1500.0f, 900.0f, 0.7f, 8.0f), 28.0f, 0.05f),
+        Noise(0.0f, 0.08f, 6000.0f, 0.0f, 0.25f, 30.0f, 2500.0f)}},
+      {SingleSoundFx::SpiderCreepTakeDamage, 0.5f,
+       {Noise(0.0f, 0.1f, 2600.0f, 500.0f, 0.9f, 25.0f),
+        Tone(Wave::Square, 0.0f, 0.08f, 230.0f, 140.0f, 0.45f, 25.0f)}},
+      {SingleSoundFx::BossSpiderHitTrain, 0.8f,
+       {Tone(Wave::Sine, 0.0f, 0.45f, 170.0f, 85.0f, 1.0f, 7.0f),
+        Tone(Wave::Sine, 0.0f, 0.5f, 523.0f, 0.0f, 0.4f, 6.0f),
+        Tone(Wave::Sine, 0.0f, 0.4f, 741.0f, 0.0f, 0.3f, 8.0f),
+        Noise(0.0f, 0.2f, 5000.0f, 800.0f, 0.6f, 15.0f)}},
+      {SingleSoundFx::SpiderCreepAttackTrain, 0.55f,
+       {Noise(0.0f, 0.06f, 8000.0f, 0.0f, 0.6f, 40.0f, 1500.0f),
+        Tone(Wave::Triangle, 0.0f, 0.09f, 620.0f, 300.0f, 0.8f, 20.0f)}},
+      {SingleSoundFx::SpiderCreepDeath, 0.6f,
+       {Tone(Wave::Square, 0.0f, 0.32f, 720.0f, 150.0f, 0.6f, 4.0f),
+        Noise(0.05f, 0.3f, 1500.0f, 300.0f, 0.5f, 8.0f)}},
+      {SingleSoundFx::ExpSeedMoveToTrain, 0.35f,
+       {Tone(Wave::Sine, 0.0f, 0.07f, 1500.0f, 2500.0f, 1.0f, 20.0f)}},
+      {SingleSoundFx::TrainTakeDamage, 0.8f,
+       {Tone(Wave::Sine, 0.0f, 0.22f, 150.0f, 70.0f, 1.0f, 12.0f),
+        Noise(0.0f, 0.15f, 3200.0f, 600.0f, 0.7f, 18.0f),
+        Tone(Wave::Square, 0.0f, 0.06f, 330.0f, 0.0f, 0.3f, 30.0f)}},
+      {SingleSoundFx::SnapAbility, 0.55f,
+       {Noise(0.0f, 0.03f, 9000.0f, 0.0f, 0.8f, 60.0f, 2000.0f),
+        Tone(Wave::Triangle, 0.0f, 0.12f, 1000.0f, 1400.0f, 0.7f, 18.0f)}},
+      {SingleSoundFx::TrainBreak, 0.8f,
+       {Noise(0.0f, 1.1f, 4500.0f, 250.0f, 1.0f, 3.0f),
+        Tone(Wave::Sine, 0.0f, 0.9f, 65.0f, 30.0f, 0.9f, 3.0f),
+        Tone(Wave::Sine, 0.05f, 0.7f, 410.0f, 380.0f, 0.3f, 5.0f),
+        Tone(Wave::Sine, 0.05f, 0.6f, 690.0f, 640.0f, 0.25f, 6.0f)}},
+      {SingleSoundFx::RevivePopup, 0.8f,
+       {Vibrato(Soft(Tone(Wave::Sine, 0.0f, 0.8f, Hz(72), Hz(74), 0.6f, 2.0f), 0.1f), 5.0f, 0.01f),
+        Vibrato(Soft(Tone(Wave::Sine, 0.0f, 0.8f, Hz(79), Hz(81), 0.45f, 2.0f), 0.1f), 5.5f, 0.01f),
+        Soft(Noise(0.0f, 0.8f, 10000.0f, 0.0f, 0.08f, 2.5f, 6000.0f), 0.15f)}},
+      {SingleSoundFx::WoodDrop, 0.8f,
+       {Tone(Wave::Triangle, 0.0f, 0.16f, 230.0f, 110.0f, 1.0f, 18.0f),
+        Noise(0.0f, 0.08f, 1300.0f, 500.0f, 0.5f, 30.0f)}},
+      {SingleSoundFx::WoodUp, 0.8f,
+       {Tone(Wave::Triangle, 0.0f, 0.16f, 150.0f, 310.0f, 1.0f, 14.0f),
+        Noise(0.0f, 0.08f, 900.0f, 1600.0f, 0.4f, 25.0f)}},
+      {SingleSoundFx::CountdownNormal, 0.5f,
+       {Tone(Wave::Square, 0.0f, 0.15f, 880.0f, 0.0f, 0.7f, 6.0f)}},
+      {SingleSoundFx::CountdownLast, 0.55f,
+       {Tone(Wave::Square, 0.0f, 0.45f, 1320.0f, 0.0f, 0.7f, 3.0f),
+        Tone(Wave::Sine, 0.0f, 0.45f, 660.0f, 0.0f, 0.4f, 3.0f)}},
+      {SingleSoundFx::Healing, 0.5f,
+       {Vibrato(Soft(Tone(Wave::Sine, 0.0f, 0.5f, 520.0f, 1040.0f, 0.7f, 3.0f), 0.05f), 7.0f, 0.02f),
+        Soft(Tone(Wave::Triangle, 0.05f, 0.45f, 1040.0f, 2080.0f, 0.3f, 4.0f), 0.05f)}},
+      {SingleSoundFx::BatCreepTakeDamage, 0.45f,
+       {Tone(Wave::Sine, 0.0f, 0.07f, 1900.0f, 1200.0f, 0.9f, 25.0f),
+        Noise(0.0f, 0.04f, 8000.0f, 0.0f, 0.3f, 50.0f, 2500.0f)}},
+      {SingleSoundFx::BatCreepDeath, 0.55f,
+       {Vibrato(Tone(Wave::Sine, 0.0f, 0.3f, 2100.0f, 420.0f, 0.9f, 5.0f), 22.0f, 0.04f),
+        Noise(0.0f, 0.12f, 6000.0f, 1500.0f, 0.3f, 20.0f, 1500.0f)}},
+      {SingleSoundFx::AppearBoss, 0.8f,
+       {Soft(Tone(Wave::Saw, 0.0f, 1.6f, 55.0f, 52.0f, 0.6f, 1.0f), 0.3f),
+        Soft(Tone(Wave::Saw, 0.0f, 1.6f, 58.3f, 55.0f, 0.5f, 1.0f), 0.3f),
+        Soft(Noise(0.0f, 1.6f, 220.0f, 120.0f, 0.8f, 1.2f), 0.2f),
+        Soft(Tone(Wave::Triangle, 0.3f, 1.2f, Hz(46), Hz(45), 0.4f, 1.5f), 0.2f)}},
+      {SingleSoundFx::SpiderCreep2TakeDamage, 0.5f,
+       {Noise(0.0f, 0.08f, 1800.0f, 600.0f, 0.9f, 28.0f),
+        Tone(Wave::Square, 0.0f, 0.07f, 180.0f, 120.0f, 0.45f, 28.0f)}},
+      {SingleSoundFx::SpiderCreep2Death, 0.6f,
+       {Vibrato(Tone(Wave::Square, 0.0f, 0.42f, 310.0f, 80.0f, 0.6f, 3.5f), 12.0f, 0.08f),
+        Noise(0.0f, 0.3f, 900.0f, 250.0f, 0.4f, 8.0f)}},
+      {SingleSoundFx::SpiderCreep2Attack, 0.5f,
+       {Noise(0.0f, 0.12f, 5000.0f, 2000.0f, 0.8f, 20.0f, 800.0f),
+        Tone(Wave::Sine, 0.0f, 0.06f, 520.0f, 250.0f, 0.6f, 30.0f)}},
+      {SingleSoundFx::BossFoot, 0.8f,
+       {Tone(Wave::Sine, 0.0f, 0.38f, 62.0f, 34.0f, 1.0f, 8.0f),
+        Noise(0.0f, 0.2f, 320.0f, 150.0f, 0.6f, 12.0f)}},
+      {SingleSoundFx::HitMedkit, 0.8f,
+       {Noise(0.0f, 0.04f, 10000.0f, 0.0f, 0.6f, 50.0f, 3000.0f),
+        Soft(Tone(Wave::Sine, 0.02f, 0.25f, 1000.0f, 1550.0f, 0.8f, 8.0f), 0.01f)}},
+      {SingleSoundFx::Jump, 0.5f,
+       {Tone(Wave::Square, 0.0f, 0.16f, 300.0f, 720.0f, 0.6f, 8.0f)}},
+      {SingleSoundFx::PopMini, 0.45f,
+       {Tone(Wave::Sine, 0.0f, 0.05f, 620.0f, 1250.0f, 1.0f, 25.0f),
+        Noise(0.0f, 0.02f, 9000.0f, 0.0f, 0.3f, 0.0f, 3000.0f)}},
+      {SingleSoundFx::ChooseBullet, 0.5f,
+       {Tone(Wave::Square, 0.0f, 0.09f, Hz(76), 0.0f, 0.6f, 8.0f),
+        Tone(Wave::Square, 0.09f, 0.18f, Hz(83), 0.0f, 0.6f, 8.0f)}},
+      {SingleSoundFx::ChooseHealth, 0.55f,
+       {Soft(Tone(Wave::Sine, 0.0f, 0.32f, Hz(74), Hz(81), 0.8f, 5.0f), 0.02f),
+        Soft(Noise(0.0f, 0.3f, 10000.0f, 0.0f, 0.1f, 6.0f, 6000.0f), 0.03f)}},
+      {SingleSoundFx::ChooseElemental, 0.5f,
+       {Vibrato(Tone(Wave::Saw, 0.0f, 0.35f, 700.0f, 1050.0f, 0.5f, 5.0f), 14.0f, 0.03f),
+        Tone(Wave::Sine, 0.0f, 0.35f, 1400.0f, 2100.0f, 0.3f, 6.0f)}},
+      {SingleSoundFx::ChooseExplosive, 0.55f,
+       {Noise(0.0f, 0.2f, 3000.0f, 400.0f, 0.7f, 12.0f),
+        Tone(Wave::Square, 0.05f, 0.25f, 220.0f, 440.0f, 0.5f, 6.0f)}},
+      {SingleSoundFx::MarrowickSpawn, 0.55f,
+       {Vibrato(Soft(Tone(Wave::Triangle, 0.0f, 0.5f, 200.0f, 500.0f, 0.7f, 2.0f), 0.08f), 6.0f, 0.05f),
+        Soft(Noise(0.0f, 0.5f, 700.0f, 1800.0f, 0.3f, 3.0f), 0.1f)}},
+  };
+  return table;
+}
+
 Recipe RecipeFor(game::SingleSoundFx id, std::uint32_t seed) {
   using game::SingleSoundFx;
   Recipe r;
   SynthNoise chance(seed ^ 0xa5a5a5a5u);
   auto& L = r.layers;
+  for (const PlainRecipe& plain : PlainRecipes()) {
+    if (plain.id == id) {
+      r.layers = plain.layers;
+      r.level = plain.level;
+      return r;
+    }
+  }
   switch (id) {
-    case SingleSoundFx::Tap:
-      L.push_back(Tone(Wave::Sine, 0.0f, 0.05f, 1400.0f, 900.0f, 1.0f, 60.0f));
-      L.push_back(Noise(0.0f, 0.015f, 8000.0f, 0.0f, 0.3f, 0.0f, 2000.0f));
-      r.level = 0.55f;
-      break;
-    case SingleSoundFx::CollectCoin:
-      L.push_back(Tone(Wave::Square, 0.0f, 0.07f, Hz(83), 0.0f, 0.8f));
-      L.push_back(Tone(Wave::Square, 0.07f, 0.25f, Hz(88), 0.0f, 0.8f, 9.0f));
-      r.level = 0.5f;
-      break;
     case SingleSoundFx::Win:
       Arpeggio(r, Wave::Triangle, 0.0f, 0.13f, {72, 76, 79, 84}, 0.35f, 0.8f);
       Arpeggio(r, Wave::Square, 0.0f, 0.13f, {60, 64, 67, 72}, 0.3f, 0.25f);
@@ -277,48 +399,9 @@ Recipe RecipeFor(game::SingleSoundFx id, std::uint32_t seed) {
       Clack(r, 0.12f, 1300.0f);
       L.push_back(Tone(Wave::Sine, 0.12f, 0.1f, 160.0f, 90.0f, 0.7f, 25.0f));
       break;
-    case SingleSoundFx::GunnerYellowShoot:
-      L.push_back(Noise(0.0f, 0.12f, 7000.0f, 1200.0f, 1.0f, 35.0f));
-      L.push_back(Tone(Wave::Square, 0.0f, 0.07f, 320.0f, 110.0f, 0.5f, 40.0f));
-      r.level = 0.6f;
-      break;
-    case SingleSoundFx::BazookaShoot:
-      L.push_back(Soft(Noise(0.0f, 0.4f, 600.0f, 3500.0f, 0.8f, 5.0f, 150.0f), 0.03f));
-      L.push_back(Tone(Wave::Sine, 0.0f, 0.25f, 140.0f, 50.0f, 1.0f, 14.0f));
-      break;
-    case SingleSoundFx::ImpostorSurprise:
-      L.push_back(Vibrato(Tone(Wave::Sine, 0.0f, 0.2f, 420.0f, 950.0f, 0.8f), 9.0f, 0.03f));
-      L.push_back(Tone(Wave::Triangle, 0.2f, 0.22f, 1100.0f, 1000.0f, 0.6f, 10.0f));
-      break;
     case SingleSoundFx::Foot:
       Step(r, 0.0f, 95.0f, 700.0f);
       r.level = 0.5f;
-      break;
-    case SingleSoundFx::BatCreepAttack:
-      L.push_back(Vibrato(Tone(Wave::Saw, 0.0f, 0.18f, 1500.0f, 900.0f, 0.7f, 8.0f), 28.0f, 0.05f));
-      L.push_back(Noise(0.0f, 0.08f, 6000.0f, 0.0f, 0.25f, 30.0f, 2500.0f));
-      r.level = 0.5f;
-      break;
-    case SingleSoundFx::SpiderCreepTakeDamage:
-      L.push_back(Noise(0.0f, 0.1f, 2600.0f, 500.0f, 0.9f, 25.0f));
-      L.push_back(Tone(Wave::Square, 0.0f, 0.08f, 230.0f, 140.0f, 0.45f, 25.0f));
-      r.level = 0.5f;
-      break;
-    case SingleSoundFx::BossSpiderHitTrain:
-      L.push_back(Tone(Wave::Sine, 0.0f, 0.45f, 170.0f, 85.0f, 1.0f, 7.0f));
-      L.push_back(Tone(Wave::Sine, 0.0f, 0.5f, 523.0f, 0.0f, 0.4f, 6.0f));
-      L.push_back(Tone(Wave::Sine, 0.0f, 0.4f, 741.0f, 0.0f, 0.3f, 8.0f));
-      L.push_back(Noise(0.0f, 0.2f, 5000.0f, 800.0f, 0.6f, 15.0f));
-      break;
-    case SingleSoundFx::SpiderCreepAttackTrain:
-      L.push_back(Noise(0.0f, 0.06f, 8000.0f, 0.0f, 0.6f, 40.0f, 1500.0f));
-      L.push_back(Tone(Wave::Triangle, 0.0f, 0.09f, 620.0f, 300.0f, 0.8f, 20.0f));
-      r.level = 0.55f;
-      break;
-    case SingleSoundFx::SpiderCreepDeath:
-      L.push_back(Tone(Wave::Square, 0.0f, 0.32f, 720.0f, 150.0f, 0.6f, 4.0f));
-      L.push_back(Noise(0.05f, 0.3f, 1500.0f, 300.0f, 0.5f, 8.0f));
-      r.level = 0.6f;
       break;
     case SingleSoundFx::TrainMoving:
       for (int i = 0; i < 4; ++i) {
@@ -344,15 +427,6 @@ Recipe RecipeFor(game::SingleSoundFx id, std::uint32_t seed) {
       Bell(r, 0.2f, 88, 0.7f, 0.6f);
       Bell(r, 0.3f, 91, 0.8f, 0.7f);
       break;
-    case SingleSoundFx::ExpSeedMoveToTrain:
-      L.push_back(Tone(Wave::Sine, 0.0f, 0.07f, 1500.0f, 2500.0f, 1.0f, 20.0f));
-      r.level = 0.35f;
-      break;
-    case SingleSoundFx::TrainTakeDamage:
-      L.push_back(Tone(Wave::Sine, 0.0f, 0.22f, 150.0f, 70.0f, 1.0f, 12.0f));
-      L.push_back(Noise(0.0f, 0.15f, 3200.0f, 600.0f, 0.7f, 18.0f));
-      L.push_back(Tone(Wave::Square, 0.0f, 0.06f, 330.0f, 0.0f, 0.3f, 30.0f));
-      break;
     case SingleSoundFx::Warning:
       for (int i = 0; i < 3; ++i) {
         const float at = 0.3f * static_cast<float>(i);
@@ -371,22 +445,6 @@ Recipe RecipeFor(game::SingleSoundFx id, std::uint32_t seed) {
       }
       r.level = 0.45f;
       break;
-    case SingleSoundFx::SnapAbility:
-      L.push_back(Noise(0.0f, 0.03f, 9000.0f, 0.0f, 0.8f, 60.0f, 2000.0f));
-      L.push_back(Tone(Wave::Triangle, 0.0f, 0.12f, 1000.0f, 1400.0f, 0.7f, 18.0f));
-      r.level = 0.55f;
-      break;
-    case SingleSoundFx::TrainBreak:
-      L.push_back(Noise(0.0f, 1.1f, 4500.0f, 250.0f, 1.0f, 3.0f));
-      L.push_back(Tone(Wave::Sine, 0.0f, 0.9f, 65.0f, 30.0f, 0.9f, 3.0f));
-      L.push_back(Tone(Wave::Sine, 0.05f, 0.7f, 410.0f, 380.0f, 0.3f, 5.0f));
-      L.push_back(Tone(Wave::Sine, 0.05f, 0.6f, 690.0f, 640.0f, 0.25f, 6.0f));
-      break;
-    case SingleSoundFx::RevivePopup:
-      L.push_back(Vibrato(Soft(Tone(Wave::Sine, 0.0f, 0.8f, Hz(72), Hz(74), 0.6f, 2.0f), 0.1f), 5.0f, 0.01f));
-      L.push_back(Vibrato(Soft(Tone(Wave::Sine, 0.0f, 0.8f, Hz(79), Hz(81), 0.45f, 2.0f), 0.1f), 5.5f, 0.01f));
-      L.push_back(Soft(Noise(0.0f, 0.8f, 10000.0f, 0.0f, 0.08f, 2.5f, 6000.0f), 0.15f));
-      break;
     case SingleSoundFx::Firework:
       L.push_back(Soft(Tone(Wave::Sine, 0.0f, 0.5f, 600.0f, 1900.0f, 0.4f), 0.05f));
       L.push_back(Noise(0.5f, 0.5f, 5000.0f, 400.0f, 1.0f, 7.0f));
@@ -398,67 +456,10 @@ Recipe RecipeFor(game::SingleSoundFx id, std::uint32_t seed) {
       Arpeggio(r, Wave::Triangle, 0.0f, 0.09f, {72, 79, 84, 88}, 0.4f, 0.7f);
       Bell(r, 0.36f, 91, 0.7f, 0.6f);
       break;
-    case SingleSoundFx::WoodDrop:
-      L.push_back(Tone(Wave::Triangle, 0.0f, 0.16f, 230.0f, 110.0f, 1.0f, 18.0f));
-      L.push_back(Noise(0.0f, 0.08f, 1300.0f, 500.0f, 0.5f, 30.0f));
-      break;
-    case SingleSoundFx::WoodUp:
-      L.push_back(Tone(Wave::Triangle, 0.0f, 0.16f, 150.0f, 310.0f, 1.0f, 14.0f));
-      L.push_back(Noise(0.0f, 0.08f, 900.0f, 1600.0f, 0.4f, 25.0f));
-      break;
     case SingleSoundFx::CollectEggSuccess:
       Bell(r, 0.0f, 88, 0.5f, 0.6f);
       Bell(r, 0.1f, 91, 0.5f, 0.6f);
       Bell(r, 0.2f, 96, 0.6f, 0.7f);
-      break;
-    case SingleSoundFx::CountdownNormal:
-      L.push_back(Tone(Wave::Square, 0.0f, 0.15f, 880.0f, 0.0f, 0.7f, 6.0f));
-      r.level = 0.5f;
-      break;
-    case SingleSoundFx::CountdownLast:
-      L.push_back(Tone(Wave::Square, 0.0f, 0.45f, 1320.0f, 0.0f, 0.7f, 3.0f));
-      L.push_back(Tone(Wave::Sine, 0.0f, 0.45f, 660.0f, 0.0f, 0.4f, 3.0f));
-      r.level = 0.55f;
-      break;
-    case SingleSoundFx::Healing:
-      L.push_back(Vibrato(Soft(Tone(Wave::Sine, 0.0f, 0.5f, 520.0f, 1040.0f, 0.7f, 3.0f), 0.05f), 7.0f, 0.02f));
-      L.push_back(Soft(Tone(Wave::Triangle, 0.05f, 0.45f, 1040.0f, 2080.0f, 0.3f, 4.0f), 0.05f));
-      r.level = 0.5f;
-      break;
-    case SingleSoundFx::BatCreepTakeDamage:
-      L.push_back(Tone(Wave::Sine, 0.0f, 0.07f, 1900.0f, 1200.0f, 0.9f, 25.0f));
-      L.push_back(Noise(0.0f, 0.04f, 8000.0f, 0.0f, 0.3f, 50.0f, 2500.0f));
-      r.level = 0.45f;
-      break;
-    case SingleSoundFx::BatCreepDeath:
-      L.push_back(Vibrato(Tone(Wave::Sine, 0.0f, 0.3f, 2100.0f, 420.0f, 0.9f, 5.0f), 22.0f, 0.04f));
-      L.push_back(Noise(0.0f, 0.12f, 6000.0f, 1500.0f, 0.3f, 20.0f, 1500.0f));
-      r.level = 0.55f;
-      break;
-    case SingleSoundFx::AppearBoss:
-      L.push_back(Soft(Tone(Wave::Saw, 0.0f, 1.6f, 55.0f, 52.0f, 0.6f, 1.0f), 0.3f));
-      L.push_back(Soft(Tone(Wave::Saw, 0.0f, 1.6f, 58.3f, 55.0f, 0.5f, 1.0f), 0.3f));
-      L.push_back(Soft(Noise(0.0f, 1.6f, 220.0f, 120.0f, 0.8f, 1.2f), 0.2f));
-      L.push_back(Soft(Tone(Wave::Triangle, 0.3f, 1.2f, Hz(46), Hz(45), 0.4f, 1.5f), 0.2f));
-      break;
-    case SingleSoundFx::SpiderCreep2TakeDamage:
-      L.push_back(Noise(0.0f, 0.08f, 1800.0f, 600.0f, 0.9f, 28.0f));
-      L.push_back(Tone(Wave::Square, 0.0f, 0.07f, 180.0f, 120.0f, 0.45f, 28.0f));
-      r.level = 0.5f;
-      break;
-    case SingleSoundFx::SpiderCreep2Death:
-      L.push_back(Vibrato(Tone(Wave::Square, 0.0f, 0.42f, 310.0f, 80.0f, 0.6f, 3.5f), 12.0f, 0.08f));
-      L.push_back(Noise(0.0f, 0.3f, 900.0f, 250.0f, 0.4f, 8.0f));
-      r.level = 0.6f;
-      break;
-    case SingleSoundFx::SpiderCreep2Attack:
-      L.push_back(Noise(0.0f, 0.12f, 5000.0f, 2000.0f, 0.8f, 20.0f, 800.0f));
-      L.push_back(Tone(Wave::Sine, 0.0f, 0.06f, 520.0f, 250.0f, 0.6f, 30.0f));
-      r.level = 0.5f;
-      break;
-    case SingleSoundFx::BossFoot:
-      L.push_back(Tone(Wave::Sine, 0.0f, 0.38f, 62.0f, 34.0f, 1.0f, 8.0f));
-      L.push_back(Noise(0.0f, 0.2f, 320.0f, 150.0f, 0.6f, 12.0f));
       break;
     case SingleSoundFx::BossDefeat:
       Boom(r, 0.0f, 0.9f, 3500.0f, 90.0f);
@@ -470,10 +471,6 @@ Recipe RecipeFor(game::SingleSoundFx id, std::uint32_t seed) {
     case SingleSoundFx::HitTnt:
       Boom(r, 0.0f, 0.6f, 5000.0f, 80.0f);
       break;
-    case SingleSoundFx::HitMedkit:
-      L.push_back(Noise(0.0f, 0.04f, 10000.0f, 0.0f, 0.6f, 50.0f, 3000.0f));
-      L.push_back(Soft(Tone(Wave::Sine, 0.02f, 0.25f, 1000.0f, 1550.0f, 0.8f, 8.0f), 0.01f));
-      break;
     case SingleSoundFx::FootRight:
       Step(r, 0.0f, 115.0f, 900.0f);
       r.level = 0.5f;
@@ -482,37 +479,8 @@ Recipe RecipeFor(game::SingleSoundFx id, std::uint32_t seed) {
       Step(r, 0.0f, 102.0f, 800.0f);
       r.level = 0.5f;
       break;
-    case SingleSoundFx::Jump:
-      L.push_back(Tone(Wave::Square, 0.0f, 0.16f, 300.0f, 720.0f, 0.6f, 8.0f));
-      r.level = 0.5f;
-      break;
-    case SingleSoundFx::PopMini:
-      L.push_back(Tone(Wave::Sine, 0.0f, 0.05f, 620.0f, 1250.0f, 1.0f, 25.0f));
-      L.push_back(Noise(0.0f, 0.02f, 9000.0f, 0.0f, 0.3f, 0.0f, 3000.0f));
-      r.level = 0.45f;
-      break;
-    case SingleSoundFx::ChooseBullet:
-      L.push_back(Tone(Wave::Square, 0.0f, 0.09f, Hz(76), 0.0f, 0.6f, 8.0f));
-      L.push_back(Tone(Wave::Square, 0.09f, 0.18f, Hz(83), 0.0f, 0.6f, 8.0f));
-      r.level = 0.5f;
-      break;
     case SingleSoundFx::ChooseBoost:
       Arpeggio(r, Wave::Triangle, 0.0f, 0.06f, {72, 79, 84}, 0.2f, 0.8f);
-      r.level = 0.55f;
-      break;
-    case SingleSoundFx::ChooseHealth:
-      L.push_back(Soft(Tone(Wave::Sine, 0.0f, 0.32f, Hz(74), Hz(81), 0.8f, 5.0f), 0.02f));
-      L.push_back(Soft(Noise(0.0f, 0.3f, 10000.0f, 0.0f, 0.1f, 6.0f, 6000.0f), 0.03f));
-      r.level = 0.55f;
-      break;
-    case SingleSoundFx::ChooseElemental:
-      L.push_back(Vibrato(Tone(Wave::Saw, 0.0f, 0.35f, 700.0f, 1050.0f, 0.5f, 5.0f), 14.0f, 0.03f));
-      L.push_back(Tone(Wave::Sine, 0.0f, 0.35f, 1400.0f, 2100.0f, 0.3f, 6.0f));
-      r.level = 0.5f;
-      break;
-    case SingleSoundFx::ChooseExplosive:
-      L.push_back(Noise(0.0f, 0.2f, 3000.0f, 400.0f, 0.7f, 12.0f));
-      L.push_back(Tone(Wave::Square, 0.05f, 0.25f, 220.0f, 440.0f, 0.5f, 6.0f));
       r.level = 0.55f;
       break;
     case SingleSoundFx::ChooseAll:
@@ -538,11 +506,6 @@ Recipe RecipeFor(game::SingleSoundFx id, std::uint32_t seed) {
       Boom(r, 0.0f, 0.5f, 4000.0f, 100.0f);
       r.level = 0.75f;
       break;
-    case SingleSoundFx::MarrowickSpawn:
-      L.push_back(Vibrato(Soft(Tone(Wave::Triangle, 0.0f, 0.5f, 200.0f, 500.0f, 0.7f, 2.0f), 0.08f), 6.0f, 0.05f));
-      L.push_back(Soft(Noise(0.0f, 0.5f, 700.0f, 1800.0f, 0.3f, 3.0f), 0.1f));
-      r.level = 0.55f;
-      break;
     case SingleSoundFx::MarrowickFootL:
       Clack(r, 0.0f, 720.0f);
       Step(r, 0.0f, 130.0f, 1200.0f);
@@ -563,6 +526,8 @@ Recipe RecipeFor(game::SingleSoundFx id, std::uint32_t seed) {
       Bell(r, 0.05f, 88, 0.5f, 0.6f);
       Bell(r, 0.15f, 91, 0.5f, 0.5f);
       r.level = 0.6f;
+      break;
+    default:  // a plain recipe, above
       break;
   }
   return r;

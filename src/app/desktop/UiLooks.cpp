@@ -1,17 +1,17 @@
 // UiLooks: parses ui_looks.json into exact names (sorted for a binary
 // search) and prefixes (longest first), so a lookup during a frame is a few
-// string compares. Field errors carry the line of the entry's key, found in
-// the raw text, since the parsed tree keeps no positions. PaintUiLook turns
-// a look into Shapes calls; every form stays inside its box.
+// string compares. Field errors carry the line of the entry's key (see
+// LookTableText.h). PaintUiLook turns a look into Shapes calls; every form
+// stays inside its box.
 #include "app/desktop/UiLooks.h"
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <utility>
 
+#include "app/desktop/LookTableText.h"
 #include "app/desktop/Palette.h"
 
 namespace app {
@@ -35,56 +35,7 @@ constexpr std::array<FormName, 10> kFormNames{{
     {UiForm::Advert, "advert"},
 }};
 
-// 1-based line of the first "key" used as a key (followed by a colon), so a
-// value that happens to equal a sprite name ("form": "panel") is skipped; 0 when absent.
-int LineOf(std::string_view text, std::string_view key) {
-  std::string quoted;
-  quoted.reserve(key.size() + 2);
-  quoted.append("\"").append(key).append("\"");
-  for (std::size_t at = text.find(quoted); at != std::string_view::npos; at = text.find(quoted, at + 1)) {
-    std::size_t next = at + quoted.size();
-    while (next < text.size() && (text[next] == ' ' || text[next] == '\t' || text[next] == '\n' || text[next] == '\r')) {
-      ++next;
-    }
-    if (next < text.size() && text[next] == ':') {
-      return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
-    }
-  }
-  return 0;
-}
-
-class Reader {
- public:
-  Reader(std::string_view text, std::string_view fileName) : text_(text), fileName_(fileName) {}
-
-  // "ui_looks.json line 12, looks.popup_panel.fill: unknown colour "mauve""
-  bool Fail(std::string_view key, std::string_view field, std::string_view what, std::string* error) const {
-    if (error != nullptr) {
-      std::ostringstream out;
-      out << fileName_;
-      if (const int line = LineOf(text_, key); line > 0) out << " line " << line;
-      out << ", " << field << ": " << what;
-      *error = out.str();
-    }
-    return false;
-  }
-
- private:
-  std::string_view text_;
-  std::string_view fileName_;
-};
-
-bool ReadColour(const Reader& reader, const nlohmann::json& entry, const char* field, const std::string& key,
-                const std::string& path, SDL_Color& out, std::string* error) {
-  const auto it = entry.find(field);
-  if (it == entry.end()) return true;
-  const std::string where = path + "." + field;
-  if (!it->is_string()) return reader.Fail(key, where, "expected a palette colour name", error);
-  const auto colour = palette::Find(it->get_ref<const std::string&>());
-  if (!colour) return reader.Fail(key, where, "unknown colour \"" + it->get<std::string>() + "\"", error);
-  out = *colour;
-  return true;
-}
+using Reader = LookTableReader;
 
 bool ReadShare(const Reader& reader, const nlohmann::json& entry, const char* field, const std::string& key,
                const std::string& path, float maximum, float& out, std::string* error) {
@@ -118,10 +69,10 @@ bool ReadLook(const Reader& reader, const std::string& key, const nlohmann::json
   const auto parsed = form->is_string() ? UiFormFromName(form->get_ref<const std::string&>()) : std::nullopt;
   if (!parsed) return reader.Fail(key, path + ".form", "unknown form " + form->dump(), error);
   look.form = *parsed;
-  if (!ReadColour(reader, entry, "fill", key, path, look.fill, error)) return false;
+  if (!reader.Colour(entry, "fill", key, path, look.fill, false, error)) return false;
   look.rim = palette::Mix(look.fill, palette::kInk, 0.55f);
-  if (!ReadColour(reader, entry, "rim", key, path, look.rim, error)) return false;
-  if (!ReadColour(reader, entry, "accent", key, path, look.accent, error)) return false;
+  if (!reader.Colour(entry, "rim", key, path, look.rim, false, error)) return false;
+  if (!reader.Colour(entry, "accent", key, path, look.accent, false, error)) return false;
   if (!ReadShare(reader, entry, "radius", key, path, 0.5f, look.radius, error)) return false;
   if (!ReadShare(reader, entry, "rimWidth", key, path, 0.5f, look.rimWidth, error)) return false;
 
@@ -167,6 +118,17 @@ SDL_Color Darker(SDL_Color c, float t) {
   return palette::Mix(c, black, t);
 }
 
+// A rim band round a fill, with a lighter sheen over the top `sheenShare` of the box.
+void RimmedBox(Shapes& shapes, const SDL_FRect& box, float radius, float rimWidth, SDL_Color rim, SDL_Color fill,
+               float sheenLight, float sheenShare) {
+  const float innerRadius = std::max(0.0f, radius - rimWidth);
+  shapes.FillRoundedRect(box.x, box.y, box.w, box.h, radius, rim);
+  shapes.FillRoundedRect(box.x + rimWidth, box.y + rimWidth, box.w - 2.0f * rimWidth, box.h - 2.0f * rimWidth,
+                         innerRadius, fill);
+  shapes.FillRoundedRect(box.x + rimWidth, box.y + rimWidth, box.w - 2.0f * rimWidth, box.h * sheenShare,
+                         innerRadius, Lighter(fill, sheenLight));
+}
+
 }  // namespace
 
 std::optional<UiForm> UiFormFromName(std::string_view name) {
@@ -182,31 +144,13 @@ SDL_Color Multiply(SDL_Color c, SDL_Color tint) {
 
 bool UiLooks::Load(const std::string& dataDir, std::string* error) {
   const std::string path = dataDir + "/" + std::string(kUiLooksFileName);
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    if (error != nullptr) *error = path + ": cannot be opened";
-    return false;
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return LoadFromText(text.str(), path, error);
+  std::string text;
+  return ReadLookTableFile(path, text, error) && LoadFromText(text, path, error);
 }
 
 bool UiLooks::LoadFromText(std::string_view text, std::string_view fileName, std::string* error) {
   nlohmann::json root;
-  try {
-    root = nlohmann::json::parse(text.begin(), text.end());
-  } catch (const nlohmann::json::parse_error& e) {
-    if (error != nullptr) {
-      const std::size_t at = std::min<std::size_t>(e.byte, text.size());
-      const int line =
-          1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
-      std::ostringstream out;
-      out << fileName << " line " << line << ": not valid JSON (" << e.what() << ")";
-      *error = out.str();
-    }
-    return false;
-  }
+  if (!ParseLookTable(text, fileName, root, error)) return false;
   const Reader reader(text, fileName);
   if (!root.is_object()) return reader.Fail("", "(top)", "expected an object", error);
   const auto looks = root.find("looks");
@@ -272,12 +216,7 @@ bool PaintUiLook(Shapes& shapes, const UiLook& look, const SDL_FRect& box, SDL_C
       return true;
     }
     case UiForm::Frame: {
-      shapes.FillRoundedRect(box.x, box.y, box.w, box.h, radius, rim);
-      shapes.FillRoundedRect(box.x + rimWidth, box.y + rimWidth, box.w - 2.0f * rimWidth, box.h - 2.0f * rimWidth,
-                             std::max(0.0f, radius - rimWidth), fill);
-      SDL_Color sheen = Lighter(fill, 0.22f);
-      shapes.FillRoundedRect(box.x + rimWidth, box.y + rimWidth, box.w - 2.0f * rimWidth, box.h * 0.38f,
-                             std::max(0.0f, radius - rimWidth), sheen);
+      RimmedBox(shapes, box, radius, rimWidth, rim, fill, 0.22f, 0.38f);
       return true;
     }
     case UiForm::Button: {
@@ -292,12 +231,7 @@ bool PaintUiLook(Shapes& shapes, const UiLook& look, const SDL_FRect& box, SDL_C
       return true;
     }
     case UiForm::Slot: {
-      shapes.FillRoundedRect(box.x, box.y, box.w, box.h, radius, rim);
-      shapes.FillRoundedRect(box.x + rimWidth, box.y + rimWidth, box.w - 2.0f * rimWidth, box.h - 2.0f * rimWidth,
-                             std::max(0.0f, radius - rimWidth), fill);
-      SDL_Color sheen = Lighter(fill, 0.15f);
-      shapes.FillRoundedRect(box.x + rimWidth, box.y + rimWidth, box.w - 2.0f * rimWidth, box.h * 0.1f,
-                             std::max(0.0f, radius - rimWidth), sheen);
+      RimmedBox(shapes, box, radius, rimWidth, rim, fill, 0.15f, 0.1f);
       // The window: a dark bezel, the bright drum, and shading at its top and bottom so it reads as turning.
       const float wx = box.x + box.w * look.window.x;
       const float wy = box.y + box.h * look.window.y;

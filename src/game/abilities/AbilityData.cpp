@@ -20,6 +20,7 @@
 
 #include "engine/core/DataFile.h"
 #include "game/util/CatalogueFields.h"
+#include "game/util/CatalogueLoad.h"
 #include "game/util/JsonFields.h"
 
 namespace game {
@@ -416,11 +417,7 @@ bool AbilityCatalogue::LoadFromJson(std::string_view jsonText, std::string_view 
       CheckCatalogueRules(root, read.abilityData);
     }
   }
-  if (!errors.empty()) {
-    error.clear();
-    for (const std::string& e : errors) {
-      error += (error.empty() ? "" : "\n") + e;
-    }
+  if (!JoinLoadErrors(errors, error)) {
     return false;
   }
   *this = std::move(read);
@@ -428,13 +425,9 @@ bool AbilityCatalogue::LoadFromJson(std::string_view jsonText, std::string_view 
 }
 
 bool AbilityCatalogue::LoadFromFile(const std::string& path, std::string& error) {
-  std::string text;
-  if (!engine::ReadDataFile(path, text, error)) {
-    return false;
-  }
-  const std::size_t slash = path.find_last_of("/\\");
-  const std::string fileName = slash == std::string::npos ? path : path.substr(slash + 1);
-  return LoadFromJson(text, fileName, error);
+  return LoadTableFile(path, error, [this](std::string_view text, const std::string& fileName, std::string& e) {
+    return LoadFromJson(text, fileName, e);
+  });
 }
 
 std::string AbilityCatalogue::Describe() const {

@@ -1,8 +1,7 @@
 #include "game/audio/SoundSceneValues.h"
 
-#include <filesystem>
-
 #include "engine/core/DataFile.h"
+#include "game/util/CatalogueLoad.h"
 #include "game/util/JsonFields.h"
 
 namespace game {
@@ -71,12 +70,7 @@ bool SoundSceneValues::LoadFromJson(std::string_view jsonText, std::string_view 
     }
   }
   root.RejectUnknown();
-  if (!errors.empty()) {
-    error.clear();
-    for (const std::string& e : errors) {
-      error += e + "\n";
-    }
-    error.pop_back();
+  if (!JoinLoadErrors(errors, error)) {
     return false;
   }
   *this = std::move(read);
@@ -84,11 +78,9 @@ bool SoundSceneValues::LoadFromJson(std::string_view jsonText, std::string_view 
 }
 
 bool SoundSceneValues::LoadFromFile(const std::string& path, std::string& error) {
-  std::string text;
-  if (!engine::ReadDataFile(path, text, error)) {
-    return false;
-  }
-  return LoadFromJson(text, std::filesystem::path(path).filename().string(), error);
+  return LoadTableFile(path, error, [this](std::string_view text, const std::string& fileName, std::string& e) {
+    return LoadFromJson(text, fileName, e);
+  });
 }
 
 }  // namespace game

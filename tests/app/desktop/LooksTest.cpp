@@ -24,6 +24,7 @@
 #include "game/combat/PlayerBulletActivePooling.h"
 #include "game/level/LevelManager.h"
 #include "game/level/LevelScene.h"
+#include "app/desktop/ShippedLevelRig.h"
 #include "support/ShippedGame.h"
 
 namespace app {
@@ -72,6 +73,10 @@ TEST(Looks, BadDataNamesFileLineAndFieldAndKeepsTheTableItHad) {
       {"{ \"looks\": { \"A\": { \"shape\": \"box\", \"size\": [1, 1] } } }", "looks.A.fill: missing"},
       {"{ \"looks\": {\n \"A\": { \"shape\": \"blob\", \"size\": [1, 1], \"fill\": \"ink\" } } }",
        "line 2, looks.A.shape: unknown shape"},
+      // A value equal to a later key ("shape": "box") is not taken for the key's line.
+      {"{ \"looks\": {\n \"A\": { \"shape\": \"box\", \"size\": [1, 1], \"fill\": \"ink\" },\n"
+       " \"box\": { \"shape\": \"blob\", \"size\": [1, 1], \"fill\": \"ink\" } } }",
+       "line 3, looks.box.shape: unknown shape"},
       {"{ \"looks\": {\n\n \"B\": { \"shape\": \"box\", \"size\": [1, -1], \"fill\": \"ink\" } } }",
        "line 3, looks.B.size"},
       {"{ \"looks\": { \"C\": { \"shape\": \"box\", \"size\": [1], \"fill\": \"ink\" } } }", "looks.C.size"},
@@ -113,13 +118,9 @@ TEST(Looks, EveryNameTheShippedLevelDrawsIsDescribed) {
   std::string error;
   ASSERT_TRUE(looks.Load(RAILGUARD_SOURCE_DATA_DIR, &error)) << error;
 
-  testsupport::ShippedEnemyKinds kinds;
-  engine::MemoryStore store;
-  store.SetInt(game::SavedKeyName::TutorialShowed, 1);
-  engine::Scene scene(3);
-  const game::LevelScene refs = game::BuildLevelScene(scene, store, testsupport::ShippedGameData());
-  refs.levelManager->SetupNewLevel();
-  scene.Frame(0.1f);
+  ShippedLevelRig rig;
+  engine::Scene& scene = rig.scene;
+  const game::LevelScene& refs = rig.refs;
 
   // One copy of every template the pools hand out, shown or not.
   std::vector<const engine::Prefab*> templates;

@@ -21,6 +21,7 @@
 #include "game/core/SavedKeyName.h"
 #include "game/level/LevelManager.h"
 #include "game/level/LevelScene.h"
+#include "app/desktop/ShippedLevelRig.h"
 #include "support/ShippedGame.h"
 
 namespace app {
@@ -101,13 +102,8 @@ TEST(UiLooks, EveryUiSpriteTheShippedGameDrawsHasALook) {
   std::string error;
   ASSERT_TRUE(looks.Load(RAILGUARD_SOURCE_DATA_DIR, &error)) << error;
 
-  testsupport::ShippedEnemyKinds kinds;
-  engine::MemoryStore store;
-  store.SetInt(game::SavedKeyName::TutorialShowed, 1);
-  engine::Scene scene(3);
-  const game::LevelScene refs = game::BuildLevelScene(scene, store, testsupport::ShippedGameData());
-  refs.levelManager->SetupNewLevel();
-  scene.Frame(0.1f);
+  ShippedLevelRig rig;
+  engine::Scene& scene = rig.scene;
 
   std::set<std::string> names{"coin1", "egg"};  // the HUD's counters
   std::vector<engine::UiImage*> images;

@@ -25,15 +25,7 @@
 
 namespace testsupport {
 
-inline const game::AbilityCatalogue& ShippedAbilities() {
-  static const game::AbilityCatalogue catalogue = [] {
-    game::AbilityCatalogue loaded;
-    std::string error;
-    EXPECT_TRUE(loaded.LoadFromFile(std::string(RAILGUARD_SOURCE_DATA_DIR) + "/abilities.json", error)) << error;
-    return loaded;
-  }();
-  return catalogue;
-}
+inline const game::AbilityCatalogue& ShippedAbilities() { return ShippedGameData().abilities; }
 
 // The catalogue entry of `type`, to tweak in a copy of the catalogue.
 inline game::Ability& EntryOf(game::AbilityCatalogue& catalogue, game::AbilityType type) {

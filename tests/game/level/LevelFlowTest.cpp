@@ -443,38 +443,49 @@ TEST(LevelFlowBoss, ABossThatCannotBeBuiltDoesNotHoldTheLevel) {
 namespace {
 
 // The shipped tables run the flow end to end: every level of the table can be
-// played to its win by a player who kills every enemy as it comes.
-TEST(LevelFlowShipped, EveryShippedLevelRunsToAWin) {
-  game::GameData data;
-  std::string error;
-  ASSERT_TRUE(game::LoadGameData(RAILGUARD_SOURCE_DATA_DIR, "", data, error)) << error;
-  const int levels = data.levels.levelData.MaxLevel();
-  ASSERT_GE(levels, 12);
-  for (int n = 1; n <= levels; ++n) {
-    testsupport::TestEnemyKinds kinds;
-    engine::MemoryStore store;
-    store.SetInt(SavedKeyName::CurrentLevel, n);
-    store.SetInt(SavedKeyName::TutorialShowed, 1);
-    engine::Scene scene(static_cast<std::uint64_t>(n));
-    engine::HeadlessDriver driver(scene);
-    game::LevelScene refs = game::BuildLevelScene(scene, store, data);
-    // Bosses have no fight yet: a placed boss dies as soon as it arrives.
-    refs.levelManager->SetupNewLevel();
-    refs.levelManager->StartLevel();
-    EXPECT_EQ(refs.levelManager->currentLevel, n);
-    const bool won = driver.StepUntil(
-        [&] {
-          if (refs.selectAbilityPopup->IsShowing()) refs.selectAbilityPopup->Choose();
-          if (refs.abilityGift->IsShowing()) refs.abilityGift->NextCheckpoint();
-          KillAll(*refs.enemyPooling);
-          if (refs.levelManager->currentBoss != nullptr) refs.levelManager->currentBoss->Death();
-          return refs.levelManager->winCount == 1;
-        },
-        3600.0);
-    EXPECT_TRUE(won) << "level " << n;
-    EXPECT_EQ(store.GetInt(SavedKeyName::CurrentLevel, 0), n + 1);
-  }
+// played to its win by a player who kills every enemy as it comes. One case
+// per level, so each runs (and fails) on its own.
+constexpr int kShippedLevelCases = 16;
+
+TEST(LevelFlowShipped, TheLevelCasesCoverTheShippedTable) {
+  const int levels = testsupport::ShippedGameData().levels.levelData.MaxLevel();
+  EXPECT_GE(levels, 12);
+  EXPECT_LE(levels, kShippedLevelCases) << "raise kShippedLevelCases so every shipped level is played";
 }
+
+class LevelFlowShippedLevel : public testing::TestWithParam<int> {};
+
+TEST_P(LevelFlowShippedLevel, RunsToAWin) {
+  const game::GameData& data = testsupport::ShippedGameData();
+  const int n = GetParam();
+  if (n > data.levels.levelData.MaxLevel()) {
+    GTEST_SKIP() << "the shipped table has no level " << n;
+  }
+  testsupport::TestEnemyKinds kinds;
+  engine::MemoryStore store;
+  store.SetInt(SavedKeyName::CurrentLevel, n);
+  store.SetInt(SavedKeyName::TutorialShowed, 1);
+  engine::Scene scene(static_cast<std::uint64_t>(n));
+  engine::HeadlessDriver driver(scene);
+  game::LevelScene refs = game::BuildLevelScene(scene, store, data);
+  // Bosses have no fight yet: a placed boss dies as soon as it arrives.
+  refs.levelManager->SetupNewLevel();
+  refs.levelManager->StartLevel();
+  EXPECT_EQ(refs.levelManager->currentLevel, n);
+  const bool won = driver.StepUntil(
+      [&] {
+        if (refs.selectAbilityPopup->IsShowing()) refs.selectAbilityPopup->Choose();
+        if (refs.abilityGift->IsShowing()) refs.abilityGift->NextCheckpoint();
+        KillAll(*refs.enemyPooling);
+        if (refs.levelManager->currentBoss != nullptr) refs.levelManager->currentBoss->Death();
+        return refs.levelManager->winCount == 1;
+      },
+      3600.0);
+  EXPECT_TRUE(won) << "level " << n;
+  EXPECT_EQ(store.GetInt(SavedKeyName::CurrentLevel, 0), n + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelFlowShippedLevel, testing::Range(1, kShippedLevelCases + 1));
 
 }  // namespace
 

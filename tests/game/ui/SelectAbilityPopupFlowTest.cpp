@@ -193,12 +193,26 @@ TEST(SelectAbilityPopupFlow, ClaimAllWithNoAdNetworkTakesNothingAndTheRollStaysO
   EXPECT_EQ(TakenCount(rig.Abilities()), 1);
 }
 
-TEST(SelectAbilityPopupFlow, ClaimAllTakesTheThreeOnlyOnceTheVideoHasBeenWatched) {
+// A level with the rewarded video held until the test finishes it; the
+// network is unplugged again when the rig goes, however the test ends.
+struct HeldVideoPopupRig {
+  HeldVideoPopupRig() { rig.refs.platformServices->Use(&network); }
+  ~HeldVideoPopupRig() { rig.refs.platformServices->Use(static_cast<engine::AdMediation*>(nullptr)); }
+  HeldVideoPopupRig(const HeldVideoPopupRig&) = delete;
+  HeldVideoPopupRig& operator=(const HeldVideoPopupRig&) = delete;
+
+  // Starts the level and waits for the popup's buttons.
+  bool ReachButtons() { return rig.StartLevel() && rig.StepUntil([&] { return rig.ButtonsOn(); }, 10.0); }
+
   AbilityPopupFlowRig rig;
   HeldRewardedVideo network;
-  rig.refs.platformServices->Use(&network);
-  ASSERT_TRUE(rig.StartLevel());
-  ASSERT_TRUE(rig.StepUntil([&] { return rig.ButtonsOn(); }, 10.0));
+};
+
+TEST(SelectAbilityPopupFlow, ClaimAllTakesTheThreeOnlyOnceTheVideoHasBeenWatched) {
+  HeldVideoPopupRig held;
+  ASSERT_TRUE(held.ReachButtons());
+  AbilityPopupFlowRig& rig = held.rig;
+  HeldRewardedVideo& network = held.network;
   game::SelectAbilityPopup& popup = rig.Popup();
 
   ASSERT_TRUE(popup.claimAllButton->Click());
@@ -225,7 +239,6 @@ TEST(SelectAbilityPopupFlow, ClaimAllTakesTheThreeOnlyOnceTheVideoHasBeenWatched
   }
   EXPECT_EQ(TakenCount(rig.Abilities()), 3);
   EXPECT_FALSE(popup.Choose(0)) << "the claim used up the roll";
-  rig.refs.platformServices->Use(static_cast<engine::AdMediation*>(nullptr));
 }
 
 TEST(SelectAbilityPopupFlow, AReelTakenAroundAClaimAllTapLeavesTheRollAtOneAbility) {
@@ -236,11 +249,10 @@ TEST(SelectAbilityPopupFlow, AReelTakenAroundAClaimAllTapLeavesTheRollAtOneAbili
   for (const Case& c : {Case{"claim-all tapped in the wait after a choice", true},
                         Case{"a reel taken while the video plays", false}}) {
     SCOPED_TRACE(c.name);
-    AbilityPopupFlowRig rig;
-    HeldRewardedVideo network;
-    rig.refs.platformServices->Use(&network);
-    ASSERT_TRUE(rig.StartLevel());
-    ASSERT_TRUE(rig.StepUntil([&] { return rig.ButtonsOn(); }, 10.0));
+    HeldVideoPopupRig held;
+    ASSERT_TRUE(held.ReachButtons());
+    AbilityPopupFlowRig& rig = held.rig;
+    HeldRewardedVideo& network = held.network;
     game::SelectAbilityPopup& popup = rig.Popup();
 
     if (c.isReelTakenFirst) {
@@ -261,7 +273,6 @@ TEST(SelectAbilityPopupFlow, AReelTakenAroundAClaimAllTapLeavesTheRollAtOneAbili
     rig.driver.StepSeconds(1.0);
     EXPECT_EQ(TakenCount(rig.Abilities()), 1);
     EXPECT_FALSE(popup.IsShowing()) << "one continuation only";
-    rig.refs.platformServices->Use(static_cast<engine::AdMediation*>(nullptr));
   }
 }
 
