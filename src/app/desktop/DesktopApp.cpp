@@ -299,7 +299,14 @@ bool DesktopApp::PlayOneLevel(int playIndex, std::ostream& err) {
 
   const double frameBudget = 1.0 / static_cast<double>(kTargetFps);
   double last = RealSeconds();
+  const double levelStart = last;
   bool isLastFrame = false;
+  // What one frame costs (input, the scene's frame and drawing, before any
+  // wait for the display), logged when the level ends.
+  long frames = 0;
+  double stepSeconds = 0.0;
+  double workSeconds = 0.0;
+  double slowestWork = 0.0;
   while (!quit_) {
     const double frameStart = RealSeconds();
     SDL_Event event;
@@ -381,10 +388,16 @@ bool DesktopApp::PlayOneLevel(int playIndex, std::ostream& err) {
 
     const float delta = std::min(static_cast<float>(frameStart - last), kMaxFrameDelta);
     last = frameStart;
+    const double stepStart = RealSeconds();
     scene.Frame(delta);
+    stepSeconds += RealSeconds() - stepStart;
 
     isLastFrame = settings_.quitAfter > 0.0 && RealSeconds() >= settings_.quitAfter;
     Render(level, isLastFrame, err);
+    const double work = RealSeconds() - frameStart;
+    ++frames;
+    workSeconds += work;
+    slowestWork = std::max(slowestWork, work);
     if (isLastFrame) {
       quit_ = true;
       break;
@@ -397,6 +410,15 @@ bool DesktopApp::PlayOneLevel(int playIndex, std::ostream& err) {
     if (spent < frameBudget) {
       SDL_Delay(static_cast<Uint32>((frameBudget - spent) * 1000.0));
     }
+  }
+  if (frames > 0) {
+    const double seconds = RealSeconds() - levelStart;
+    const double perFrame = 1000.0 / static_cast<double>(frames);
+    engine::Log::Info(
+        "play: {} frames in {:.1f} s ({:.0f} a second); a frame's work {:.2f} ms on average ({:.2f} ms the game's "
+        "step, the rest input and drawing), {:.2f} ms at most",
+        frames, seconds, static_cast<double>(frames) / std::max(seconds, 1e-6), workSeconds * perFrame,
+        stepSeconds * perFrame, slowestWork * 1000.0);
   }
   w.hud->Bind(game::LevelScene{});
   scene.SendApplicationQuit();
@@ -415,6 +437,8 @@ int DesktopApp::Run(std::ostream& err) {
 }
 
 int RunPlayCommand(const Options& o, const game::GameData& data, std::ostream&, std::ostream& err) {
+  // A window run tells its terminal its seed, each level's end and what frames cost.
+  engine::Log::SetLevel("info");
   if (!HasDisplay()) {
     err << "railguard: play: no display (DISPLAY and WAYLAND_DISPLAY are unset); "
         << "`railguard sim` plays without one.\n";

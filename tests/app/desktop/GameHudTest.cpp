@@ -18,7 +18,9 @@
 
 namespace {
 
-TEST(GameHudTest, AnAbilityChoiceWithoutItsScreenGetsAModalCardThatAnswersIt) {
+// The ability popup draws its own screen, so the HUD's stand-in card for a
+// choice without one must step aside: no card, and presses reach the reels.
+TEST(GameHudTest, AnAbilityChoiceWithItsOwnScreenGetsNoCardAndItsPressesPassThrough) {
   const testsupport::ShippedEnemyKinds kinds;
   engine::MemoryStore store;
   engine::Scene scene(9);
@@ -28,9 +30,7 @@ TEST(GameHudTest, AnAbilityChoiceWithoutItsScreenGetsAModalCardThatAnswersIt) {
   refs.levelManager->StartLevel();
   engine::HeadlessDriver driver(scene);
   game::SelectAbilityPopup& popup = *refs.selectAbilityPopup;
-  if (popup.Object().GetComponentInChildren<engine::UiGraphic>(true) != nullptr) {
-    GTEST_SKIP() << "the ability popup draws its own screen now";
-  }
+  ASSERT_NE(popup.Object().GetComponentInChildren<engine::UiGraphic>(true), nullptr);
   driver.Step(5);
   refs.uiManager->ShowSelectStartAbilityPopup(true, 0);  // what the level flow calls for the first choice
   ASSERT_TRUE(popup.IsShowing());
@@ -46,20 +46,10 @@ TEST(GameHudTest, AnAbilityChoiceWithoutItsScreenGetsAModalCardThatAnswersIt) {
     app::GameHud hud(shapes, text);
     hud.Bind(refs);
     hud.Draw(1600, 900, SDL_FRect{0.0f, 0.0f, 1600.0f, 900.0f});
-    EXPECT_TRUE(hud.ShowsAbilityCard());
-    // The backdrop takes presses that miss the card's button: nothing reaches the joystick under it.
-    EXPECT_EQ(hud.HitTest(40.0f, 860.0f).action, app::HudAction::Block);
-    // The button sits in the lower part of the centred card.
-    app::HudHit hit;
-    for (float y = 450.0f; y < 900.0f && hit.action != app::HudAction::ChooseAbility; y += 10.0f) {
-      hit = hud.HitTest(800.0f, y);
-    }
-    ASSERT_EQ(hit.action, app::HudAction::ChooseAbility);
-    EXPECT_TRUE(hud.Press(hit)) << "the button takes the offer through the popup's own choice";
-    popup.CloseOnly();
-    hud.Draw(1600, 900, SDL_FRect{0.0f, 0.0f, 1600.0f, 900.0f});
     EXPECT_FALSE(hud.ShowsAbilityCard());
-    EXPECT_EQ(hud.HitTest(800.0f, 450.0f).action, app::HudAction::None) << "no card, no block";
+    for (float y = 300.0f; y < 700.0f; y += 50.0f) {
+      EXPECT_EQ(hud.HitTest(800.0f, y).action, app::HudAction::None) << "a press on the popup at y " << y;
+    }
     text.Close();
   }
   SDL_DestroyRenderer(renderer);
