@@ -28,7 +28,6 @@
 #include "engine/store/StorePaths.h"
 #include "engine/ui/Camera2D.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "game/combat/ShippedEnemyKinds.h"
 #include "game/core/GameData.h"
@@ -138,18 +137,6 @@ DesktopApp::ScreenShape DesktopApp::ShapeFor(int width, int height, float refere
   shape.orthographicSize = std::max(scale, 1.0f) * referenceOrthographicSize;
   shape.matchWidthOrHeight = aspect < kReferenceAspect ? 0.0f : 1.0f;
   return shape;
-}
-
-void DesktopApp::FitJoystickTouchArea(const game::LevelScene& scene) {
-  if (scene.uiManager == nullptr || scene.uiManager->joystick == nullptr) {
-    return;
-  }
-  engine::SceneObject* parent = scene.uiManager->joystick->Object().Parent();
-  if (parent == nullptr || engine::RectTransform::Find(*parent) != nullptr) {
-    return;
-  }
-  engine::Log::Warn("play: the joystick's screen '{}' has no rect; stretching it over its canvas", parent->Name());
-  engine::RectTransform::Of(*parent).Stretch();
 }
 
 bool DesktopApp::Open(std::string* error) {
@@ -282,7 +269,6 @@ bool DesktopApp::PlayOneLevel(int playIndex, std::ostream& err) {
   if (engine::Camera2D* camera = engine::UiSystem::Of(scene).MainCamera()) {
     level.referenceOrthographicSize = camera->OrthographicSize();
   }
-  FitJoystickTouchArea(level.refs);
   ApplyScreen(scene, level.referenceOrthographicSize);
   w.hud->Bind(level.refs);
   w.hud->SetBanner(HudBanner::None);

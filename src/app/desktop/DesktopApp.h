@@ -88,10 +88,6 @@ class DesktopApp {
     float matchWidthOrHeight = 1.0f;
   };
   static ScreenShape ShapeFor(int width, int height, float referenceOrthographicSize);
-  // The joystick's touch area stretches over its parent; a parent without a
-  // rect of its own leaves it zero-sized and no finger reaches it. Gives
-  // that parent a rect over the whole canvas (nothing to do once it has one).
-  static void FitJoystickTouchArea(const game::LevelScene& scene);
 
  private:
   struct Level;

@@ -153,7 +153,6 @@ TEST(DesktopInputTest, AMouseDragAimsTheLevelsJoystickThroughTheUiRouter) {
   const game::LevelScene refs = game::BuildLevelScene(scene, store, testsupport::ShippedGameData());
   engine::UiSystem& ui = engine::UiSystem::Of(scene);
   ui.GetScreen().SetSize(1600, 900);
-  app::DesktopApp::FitJoystickTouchArea(refs);  // as the desktop game does after its build
   refs.levelManager->SetupNewLevel();
   refs.levelManager->StartLevel();
   engine::HeadlessDriver driver(scene);
