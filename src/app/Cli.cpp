@@ -116,6 +116,8 @@ std::optional<int> ParseCommandLine(const std::vector<std::string>& args, Option
   play->add_option("--store", o.store, "Saved-state database (default: $XDG_DATA_HOME/railguard/railguard.db)");
   play->add_flag("--fullscreen", o.fullscreen, "Start in full screen");
   play->add_option("--remote-config", o.remoteConfig, "URL of the remote configuration (http(s):// or file://)");
+  play->add_option("--ads", o.ads, "Local ad network: grant (every ad fills), refuse (none fills) or off (no ads)")
+      ->check(CLI::IsMember({"grant", "refuse", "off"}));
   play->add_option("--screenshot", o.screenshot, "Save the last frame as PNG to FILE (with --quit-after)");
   play->add_option("--quit-after", o.quitAfter, "Quit after SECONDS of play")->check(CLI::NonNegativeNumber);
 
@@ -130,6 +132,8 @@ std::optional<int> ParseCommandLine(const std::vector<std::string>& args, Option
   AddDataOptions(*sim, o, true);
   sim->add_option("--store", o.store, "Saved-state database, or :memory:");
   sim->add_option("--remote-config", o.remoteConfig, "URL of the remote configuration (http(s):// or file://)");
+  sim->add_option("--ads", o.ads, "Local ad network: grant (every ad fills), refuse (none fills) or off (no ads)")
+      ->check(CLI::IsMember({"grant", "refuse", "off"}));
   sim->add_option("--analytics-out", o.analyticsOut, "Write analytics events, one JSON object a line, to FILE");
   sim->add_option("--report", o.report, "Write the JSON report to FILE instead of standard output");
   sim->add_option("--dt", o.dt, "Frame time in seconds")->check(CLI::Range(0.0001, 0.25));

@@ -32,6 +32,8 @@ struct Options {
   std::string remoteConfig;
   std::uint64_t seed = 1;
   bool seedGiven = false;
+  // play and sim: the local ad network stand-in (grant, refuse or off)
+  std::string ads = "grant";
   // play
   bool fullscreen = false;
   std::string screenshot;

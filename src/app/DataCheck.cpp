@@ -236,6 +236,47 @@ bool CheckSounds(const DataCheckContext& context, std::ostream& out, std::ostrea
       });
 }
 
+// The level's end: popups and the reward bar, its steps held against the gun
+// and train catalogues when those can be read.
+bool CheckLevelEnd(const DataCheckContext& context, std::ostream& out, std::ostream& err) {
+  return CheckTable<game::LevelEndData>(
+      out, err,
+      [&](game::LevelEndData& t, std::string& e) {
+        if (!t.LoadFromFile((fs::path(context.dataDir) / game::kLevelEndFileName).string(), e)) {
+          return false;
+        }
+        const game::GunDataLoad guns = game::LoadGunData(fs::path(context.dataDir) / std::string(game::kGunFileName),
+                                                         nullptr);
+        const game::TrainDataLoad trains =
+            game::LoadTrainData(fs::path(context.dataDir) / std::string(game::kTrainFileName), nullptr);
+        if (!guns.IsLoaded() || !trains.IsLoaded()) {
+          return true;  // their own checks say why
+        }
+        const std::vector<std::string> problems = t.CheckRewards(guns.catalogue.gunData, trains.catalogue.trainData);
+        return game::JoinLoadErrors(problems, e);
+      },
+      [](const game::LevelEndData& t) {
+        return std::string(game::kLevelEndFileName) + ": " + std::to_string(t.winPopup.coinRates.size()) +
+               " multiplier zones, " + std::to_string(t.rewardData.rewards.size()) + " reward steps";
+      });
+}
+
+bool CheckServices(const DataCheckContext& context, std::ostream& out, std::ostream& err) {
+  return CheckTable<game::ServicesData>(
+      out, err,
+      [&](game::ServicesData& t, std::string& e) {
+        return t.LoadFromFile((fs::path(context.dataDir) / game::kServicesFileName).string(), e);
+      },
+      [](const game::ServicesData& t) {
+        std::size_t reminders = 0;
+        for (const game::InDayTimer& day : t.noticeCalendar.inDayTimers) {
+          reminders += day.indayTimer.size();
+        }
+        return std::string(game::kServicesFileName) + ": ad settings and " + std::to_string(reminders) +
+               " reminders";
+      });
+}
+
 // The window's look of every sprite, skeleton and effect, and of every UI sprite.
 template <typename LookTable>
 bool CheckLookTable(const DataCheckContext& context, std::string_view fileName, std::ostream& out,
@@ -310,6 +351,8 @@ const std::vector<TypedTableCheck>& TypedTableChecks() {
       {{std::string(game::kRemoteConfigFileName)}, &CheckRemoteConfig},
       {{std::string(game::kAbilityFileName)}, &CheckAbilities},
       {{std::string(game::kSoundsFileName)}, &CheckSounds},
+      {{std::string(game::kLevelEndFileName)}, &CheckLevelEnd},
+      {{std::string(game::kServicesFileName)}, &CheckServices},
       {{std::string(kLooksFileName)}, &CheckLooks},
       {{std::string(kUiLooksFileName)}, &CheckUiLooks},
       {{}, &CheckTablesTogether},  // reads only files claimed above

@@ -11,6 +11,7 @@
 #include <ostream>
 
 #include "app/Cli.h"
+#include "app/LevelStart.h"
 #include "app/RunOptions.h"
 #include "engine/core/HeadlessDriver.h"
 #include "engine/core/Log.h"
@@ -26,6 +27,9 @@
 #include "game/level/LevelManager.h"
 #include "game/level/LevelScene.h"
 #include "game/train/TrainController.h"
+#include "game/services/AdsManager.h"
+#include "game/ui/LoadingUi.h"
+#include "game/ui/TrainGunProcess.h"
 #include "game/ui/UiManager.h"
 #include "game/util/RoundHalfEven.h"
 
@@ -53,7 +57,15 @@ class ScopedLogLevel {
 
 Sim::Sim(const game::GameData& data, engine::KeyValueStore& store, SimSettings settings,
          engine::AnalyticsSink* analytics)
-    : data_(data), store_(store), settings_(std::move(settings)), analytics_(analytics), bot_(settings_.bot) {}
+    : data_(data),
+      store_(store),
+      settings_(std::move(settings)),
+      analytics_(analytics),
+      services_(settings_.ads, data.services, nullptr, /*isViewerWatchingToEnd=*/true),
+      bot_(settings_.bot) {
+  services_.analytics = analytics_;
+  services_.remoteConfig = settings_.remoteConfig;
+}
 
 SimReport Sim::Run(std::ostream* progress) {
   SimReport report(settings_.seed, settings_.dt);
@@ -65,6 +77,7 @@ SimReport Sim::Run(std::ostream* progress) {
     }
     report.AddLevel(std::move(level));
   }
+  report.SetStoreCoins(store_.GetInt(game::SavedKeyName::CurrentCoin, 0));
   report.SetWallSeconds(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
   return report;
 }
@@ -88,62 +101,72 @@ SimLevelResult Sim::PlayLevel(int setLevel, std::uint64_t sceneSeed) {
     store_.SetInt(game::SavedKeyName::CurrentLevel, setLevel);
   }
   engine::Scene scene(sceneSeed);
-  const game::LevelScene refs = game::BuildLevelScene(scene, store_, data_);
-  if (!settings_.remoteConfig.empty()) {
-    std::string error;
-    if (auto client = engine::HttpRemoteConfigClient::Create(settings_.remoteConfig, error)) {
-      refs.platformServices->Set(std::move(client));
-    } else {
-      engine::Log::Error("sim: {}; the level runs on the stored remote values", error);
-    }
-  }
-  if (analytics_ != nullptr) {
-    refs.platformServices->Use(analytics_);
-  }
-
+  const int coinsBefore = store_.GetInt(game::SavedKeyName::CurrentCoin, 0);
+  const int eggsBefore = store_.GetInt(game::SavedKeyName::CurrentEgg, 0);
+  SimLevelResult result;
+  const game::LevelScene refs = StartLevel(scene, store_, data_, services_);
   game::LevelManager& level = *refs.levelManager;
   game::UiManager& ui = *refs.uiManager;
-  SimLevelResult result;
   result.level = level.currentLevel;
   tally_.Begin(level);
   bot_.BeginLevel(refs);
-  level.SetupNewLevel();
-  level.StartLevel();
 
   engine::HeadlessDriver driver(scene, static_cast<float>(settings_.dt));
-  const auto frameLimit =
-      static_cast<std::int64_t>(std::ceil(settings_.levelTimeLimitSeconds / driver.FrameDelta() - 1e-9));
+  const auto framesFor = [&driver](double seconds) {
+    return static_cast<std::int64_t>(std::ceil(seconds / driver.FrameDelta() - 1e-9));
+  };
+  const auto frameLimit = framesFor(settings_.levelTimeLimitSeconds);
+  bool isDecided = false;
+  std::int64_t endFrameLimit = 0;
   while (true) {
-    if (ui.winPopupShown > 0) {
-      result.result = SimOutcome::Win;
-      break;
+    if (!isDecided) {
+      if (level.winCount > 0 || ui.winPopupShown > 0) {
+        result.result = SimOutcome::Win;
+      } else if (ui.losePopupShown > 0) {
+        result.result = SimOutcome::Lose;
+      } else if (driver.Frames() >= frameLimit) {
+        result.result = SimOutcome::Timeout;
+      }
+      if (result.result != SimOutcome::Timeout || driver.Frames() >= frameLimit) {
+        isDecided = true;
+        result.frames = driver.Frames();
+        result.simMilliseconds = SimReport::ToMilliseconds(driver.Seconds());
+        result.trainLevel = refs.gameManager->CurrentTrainLevel();
+        endFrameLimit = driver.Frames() + framesFor(kLevelEndTimeLimitSeconds);
+        if (result.result == SimOutcome::Timeout) {
+          break;
+        }
+      }
     }
-    if (ui.losePopupShown > 0) {
-      result.result = SimOutcome::Lose;
-      break;
-    }
-    if (driver.Frames() >= frameLimit) {
-      result.result = SimOutcome::Timeout;
+    if (isDecided && (ui.loadingUi == nullptr || ui.loadingUi->isLoadingLevelRequested ||
+                      driver.Frames() >= endFrameLimit)) {
       break;
     }
     bot_.BeforeFrame();
     driver.Step();
+    services_.AdvanceClock(driver.FrameDelta());
+    FollowAdCard(scene, services_);
     tally_.AfterFrame();
   }
 
   const game::GameManager& gm = *refs.gameManager;
-  result.frames = driver.Frames();
-  result.simMilliseconds = SimReport::ToMilliseconds(driver.Seconds());
   result.kills = tally_.Kills();
   result.bossKills = tally_.BossKills();
   result.coinsEarned = gm.coinLostInLevel;
   result.eggs = gm.eggLostCount;
-  result.trainLevel = gm.CurrentTrainLevel();
   result.abilities = bot_.AbilitiesTaken();
   result.revived = gm.isReviveShown;
   result.checkpoints = tally_.Checkpoints();
   result.waves = tally_.Waves();
   result.turns = tally_.Turns();
+  result.coinsPaid = store_.GetInt(game::SavedKeyName::CurrentCoin, 0) - coinsBefore;
+  result.eggsPaid = store_.GetInt(game::SavedKeyName::CurrentEgg, 0) - eggsBefore;
+  if (refs.trainGunProcess != nullptr) {
+    result.rewardsGranted = refs.trainGunProcess->rewardsGranted;
+  }
+  if (refs.adsManager != nullptr) {
+    result.adsShown = refs.adsManager->shownByPlacement;
+  }
   if (const game::TrainController* train = game::TrainController::InstanceIfAny()) {
     // The last hit may take the hit points below zero; the line says 0.
     result.trainHpPercent = std::max(0, static_cast<int>(game::RoundHalfEven(train->PercentHp() * 100.0f)));
@@ -172,6 +195,12 @@ int RunSimCommand(const Options& o, const game::GameData& data, std::ostream& ou
   settings.seed = o.seed;
   settings.dt = o.dt;
   settings.remoteConfig = o.remoteConfig;
+  const auto ads = AdsModeFromName(o.ads);
+  if (!ads) {
+    err << "railguard: --ads: '" << o.ads << "' is not an ad mode (grant, refuse or off)\n";
+    return kExitBadInput;
+  }
+  settings.ads = *ads;
   if (!(o.dt > 0.0) || !std::isfinite(o.dt)) {
     err << "railguard: --dt: must be a positive number of seconds\n";
     return kExitBadInput;

@@ -5,8 +5,12 @@
 // remote configuration client, the analytics file) put in before its first
 // frame. The level is set up and started the way the
 // loading screen does it, then stepped at the fixed frame time until the
-// win popup or the lose popup opens, or until kLevelTimeLimitSeconds of
-// game time have gone by (a "timeout"). The bot answers before every frame.
+// level is won or the lose popup opens, or until kLevelTimeLimitSeconds of
+// game time have gone by (a "timeout"); then the level's end plays on (the
+// reward bar, the win or lose popup and their videos) until the popup's exit
+// asks for the next level. The bot answers before every frame. The run's
+// outside services (the --ads stand-in network, the advert clock) last the
+// whole run, the clock moving on by each frame's time.
 // Levels follow each other through the one store, so a win moves on to the
 // next level and a loss plays the same level again, as the game does. The
 // first level played is seeded with --seed itself, each later one with a
@@ -23,6 +27,7 @@
 #include <iosfwd>
 #include <string>
 
+#include "app/RunServices.h"
 #include "app/SimBot.h"
 #include "app/SimReport.h"
 #include "app/SimTally.h"
@@ -52,7 +57,12 @@ struct SimSettings {
   double dt = 1.0 / 60.0;
   double levelTimeLimitSeconds = kLevelTimeLimitSeconds;
   std::string remoteConfig;  // URL, already validated; empty for none
+  AdsMode ads = AdsMode::Grant;
 };
+
+// How long the level's end (revival, reward bar, win or lose popup, their
+// videos) may take after the level is decided before the run moves on anyway.
+constexpr double kLevelEndTimeLimitSeconds = 120.0;
 
 class Sim {
  public:
@@ -73,6 +83,7 @@ class Sim {
   engine::KeyValueStore& store_;
   SimSettings settings_;
   engine::AnalyticsSink* analytics_;
+  RunServices services_;
   SimBot bot_;
   SimTally tally_;
 };

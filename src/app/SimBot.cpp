@@ -1,5 +1,6 @@
 #include "app/SimBot.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/core/Scene.h"
@@ -12,7 +13,11 @@
 #include "game/train/TrainController.h"
 #include "game/ui/AbilityController.h"
 #include "game/ui/SelectAbilityPopup.h"
+#include "game/ui/NoticePopup.h"
+#include "game/ui/Revival.h"
+#include "game/ui/TrainGunProcess.h"
 #include "game/ui/UiManager.h"
+#include "game/ui/WinPopup.h"
 
 namespace app {
 
@@ -72,19 +77,24 @@ void SimBot::BeginLevel(const game::LevelScene& scene) {
   choicesTaken_ = 0;
   revivalsAnswered_ = 0;
   answeredRoll_ = 0;
+  isRevivalTried_ = false;
+  isMoreRewardTried_ = false;
   if (kind_ == SimBotKind::Smart && scene_.levelManager != nullptr && !scene_.levelManager->isAutoControlGun) {
     scene_.levelManager->SetAutoShootEnemy();  // the aid's toggle
   }
 }
 
 void SimBot::BeforeFrame() {
-  if (scene_.uiManager != nullptr && scene_.uiManager->revivePopupShown > revivalsAnswered_) {
-    AnswerRevival();
+  if (scene_.noticePopup != nullptr && scene_.noticePopup->IsShowing()) {
+    scene_.noticePopup->button->Click();
   }
+  AnswerRevival();
   AnswerAbilityRoll();
   if (scene_.abilityGift != nullptr && scene_.abilityGift->IsShowing()) {
     scene_.abilityGift->NextCheckpoint();
   }
+  AnswerRewardBar();
+  AnswerLevelEnd();
 }
 
 void SimBot::AnswerAbilityRoll() {
@@ -114,20 +124,62 @@ void SimBot::AnswerAbilityRoll() {
 }
 
 void SimBot::AnswerRevival() {
-  ++revivalsAnswered_;
-  game::UiManager& ui = *scene_.uiManager;
-  if (kind_ == SimBotKind::Smart) {
-    // The video was watched: what the revive button then does.
-    game::GameManager::Instance().RevivalSuccess();
-    game::AnalyticsEvents& analytics = game::AnalyticsEvents::Instance();
-    analytics.PushEventVersionAndLevel("LEVEL_REVIVE_", "");
-    analytics.PushEventVersionAndLevel("LV_REVIVE_", "_" + game::LevelManager::Instance().CurrentCPWaveTurn());
+  game::Revival* revival = scene_.revival;
+  if (revival == nullptr || !revival->IsShowing() || revival->CurrentState() != game::Revival::State::Counting) {
     return;
   }
-  // The close button: time runs again and the lose form opens.
-  ui.GetScene().GetTime().SetTimeScale(1.0f);
-  ui.ShowWinLosePopup(false);
-  ui.DisableBarrier();
+  if (kind_ == SimBotKind::Smart && !isRevivalTried_) {
+    if (revival->watchAdsButton->Click()) {
+      isRevivalTried_ = true;
+      ++revivalsAnswered_;
+    }
+    return;
+  }
+  // Idle, or the video could not be had: the close button.
+  if (revival->closeButton->Click() && kind_ == SimBotKind::Idle) {
+    ++revivalsAnswered_;
+  }
+}
+
+void SimBot::AnswerRewardBar() {
+  game::TrainGunProcess* bar = scene_.trainGunProcess;
+  if (bar == nullptr || !bar->IsShowing()) {
+    return;
+  }
+  if (kind_ == SimBotKind::Smart && bar->claimButton->Click()) {
+    return;
+  }
+  if (!bar->continueNormalButton->Click()) {
+    bar->continueClaimButton->Click();
+  }
+}
+
+void SimBot::AnswerLevelEnd() {
+  game::WinPopup* popup = scene_.winPopup;
+  if (popup == nullptr || !popup->IsShowing()) {
+    return;
+  }
+  if (!popup->IsWin()) {
+    popup->replayButton->Click();
+    return;
+  }
+  const bool isNoThanksUp = popup->noThankButton->Object().ActiveInScene();
+  if (kind_ == SimBotKind::Idle) {
+    // The free first win has no "No thanks": its x-reward is the way out.
+    if (!popup->noThankButton->Click() && !isMoreRewardTried_ && popup->botObj->ActiveInScene() &&
+        !isNoThanksUp && popup->moreRewardButton->Click()) {
+      isMoreRewardTried_ = true;
+    }
+    return;
+  }
+  if (!isMoreRewardTried_) {
+    const int best = *std::max_element(popup->coinRates.begin(), popup->coinRates.end());
+    if (popup->CurrentRateValue() == best && popup->moreRewardButton->Click()) {
+      isMoreRewardTried_ = true;
+    }
+    return;
+  }
+  popup->noThankButton->Click();
 }
 
 }  // namespace app

@@ -20,11 +20,14 @@
 // Neither bot draws random numbers: everything it does follows from what the
 // scene shows, so a seed alone decides the run.
 //
-// The revival popup is not built yet: the screen manager counts its
-// openings. The bot answers each new opening with the calls the popup's two
-// buttons make (a watched video: RevivalSuccess and the revival events; the
-// close button: time back to 1 and the lose form of the level-end popup);
-// once the popup exists the bot presses those buttons instead.
+// The level's end is answered through its buttons too. The revival offer:
+// smart presses revive once (and gives up with the close button if that
+// video could not be had), idle presses close. A notice (no video) is
+// acknowledged with its OK. The reward bar: smart claims a full bar's
+// reward, idle leaves with continue. The win popup: smart waits for the
+// arrow to swing into the best zone and presses the x-reward once (then
+// "No thanks" if the video failed); idle takes "No thanks" (or, in the free
+// first-win tutorial, the x-reward, the only way out). The lose popup: replay.
 #pragma once
 
 #include <cstddef>
@@ -72,6 +75,8 @@ class SimBot {
  private:
   void AnswerRevival();
   void AnswerAbilityRoll();
+  void AnswerRewardBar();
+  void AnswerLevelEnd();
 
   SimBotKind kind_;
   game::LevelScene scene_;
@@ -79,6 +84,8 @@ class SimBot {
   int choicesTaken_ = 0;
   int revivalsAnswered_ = 0;
   int answeredRoll_ = 0;  // the popup's opening count when the bot last chose
+  bool isRevivalTried_ = false;     // this offer's revive button was pressed
+  bool isMoreRewardTried_ = false;  // the win popup's x-reward was pressed
 };
 
 }  // namespace app

@@ -70,7 +70,11 @@ std::string SimReport::ToJson() const {
                           {"revived", l.revived},
                           {"checkpoints", l.checkpoints},
                           {"waves", l.waves},
-                          {"turns", l.turns}});
+                          {"turns", l.turns},
+                          {"coinsPaid", l.coinsPaid},
+                          {"eggsPaid", l.eggsPaid},
+                          {"rewardsGranted", l.rewardsGranted},
+                          {"adsShown", l.adsShown}});
     wins += l.result == SimOutcome::Win ? 1 : 0;
     losses += l.result == SimOutcome::Lose ? 1 : 0;
     timeouts += l.result == SimOutcome::Timeout ? 1 : 0;
@@ -84,6 +88,7 @@ std::string SimReport::ToJson() const {
                       {"losses", losses},
                       {"timeouts", timeouts},
                       {"simSeconds", FromUnits(simMilliseconds, 1000)},
+                      {"storeCoins", storeCoins_},
                       {"wallSeconds", FromUnits(wallMilliseconds_, 1000)}}}};
   return report.dump(2) + "\n";
 }

@@ -5,8 +5,10 @@
 //     "levels": [ { "level": 1, "result": "win", "simSeconds": 181.4, "frames": 10884,
 //                   "kills": 143, "bossKills": 0, "coinsEarned": 96, "eggs": 0,
 //                   "trainLevel": 6, "abilities": [], "revived": false,
-//                   "checkpoints": 2, "waves": 5, "turns": 11 } ],
-//     "totals": { "wins": 1, "losses": 0, "timeouts": 0, "simSeconds": 181.4, "wallSeconds": 0.21 } }
+//                   "checkpoints": 2, "waves": 5, "turns": 11, "coinsPaid": 288, "eggsPaid": 0,
+//                   "rewardsGranted": ["Gun Cannon"], "adsShown": {"RewardedVideo": 1} } ],
+//     "totals": { "wins": 1, "losses": 0, "timeouts": 0, "simSeconds": 181.4, "storeCoins": 288,
+//                 "wallSeconds": 0.21 } }
 //
 // Keys keep that order. Seconds are kept as whole milliseconds (dt as whole
 // microseconds) and written from them, so the same run always prints the
@@ -15,6 +17,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +41,12 @@ struct SimLevelResult {
   int checkpoints = 0;
   int waves = 0;
   int turns = 0;
+  // What the level's end paid into the store (coins with any multiplier, eggs),
+  // the reward-bar prizes claimed ("Gun Cannon"), and the adverts shown by placement.
+  int coinsPaid = 0;
+  int eggsPaid = 0;
+  std::vector<std::string> rewardsGranted;
+  std::map<std::string, int> adsShown;
   // The train's hit points at the end, in percent of its model's. Shown on
   // the progress line for whoever tunes the levels; the JSON report keeps
   // its agreed shape.
@@ -50,6 +59,8 @@ class SimReport {
 
   void AddLevel(SimLevelResult level) { levels_.push_back(std::move(level)); }
   void SetWallSeconds(double seconds);
+  // The store's coins after the run.
+  void SetStoreCoins(int coins) { storeCoins_ = coins; }
   const std::vector<SimLevelResult>& Levels() const { return levels_; }
 
   // The whole report, indented, ending in a newline.
@@ -65,6 +76,7 @@ class SimReport {
   std::uint64_t seed_;
   std::int64_t dtMicroseconds_;
   std::int64_t wallMilliseconds_ = 0;
+  int storeCoins_ = 0;
   std::vector<SimLevelResult> levels_;
 };
 

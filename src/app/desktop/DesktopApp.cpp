@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "app/Cli.h"
+#include "app/LevelStart.h"
 #include "app/RunOptions.h"
+#include "app/desktop/AdCardRenderer.h"
 #include "app/Sim.h"
 #include "app/desktop/DesktopInput.h"
 #include "app/desktop/GameHud.h"
@@ -22,8 +24,9 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/platform/HttpRemoteConfigClient.h"
+#include "engine/platform/JsonLinesAnalyticsSink.h"
 #include "engine/platform/PlatformServices.h"
+#include "engine/platform/SteadyMonotonicClock.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/StorePaths.h"
 #include "engine/ui/Camera2D.h"
@@ -36,6 +39,7 @@
 #include "game/level/LevelManager.h"
 #include "game/level/LevelScene.h"
 #include "game/ui/AimJoystick.h"
+#include "game/ui/LoadingUi.h"
 #include "game/ui/UiManager.h"
 
 namespace app {
@@ -80,6 +84,7 @@ struct DesktopApp::Window {
   TextRenderer text;
   std::unique_ptr<UiRenderer> ui;
   std::unique_ptr<GameHud> hud;
+  std::unique_ptr<AdCardRenderer> adCard;
   std::unique_ptr<WorldRenderer> world = std::make_unique<WorldRenderer>();
   DesktopInput input;
   DesktopAudio audio;
@@ -90,6 +95,7 @@ struct DesktopApp::Window {
   ~Window() {
     // Everything holding textures goes before the renderer that made them.
     hud.reset();
+    adCard.reset();
     ui.reset();
     world.reset();
     text.Close();
@@ -115,15 +121,28 @@ struct DesktopApp::Level {
   engine::Scene* scene = nullptr;
   game::LevelScene refs;
   float referenceOrthographicSize = 5.0f;
-  int revivalsAnswered = 0;
   bool isPausedByPlayer = false;
   bool isHudPress = false;  // the press went to the HUD; its moves and release stay there
-  double endsAt = -1.0;     // real time the level-end banner closes
+  bool isEndLogged = false;
   std::optional<SimBot> bot;
 };
 
 DesktopApp::DesktopApp(const game::GameData& data, engine::KeyValueStore& store, DesktopSettings settings)
-    : data_(data), store_(store), settings_(std::move(settings)) {}
+    : data_(data), store_(store), settings_(std::move(settings)) {
+  std::string error;
+  if (!settings_.analyticsPath.empty()) {
+    analytics_ = engine::JsonLinesAnalyticsSink::Open(settings_.analyticsPath, error);
+    if (analytics_ == nullptr) {
+      engine::Log::Warn("play: analytics stay in this run only: {}", error);
+    }
+  }
+  // A bot in the window watches every advert to its end, as the simulator's does.
+  services_ = std::make_unique<RunServices>(settings_.ads, data_.services,
+                                            std::make_unique<engine::SteadyMonotonicClock>(), settings_.bot.has_value(),
+                                            settings_.notificationsPath);
+  services_->analytics = analytics_.get();
+  services_->remoteConfig = settings_.remoteConfig;
+}
 
 DesktopApp::~DesktopApp() = default;
 
@@ -179,6 +198,7 @@ bool DesktopApp::Open(std::string* error) {
     return false;
   }
   w.hud = std::make_unique<GameHud>(w.shapes, w.text);
+  w.adCard = std::make_unique<AdCardRenderer>(w.shapes, w.text);
   if (!w.world->Open(w.renderer, w.shapes, w.text, ResolveDataDir(settings_.dataDir), error)) {
     return false;
   }
@@ -228,6 +248,14 @@ void DesktopApp::Render(Level& level, bool takeScreenshot, std::ostream& err) {
   const engine::Rect safe = engine::UiSystem::Of(*level.scene).GetScreen().SafeArea();
   w.hud->Draw(w.pixelsWidth, w.pixelsHeight,
               SDL_FRect{safe.x, static_cast<float>(w.pixelsHeight) - safe.YMax(), safe.width, safe.height});
+  if (const engine::LocalAdNetwork* network = services_->AdNetwork()) {
+    if (network->IsBannerVisible()) {
+      w.adCard->DrawBanner(w.pixelsWidth, w.pixelsHeight);
+    }
+    if (const auto card = network->CurrentCard()) {
+      w.adCard->DrawCard(*card, w.pixelsWidth, w.pixelsHeight, RealSeconds());
+    }
+  }
   if (takeScreenshot && !settings_.screenshot.empty()) {
     // Read before presenting: after the flip the back buffer's contents are undefined.
     w.screenshot.resize(static_cast<std::size_t>(w.pixelsWidth) * static_cast<std::size_t>(w.pixelsHeight) * 3u);
@@ -252,20 +280,10 @@ void DesktopApp::Render(Level& level, bool takeScreenshot, std::ostream& err) {
 bool DesktopApp::PlayOneLevel(int playIndex, std::ostream& err) {
   Window& w = *window_;
   const std::uint64_t seed = Sim::LevelSeed(settings_.seed, playIndex);
-  // Before the build: the level manager reads the level to play when it is created.
-  store_.SetInt(game::SavedKeyName::CurrentLevel, kDesktopStartLevel);
   engine::Scene scene(seed);
   Level level;
   level.scene = &scene;
-  level.refs = game::BuildLevelScene(scene, store_, data_, w.audio.clips.get(), w.audio.backend.get());
-  if (!settings_.remoteConfig.empty()) {
-    std::string error;
-    if (auto client = engine::HttpRemoteConfigClient::Create(settings_.remoteConfig, error)) {
-      level.refs.platformServices->Set(std::move(client));
-    } else {
-      engine::Log::Error("play: {}; the level runs on the stored remote values", error);
-    }
-  }
+  level.refs = StartLevel(scene, store_, data_, *services_, w.audio.clips.get(), w.audio.backend.get());
   if (engine::Camera2D* camera = engine::UiSystem::Of(scene).MainCamera()) {
     level.referenceOrthographicSize = camera->OrthographicSize();
   }
@@ -279,8 +297,6 @@ bool DesktopApp::PlayOneLevel(int playIndex, std::ostream& err) {
   game::LevelManager& levelManager = *level.refs.levelManager;
   game::UiManager& ui = *level.refs.uiManager;
   game::GameManager& gm = *level.refs.gameManager;
-  levelManager.SetupNewLevel();
-  levelManager.StartLevel();
   engine::Log::Info("play: level {} (seed {})", levelManager.currentLevel, seed);
 
   const double frameBudget = 1.0 / static_cast<double>(kTargetFps);
@@ -303,7 +319,8 @@ bool DesktopApp::PlayOneLevel(int playIndex, std::ostream& err) {
           quit_ = true;
           break;
         case DesktopCommand::TogglePause:
-          if (level.endsAt >= 0.0) {
+          if (engine::LocalAdNetwork* network = services_->AdNetwork(); network != nullptr && network->CurrentCard()) {
+            network->RequestClose();  // a rewarded video closed early earns nothing
             break;
           }
           if (level.isPausedByPlayer) {
@@ -339,6 +356,16 @@ bool DesktopApp::PlayOneLevel(int playIndex, std::ostream& err) {
       if (action.pointer == PointerPhase::None) {
         continue;
       }
+      // A full-screen ad takes every press; its close button closes it when it may be closed.
+      if (engine::LocalAdNetwork* network = services_->AdNetwork(); network != nullptr && network->CurrentCard()) {
+        const SDL_FRect close = AdCardRenderer::CloseButtonRect(w.pixelsWidth, w.pixelsHeight);
+        const SDL_FPoint at{action.screen.x, static_cast<float>(w.pixelsHeight) - action.screen.y};
+        if (action.pointer == PointerPhase::Down && network->CurrentCard()->isClosable &&
+            SDL_PointInFRect(&at, &close)) {
+          network->RequestClose();
+        }
+        continue;
+      }
       // The HUD's own buttons come first; a press they take stays theirs until released.
       if (action.pointer == PointerPhase::Down) {
         const HudHit hit = w.hud->HitTest(action.screen.x, static_cast<float>(w.pixelsHeight) - action.screen.y);
@@ -356,19 +383,11 @@ bool DesktopApp::PlayOneLevel(int playIndex, std::ostream& err) {
       break;
     }
 
-    // The revival offer has no popup yet: decline it as its close button does.
-    if (ui.revivePopupShown > level.revivalsAnswered && !level.bot) {
-      level.revivalsAnswered = ui.revivePopupShown;
-      scene.GetTime().SetTimeScale(1.0f);
-      ui.ShowWinLosePopup(false);
-      ui.DisableBarrier();
-    }
-    if (level.endsAt < 0.0 && (ui.winPopupShown > 0 || ui.losePopupShown > 0)) {
-      w.hud->SetBanner(ui.winPopupShown > 0 ? HudBanner::Won : HudBanner::Lost);
-      level.endsAt = frameStart + kLevelEndPauseSeconds;
+    if (!level.isEndLogged && (ui.winPopupShown > 0 || ui.losePopupShown > 0)) {
+      level.isEndLogged = true;
       engine::Log::Info("play: level {} {}", levelManager.currentLevel, ui.winPopupShown > 0 ? "won" : "lost");
     }
-    if (level.bot && level.endsAt < 0.0) {
+    if (level.bot) {
       level.bot->BeforeFrame();
     }
 
@@ -376,6 +395,7 @@ bool DesktopApp::PlayOneLevel(int playIndex, std::ostream& err) {
     last = frameStart;
     const double stepStart = RealSeconds();
     scene.Frame(delta);
+    FollowAdCard(scene, *services_);
     stepSeconds += RealSeconds() - stepStart;
 
     isLastFrame = settings_.quitAfter > 0.0 && RealSeconds() >= settings_.quitAfter;
@@ -388,8 +408,8 @@ bool DesktopApp::PlayOneLevel(int playIndex, std::ostream& err) {
       quit_ = true;
       break;
     }
-    if (level.endsAt >= 0.0 && RealSeconds() >= level.endsAt) {
-      break;
+    if (ui.loadingUi != nullptr && ui.loadingUi->isLoadingLevelRequested) {
+      break;  // the level-end popup's exit: the next level (or this one again)
     }
     // Vsync may already have held the frame; sleep off what is left of the budget.
     const double spent = RealSeconds() - frameStart;
@@ -439,6 +459,9 @@ int RunPlayCommand(const Options& o, const game::GameData& data, std::ostream&, 
   settings.fullscreen = o.fullscreen;
   settings.screenshot = o.screenshot;
   settings.quitAfter = o.quitAfter;
+  settings.ads = AdsModeFromName(o.ads).value_or(AdsMode::Grant);
+  settings.analyticsPath = BesideStore(o.store, "analytics.jsonl");
+  settings.notificationsPath = BesideStore(o.store, "notifications.jsonl");
   if (const char* bot = std::getenv("RAILGUARD_PLAY_BOT"); bot != nullptr && *bot != '\0') {
     settings.bot = SimBot::KindFromName(bot);
     if (!settings.bot) {

@@ -12,13 +12,20 @@
 // camera and canvases follow the screen-shape rule of a wider phone (the
 // world grows sideways on a wide window, upwards on a narrow one).
 //
-// Until the home screen and the level-end popups exist, play goes straight
-// into level 1 and back to level 1 after a win or a loss, with a short
-// banner between; the revival offer (a counter so far) is declined as the
-// popup's close button would, so the flow never waits on a screen that
-// cannot be answered. Escape pauses through the game manager and resumes on
-// a second press. Closing the window quits at once: the store writes on
-// every change, and the scene hears the quit before it goes.
+// Until the home screen exists, play goes straight into the saved level; the
+// level's end (revival offer, reward bar, win or lose popup) is answered
+// with the mouse, and its exit starts the next level (the same one after a
+// loss). Adverts come from the local ad network stand-in (--ads): a
+// full-screen card with its countdown for each interstitial, rewarded video
+// and app-open ad (the game is in the background meanwhile; its X closes it
+// once it may be closed, Escape closes a rewarded video early, for no
+// reward), and a banner strip at the bottom. Losing and regaining the
+// window's focus is leaving and returning to the game (the app-open ad's
+// chance). Analytics go to analytics.jsonl and the reminder schedule to
+// notifications.jsonl beside the save. Escape pauses through the game
+// manager and resumes on a second press. Closing the window quits at once:
+// the store writes on every change, and the scene hears the quit before it
+// goes.
 //
 // RAILGUARD_PLAY_BOT=smart|idle lets the simulator's bot play in the window
 // (demos, screenshots of a real fight); the player's input still works.
@@ -32,10 +39,12 @@
 #include <optional>
 #include <string>
 
+#include "app/RunServices.h"
 #include "app/SimBot.h"
 #include "game/level/LevelScene.h"
 
 namespace engine {
+class AnalyticsSink;
 class KeyValueStore;
 class Scene;
 }  // namespace engine
@@ -59,16 +68,15 @@ struct DesktopSettings {
   int windowWidth = 1600;
   int windowHeight = 900;
   std::optional<SimBotKind> bot;  // a bot plays when set
+  AdsMode ads = AdsMode::Grant;
+  std::string analyticsPath;      // where the analytics lines go; empty for nowhere
+  std::string notificationsPath;  // where the reminder schedule is recorded; empty for nowhere
 };
 
-// The level every run goes (back) to until the home screen exists.
-constexpr int kDesktopStartLevel = 1;
 // The longest frame the game is stepped by, in seconds.
 constexpr float kMaxFrameDelta = 1.0f / 20.0f;
 // The frame rate the loop holds when vsync does not.
 constexpr int kTargetFps = 120;
-// How long the level-end banner shows before the next run, in real seconds.
-constexpr double kLevelEndPauseSeconds = 2.5;
 
 class DesktopApp {
  public:
@@ -103,6 +111,8 @@ class DesktopApp {
   engine::KeyValueStore& store_;
   DesktopSettings settings_;
   std::unique_ptr<Window> window_;
+  std::unique_ptr<engine::AnalyticsSink> analytics_;
+  std::unique_ptr<RunServices> services_;
   std::uint64_t startCounter_ = 0;
   bool quit_ = false;
   int exitStatus_ = 0;

@@ -142,6 +142,16 @@ bool LoadGameData(const std::string& dataDir, const std::string& levelCsvOverrid
   if (!read.sounds.LoadFromFile(dataDir + "/" + std::string(kSoundsFileName), problem)) {
     AddProblem(problems, problem);
   }
+  if (!read.levelEnd.LoadFromFile(dataDir + "/" + std::string(kLevelEndFileName), problem)) {
+    AddProblem(problems, problem);
+  } else if (guns.IsLoaded() && trains.IsLoaded()) {
+    for (const std::string& e : read.levelEnd.CheckRewards(guns.catalogue.gunData, trains.catalogue.trainData)) {
+      AddProblem(problems, e);
+    }
+  }
+  if (!read.services.LoadFromFile(dataDir + "/" + std::string(kServicesFileName), problem)) {
+    AddProblem(problems, problem);
+  }
   RemoteConfigDefaultsLoad remote = LoadRemoteConfigDefaults(dataDir + "/" + kRemoteConfigFileName);
   for (const std::string& e : remote.errors) {
     AddProblem(problems, e);

@@ -22,7 +22,9 @@
 #include "game/combat/GunData.h"
 #include "game/core/SceneData.h"
 #include "game/level/LevelTables.h"
+#include "game/rewards/LevelEndData.h"
 #include "game/services/RemoteConfigDefaults.h"
+#include "game/services/ServicesData.h"
 #include "game/train/TrainData.h"
 
 namespace game {
@@ -36,6 +38,8 @@ struct GameData {
   RemoteConfigDefaults remoteConfig;
   AbilityCatalogue abilities;
   SoundSceneValues sounds;
+  LevelEndData levelEnd;
+  ServicesData services;
 };
 
 inline constexpr const char* kSkeletonFileName = "skeletons.json";

@@ -17,6 +17,7 @@
 #include "game/core/TweenID.h"
 #include "game/level/LevelManager.h"
 #include "game/level/ParallaxManager.h"
+#include "game/rewards/RewardProcessData.h"
 #include "game/services/RemoteConfig.h"
 #include "game/train/TrainController.h"
 #include "game/train/TrainData.h"
@@ -287,9 +288,13 @@ void GameManager::ShowSelectAbility(float delayTimeShowPopup) {
 
 void GameManager::ShowTrainGunProcess(int levelJustPassed) {
   lastLevelPassed = levelJustPassed;
-  // The reward bar needs a reward step after this level; with no reward
-  // table there is none, so the win popup comes straight away.
-  UiManager::Instance().ShowWinLosePopup(true);
+  // Past the last reward step (or with no reward table) the win popup comes straight away.
+  const RewardProcess* step = rewardProcessData != nullptr ? rewardProcessData->FindNextReward(levelJustPassed) : nullptr;
+  if (step == nullptr) {
+    UiManager::Instance().ShowWinLosePopup(true);
+    return;
+  }
+  UiManager::Instance().ShowTrainGunProcess(*step, levelJustPassed);
 }
 
 void GameManager::RevivalSuccess() {

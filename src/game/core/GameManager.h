@@ -25,6 +25,7 @@ class ChangeGunUi;
 class Egg;
 class ExpProcessUI;
 class GunData;
+class RewardProcessData;
 struct GunInfo;
 class TrainData;
 class TrainExpData;
@@ -108,6 +109,8 @@ class GameManager : public Singleton<GameManager> {
   const TrainExpData* trainExpData = nullptr;
   const TrainData* trainData = nullptr;
   const GunData* gunData = nullptr;
+  // The reward bar's steps (none: a win goes straight to the win popup).
+  const RewardProcessData* rewardProcessData = nullptr;
 
   ScreenName screenName = ScreenName::Home;
   int currentTrainIndex = 1;

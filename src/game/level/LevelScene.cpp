@@ -30,7 +30,17 @@
 #include "game/level/ParallaxManager.h"
 #include "game/level/Station.h"
 #include "game/level/StationPoint.h"
+#include "game/rewards/LevelEndData.h"
+#include "game/services/AdsManager.h"
 #include "game/services/AnalyticsEvents.h"
+#include "game/services/AppOpenAdsController.h"
+#include "game/services/NotificationManager.h"
+#include "game/services/ServicesData.h"
+#include "game/ui/LevelEndPopupBuilder.h"
+#include "game/ui/NoticePopup.h"
+#include "game/ui/Revival.h"
+#include "game/ui/TrainGunProcess.h"
+#include "game/ui/WinPopup.h"
 #include "game/services/RemoteConfig.h"
 #include "game/train/ExpObjects.h"
 #include "game/train/ExpsPooling.h"
@@ -139,7 +149,16 @@ LevelScene BuildLevelScene(engine::Scene& scene, engine::KeyValueStore& store, c
   if (catalogues.remoteConfig != nullptr) {
     remote.SetDefaults(*catalogues.remoteConfig);
   }
-  scene.CreateObject("AnalyticsEvents").AddComponent<AnalyticsEvents>();
+  const ServicesData defaultServices;
+  const ServicesData& services = catalogues.services != nullptr ? *catalogues.services : defaultServices;
+  AnalyticsEvents& analytics = scene.CreateObject("AnalyticsEvents").AddComponent<AnalyticsEvents>();
+  analytics.Setup(AnalyticsEvents::BuildVersion(), services.analytics);
+  out.adsManager = &scene.CreateObject("AdsManager").AddComponent<AdsManager>();
+  out.adsManager->Setup(services.adsUnitInfo, nullptr);
+  scene.CreateObject("AppOpenAdsController").AddComponent<AppOpenAdsController>().adUnitId =
+      services.adsUnitInfo.AndroidOpenAdUnitId;
+  scene.CreateObject("NotificationManager").AddComponent<NotificationManager>().noticeCalendar =
+      services.noticeCalendar;
 
   engine::SceneObject& cameraObject = scene.CreateObject("Main Camera");
   cameraObject.GetTransform().SetPosition(values.camera.position);
@@ -168,6 +187,18 @@ LevelScene BuildLevelScene(engine::Scene& scene, engine::KeyValueStore& store, c
   out.uiManager->selectAbilityPopup = out.selectAbilityPopup;
   out.uiManager->abilityGiftEndCheckpoint = out.abilityGift;
   out.uiManager->loadingUi = &loading;
+  const LevelEndData defaultLevelEnd;
+  const LevelEndData& levelEnd = catalogues.levelEnd != nullptr ? *catalogues.levelEnd : defaultLevelEnd;
+  const LevelEndPopups popups = BuildLevelEndPopups(scene, ui, levelEnd);
+  out.winPopup = popups.winPopup;
+  out.revival = popups.revival;
+  out.trainGunProcess = popups.trainGunProcess;
+  out.noticePopup = popups.noticePopup;
+  out.uiManager->winPopup = popups.winPopup;
+  out.uiManager->revival = popups.revival;
+  out.uiManager->trainGunProcess = popups.trainGunProcess;
+  out.uiManager->noticePopup = popups.noticePopup;
+  out.uiManager->adLoadingPanel = popups.adLoadingPanel;
 
   // The gun's joystick is in the in-level screen and the gun takes it at
   // creation, so it exists before the train.
@@ -215,6 +246,9 @@ LevelScene BuildLevelScene(engine::Scene& scene, engine::KeyValueStore& store, c
   if (catalogues.guns != nullptr) {
     gm.gunData = catalogues.guns;
   }
+  if (catalogues.levelEnd != nullptr) {
+    gm.rewardProcessData = &catalogues.levelEnd->rewardData;
+  }
   if (catalogues.trains != nullptr) {
     gm.trainData = &catalogues.trains->trainData;
     gm.trainExpData = &catalogues.trains->trainExpData;
@@ -244,7 +278,7 @@ LevelScene BuildLevelScene(engine::Scene& scene, engine::KeyValueStore& store, c
   return BuildLevelScene(scene, store, data.levels.levelData, &data.levels.bossData, &data.scene,
                          &data.levels.mapData, &data.skeletons,
                          LevelSceneCatalogues{&data.guns.gunData, &data.trains, &data.remoteConfig, &data.abilities,
-                                              &data.sounds, clips, audioBackend});
+                                              &data.sounds, clips, audioBackend, &data.levelEnd, &data.services});
 }
 
 }  // namespace game

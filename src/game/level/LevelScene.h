@@ -48,6 +48,13 @@ class ExpProcessUI;
 class GunData;
 struct RemoteConfigDefaults;
 struct TrainCatalogue;
+struct LevelEndData;
+struct ServicesData;
+class WinPopup;
+class Revival;
+class TrainGunProcess;
+class NoticePopup;
+class AdsManager;
 
 // The catalogues the game manager equips the train from.
 struct LevelSceneCatalogues {
@@ -62,6 +69,10 @@ struct LevelSceneCatalogues {
   const SoundSceneValues* sounds = nullptr;
   const engine::AudioClipLibrary* clips = nullptr;
   engine::AudioBackend* audioBackend = nullptr;
+  // The level's end (popups, reward bar; null: built-in values and no
+  // reward steps) and the outside services' settings (null: built-in).
+  const LevelEndData* levelEnd = nullptr;
+  const ServicesData* services = nullptr;
 };
 
 struct LevelScene {
@@ -82,6 +93,11 @@ struct LevelScene {
   EnemyPooling* enemyPooling = nullptr;
   SoundManager* soundManager = nullptr;
   ExpProcessUI* expProcessUi = nullptr;
+  WinPopup* winPopup = nullptr;
+  Revival* revival = nullptr;
+  TrainGunProcess* trainGunProcess = nullptr;
+  NoticePopup* noticePopup = nullptr;
+  AdsManager* adsManager = nullptr;
 };
 
 // `store` is bound to the scene as its saved state; the tables must outlive

@@ -5,15 +5,188 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/MonotonicClock.h"
 #include "engine/platform/PlatformServices.h"
+#include "game/core/SavedKeyName.h"
+#include "game/core/SavedStore.h"
+#include "game/level/LevelManager.h"
+#include "game/services/AnalyticsEvents.h"
+#include "game/services/AppOpenAdsController.h"
+#include "game/services/RemoteConfig.h"
 #include "game/ui/UiManager.h"
 
 namespace game {
 
-engine::AdMediation* AdsManager::Mediation() const {
-  auto* services = GetScene().FindObjectOfType<engine::PlatformServices>(/*includeInactive=*/true);
-  return services != nullptr ? &services->GetAdMediation() : nullptr;
+namespace {
+
+constexpr const char* kRewardedPlacement = "RewardedVideo";
+constexpr const char* kNoVideoMessage = "Have not video ads available, please try again";
+constexpr const char* kNoNetworkMessage = "Please check your internet connection and try again!";
+
+void Push(std::string_view name) {
+  if (AnalyticsEvents* analytics = AnalyticsEvents::InstanceIfAny()) {
+    analytics->PushEvent(name);
+  }
 }
+
+int CurrentLevel() {
+  const LevelManager* level = LevelManager::InstanceIfAny();
+  return level != nullptr ? level->CurrentLevel() : 1;
+}
+
+}  // namespace
+
+void AdsManager::Setup(const AdsUnitInfo& info, AdsSession* session) {
+  adsUnitInfo = info;
+  session_ = session != nullptr ? session : &ownSession_;
+}
+
+engine::PlatformServices* AdsManager::Services() const {
+  return GetScene().FindObjectOfType<engine::PlatformServices>(/*includeInactive=*/true);
+}
+
+double AdsManager::Now() const {
+  return session_->clock != nullptr ? session_->clock->Seconds() : GetScene().GetTime().RealTime();
+}
+
+double AdsManager::SecondsSinceLastAd() const { return Now() - session_->lastTimeShowAds; }
+
+double AdsManager::SecondsSincePause() const { return Now() - session_->lastTimePause; }
+
+void AdsManager::SetLastTimeShowAd() { session_->lastTimeShowAds = Now(); }
+
+void AdsManager::OnStart() {
+  if (!session_->isClockStarted) {
+    session_->lastTimeShowAds = Now() - AdsSession::kStartInThePast;
+    session_->lastTimePause = Now() - AdsSession::kStartInThePast;
+    session_->isClockStarted = true;
+  }
+  engine::PlatformServices* services = Services();
+  if (services == nullptr || isNotShowAds) {
+    return;
+  }
+  engine::AdMediation& mediation = services->GetAdMediation();
+  mediation.ValidateIntegration();
+  mediation.SetImpressionCallback([this](const engine::AdImpression& impression) { OnImpression(impression); });
+  if (!mediation.IsInitialized()) {
+    mediation.Initialize(adsUnitInfo.sdkKeyAndroid, [this](bool ok) {
+      isInited = ok;
+      engine::Log::Info("ads: mediation {}", ok ? "initialised" : "failed to initialise");
+    });
+  } else {
+    isInited = true;
+  }
+}
+
+void AdsManager::OnImpression(const engine::AdImpression& impression) {
+  engine::PlatformServices* services = Services();
+  if (services == nullptr) {
+    return;
+  }
+  engine::AdRevenue revenue;
+  revenue.source = engine::AdRevenueSource::Mediation;
+  revenue.revenue = impression.revenue;
+  revenue.currency = "USD";
+  revenue.adNetwork = impression.adNetwork;
+  revenue.adUnit = impression.adUnit;
+  revenue.placement = impression.placement;
+  services->GetRevenueAttribution().ReportAdRevenue(revenue);
+  if (AnalyticsEvents* analytics = AnalyticsEvents::InstanceIfAny()) {
+    analytics->PushAdImpresstion(impression);
+  }
+}
+
+// ---------------------------------------------------------------- loading
+
+void AdsManager::LoadAds() {
+  if (isNotShowAds) {
+    return;
+  }
+  if (engine::PlatformServices* services = Services()) {
+    services->GetAdMediation().LoadBanner(engine::BannerPosition::Bottom, [](bool ok, std::string_view error) {
+      if (!ok) {
+        engine::Log::Info("ads: banner not loaded: {}", error);
+      }
+    });
+    Push("AD_BANNER_SHOW");
+  }
+  LoadInterstitial();
+}
+
+void AdsManager::LoadInterstitial() {
+  Push("AD_INTERSTITIAL_LOAD");
+  isIgnorePause = false;
+  if (engine::PlatformServices* services = Services()) {
+    services->GetAdMediation().LoadInterstitial([](bool ok, std::string_view error) {
+      if (!ok) {
+        engine::Log::Info("ads: interstitial not loaded: {}", error);
+      }
+    });
+  }
+}
+
+void AdsManager::LoadAdsWithoutBanner() {
+  if (!isNotShowAds) {
+    LoadInterstitial();
+  }
+}
+
+void AdsManager::LoadOpenAds() {
+  if (!isNotShowAds) {
+    AppOpenAdsController::Instance().LoadAppOpenAd();
+  }
+}
+
+// ---------------------------------------------------------------- interstitials
+
+bool AdsManager::CheckAndShowInterstitial(InterAdType type) {
+  if (isNotShowAds) {
+    return false;
+  }
+  const RemoteConfig* config = RemoteConfig::InstanceIfAny();
+  if (config == nullptr) {
+    return false;
+  }
+  if (type != InterAdType::AfterChooseAbility && CurrentLevel() < config->LevelStartShowInter()) {
+    return false;
+  }
+  const double s = SecondsSinceLastAd();
+  const bool allowed = type == InterAdType::AfterChooseAbility
+                           ? s >= config->TimeBetween2InterChooseAbility()
+                           : config->IsTurnOn(type) && s >= config->TimeBetween2Inter() &&
+                                 s >= config->TimeBetweenInterAndOpenAds() &&
+                                 s >= config->TimeBetweenInterAndVideoReward();
+  if (!allowed) {
+    return false;
+  }
+  engine::PlatformServices* services = Services();
+  if (services == nullptr) {
+    return false;
+  }
+  engine::AdMediation& mediation = services->GetAdMediation();
+  if (!mediation.IsInterstitialReady()) {
+    LoadInterstitial();  // this placement is skipped
+    return false;
+  }
+  SetLastTimeShowAd();
+  Push("AD_INTERSTITIAL_SHOW");
+  const std::string placement(InterAdTypeName(type));
+  ++shownByPlacement[placement];
+  engine::AdShowCallbacks callbacks;
+  callbacks.onClosed = [this] {
+    LoadInterstitial();
+    SetLastTimeShowAd();
+  };
+  callbacks.onShowFailed = [this](std::string_view reason) {
+    engine::Log::Info("ads: interstitial not shown: {}", reason);
+    isIgnorePause = false;
+  };
+  mediation.ShowInterstitial(placement, std::move(callbacks));
+  isIgnorePause = true;
+  return true;
+}
+
+// ---------------------------------------------------------------- rewarded videos
 
 void AdsManager::CheckAndShowVideoReward(std::function<void()> onComplete, std::function<void()> onFail) {
   if (isNotShowAds) {
@@ -22,10 +195,10 @@ void AdsManager::CheckAndShowVideoReward(std::function<void()> onComplete, std::
     }
     return;
   }
-  engine::AdMediation* mediation = Mediation();
-  if (mediation == nullptr || isRequestInFlight) {
+  engine::PlatformServices* services = Services();
+  if (services == nullptr || isRequestInFlight) {
     // One request at a time; a second tap while a video is up is ignored.
-    if (mediation == nullptr) {
+    if (services == nullptr) {
       engine::Log::Warn("ads: no ad mediation in the scene; rewarded video refused");
       if (onFail) {
         onFail();
@@ -37,8 +210,49 @@ void AdsManager::CheckAndShowVideoReward(std::function<void()> onComplete, std::
   completeAction = std::move(onComplete);
   failAction = std::move(onFail);
   isRequestInFlight = true;
+  engine::AdMediation& mediation = services->GetAdMediation();
+  if (mediation.IsRewardedAvailable()) {
+    ShowRewardedNow();
+    return;
+  }
+  if (services->GetReachability().IsReachable()) {
+    SetLoadingPanel(true);
+    StartRoutine(WaitForVideo());
+    return;
+  }
+  FailRequest(kNoNetworkMessage);
+}
+
+engine::Routine AdsManager::WaitForVideo() {
+  double waited = 0.0;
+  while (true) {
+    co_await engine::WaitRealSeconds{kVideoPollSeconds};
+    engine::PlatformServices* services = Services();
+    if (services != nullptr && services->GetAdMediation().IsRewardedAvailable()) {
+      SetLoadingPanel(false);
+      ShowRewardedNow();
+      co_return;
+    }
+    // The wait counts the engine's fixed step per poll, as a slow device
+    // would still give up after as many polls.
+    waited += GetScene().GetTime().FixedDeltaTime();
+    if (waited >= kVideoWaitSeconds || services == nullptr) {
+      SetLoadingPanel(false);
+      FailRequest(kNoVideoMessage);
+      co_return;
+    }
+  }
+}
+
+void AdsManager::ShowRewardedNow() {
+  engine::PlatformServices* services = Services();
+  SetLastTimeShowAd();
+  Push("AD_VIDEO_SHOW");
+  ++shownByPlacement[kRewardedPlacement];
+  isIgnorePause = true;
   engine::AdShowCallbacks callbacks;
   callbacks.onRewarded = [this] {
+    Push("AD_VIDEO_REWARD");
     std::function<void()> done = std::move(completeAction);
     EndRequest();
     if (done) {
@@ -47,15 +261,34 @@ void AdsManager::CheckAndShowVideoReward(std::function<void()> onComplete, std::
   };
   callbacks.onShowFailed = [this](std::string_view reason) {
     engine::Log::Info("ads: rewarded video not shown: {}", reason);
+    isIgnorePause = false;
     std::function<void()> failed = std::move(failAction);
     EndRequest();
     if (failed) {
       failed();
     }
   };
-  callbacks.onClosed = [this] { EndRequest(); };
+  callbacks.onClosed = [this] {
+    isIgnorePause = false;
+    SetLastTimeShowAd();
+    if (!isRequestInFlight) {
+      return;
+    }
+    // Closed without the reward: the video was not watched to its end.
+    std::function<void()> failed = std::move(failAction);
+    EndRequest();
+    if (failed) {
+      failed();
+    }
+  };
   callbacks.onClicked = [] { UiManager::Instance().DisableBarrier(); };
-  mediation->ShowRewarded("RewardedVideo", std::move(callbacks));
+  services->GetAdMediation().ShowRewarded(kRewardedPlacement, std::move(callbacks));
+}
+
+void AdsManager::FailRequest(const char* message) {
+  std::function<void()> failed = std::move(failAction);
+  EndRequest();
+  UiManager::Instance().ShowNotice("Notice", message, "OK", std::move(failed));
 }
 
 void AdsManager::EndRequest() {
@@ -65,17 +298,88 @@ void AdsManager::EndRequest() {
   UiManager::Instance().DisableBarrier();
 }
 
+void AdsManager::SetLoadingPanel(bool shown) {
+  isLoadingPanelShown = shown;
+  UiManager::Instance().SetAdLoadingShown(shown);
+}
+
+void AdsManager::CloseTurnOffRequestBanner() { SetLoadingPanel(false); }
+
+// ---------------------------------------------------------------- app-open ads
+
+bool AdsManager::CheckAndShowOpenAds(OpenAdType type) {
+  if (isNotShowAds) {
+    return false;
+  }
+  if (SavedStore::GetInt(SavedKeyName::FirstOpened, 0) != 1) {
+    // The very first opening of the game never shows an app-open ad.
+    SavedStore::SetInt(SavedKeyName::FirstOpened, 1);
+    return false;
+  }
+  const RemoteConfig* config = RemoteConfig::InstanceIfAny();
+  if (config == nullptr) {
+    return false;
+  }
+  const double s = SecondsSinceLastAd();
+  const double p = SecondsSincePause();
+  const bool allowed = config->IsTurnOn(type) && s >= config->TimeBetweenInterAndOpenAds() &&
+                       s >= config->TimeBetween2OpenAds() && p >= config->TimeOpenAdsFromBackgroundToForceground();
+  AppOpenAdsController& controller = AppOpenAdsController::Instance();
+  if (!allowed || !controller.IsAppOpenAdAvailable()) {
+    return false;
+  }
+  SetLastTimeShowAd();
+  ++shownByPlacement[std::string(OpenAdTypeName(type))];
+  // Leaving for the ad and coming back is no visit to the background.
+  isIgnorePause = true;
+  controller.ShowAdIfAvailable();
+  return true;
+}
+
+void AdsManager::ShowOpenAdWhenLoaded() {
+  if (!isNotShowAds) {
+    StartRoutine(WaitForOpenAd());
+  }
+}
+
+engine::Routine AdsManager::WaitForOpenAd() {
+  const double until = GetScene().GetTime().RealTime() + kOpenAdWaitSeconds;
+  while (!AppOpenAdsController::Instance().IsAppOpenAdAvailable()) {
+    if (GetScene().GetTime().RealTime() >= until) {
+      co_return;
+    }
+    co_await engine::NextFrame{};
+  }
+  CheckAndShowOpenAds(OpenAdType::OpenApp);
+}
+
+void AdsManager::OnApplicationPause(bool paused) {
+  if (engine::PlatformServices* services = Services()) {
+    services->GetAdMediation().OnApplicationPause(paused);
+  }
+  if (isNotShowAds || isIgnorePause) {
+    return;
+  }
+  if (paused) {
+    session_->lastTimePause = Now();
+  } else {
+    CheckAndShowOpenAds(OpenAdType::BackToGame);
+  }
+}
+
+// ---------------------------------------------------------------- banner
+
 void AdsManager::ShowBanner() {
   isBannerShown = true;
-  if (engine::AdMediation* mediation = Mediation()) {
-    mediation->ShowBanner();
+  if (engine::PlatformServices* services = Services(); services != nullptr && !isNotShowAds) {
+    services->GetAdMediation().ShowBanner();
   }
 }
 
 void AdsManager::VisibleBanner() {
   isBannerShown = false;
-  if (engine::AdMediation* mediation = Mediation()) {
-    mediation->HideBanner();
+  if (engine::PlatformServices* services = Services()) {
+    services->GetAdMediation().HideBanner();
   }
 }
 

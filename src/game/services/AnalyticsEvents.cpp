@@ -1,37 +1,200 @@
 #include "game/services/AnalyticsEvents.h"
 
+#include <algorithm>
+
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/AdMediation.h"
+#include "engine/platform/AppOpenAds.h"
 #include "engine/platform/PlatformServices.h"
 #include "game/core/GameManager.h"
+#include "game/core/SavedKeyName.h"
+#include "game/core/SavedStore.h"
+#include "game/level/LevelManager.h"
 #include "game/services/RemoteConfig.h"
 
+#ifndef RAILGUARD_VERSION
+#define RAILGUARD_VERSION "0.0.0"
+#endif
+
 namespace game {
+
+namespace {
+
+engine::AnalyticsSink* Sink(const engine::Scene& scene) {
+  // Looked up per event rather than kept: events are few (a handful per
+  // turn), and the services object may be replaced or gone at scene end.
+  auto* services = scene.FindObjectOfType<engine::PlatformServices>(/*includeInactive=*/true);
+  return services != nullptr ? &services->GetAnalytics() : nullptr;
+}
+
+}  // namespace
+
+AnalyticsEvents::AnalyticsEvents() { Setup(BuildVersion(), settings_); }
+
+void AnalyticsEvents::Setup(std::string_view version, const AnalyticsSettings& settings) {
+  appVersion.clear();
+  for (const char c : version) {
+    if (c != '.') {
+      appVersion.push_back(c);
+    }
+  }
+  settings_ = settings;
+  levelSuffixFormat = settings.levelSuffixFormat;
+}
+
+std::string AnalyticsEvents::FormatLevel(int level, std::string_view format) {
+  std::string digits = std::to_string(level);
+  if (level >= 0 && digits.size() < format.size()) {
+    digits.insert(0, format.size() - digits.size(), '0');
+  }
+  return digits;
+}
+
+void AnalyticsEvents::Send(std::string_view name) {
+  engine::Log::Debug("analytics: {}", name);
+  if (isTestMode) {
+    return;
+  }
+  if (engine::AnalyticsSink* sink = Sink(GetScene())) {
+    sink->LogEvent(name);
+  }
+}
+
+void AnalyticsEvents::PushEvent(std::string_view name) { Send(name); }
+
+void AnalyticsEvents::PushEventAsync(std::string_view name) {
+  if (isInited) {
+    Send(name);
+  } else {
+    waiting_.emplace_back(name);
+  }
+}
+
+void AnalyticsEvents::PushEventWithSuffix(std::string_view id, std::string_view suffix) {
+  name_.assign(id);
+  name_.append(suffix);
+  Send(name_);
+}
+
+void AnalyticsEvents::PushEventWithPosition(std::string_view id, std::string_view position) {
+  PushEventWithSuffix(id, position);
+}
+
+std::string AnalyticsEvents::VersionAndLevel(std::string_view id, int level, std::string_view suffix) const {
+  std::string name(id);
+  name += appVersion;
+  name += '_';
+  name += FormatLevel(level, levelSuffixFormat);
+  name += suffix;
+  if (const LevelManager* flow = LevelManager::InstanceIfAny()) {
+    name += flow->LastCharMax();
+  }
+  return name;
+}
 
 void AnalyticsEvents::PushEventVersionAndLevel(const std::string& id, const std::string& suffix) {
   if (id == kLevelStartId) {
     logged.clear();
   }
   logged.push_back({id, suffix});
-  // Looked up per event rather than kept: events are few (a handful per
-  // turn), and the services object may be replaced or gone at scene end.
-  if (auto* services = GetScene().FindObjectOfType<engine::PlatformServices>(/*includeInactive=*/true)) {
-    name_.assign(id);
-    name_.append(suffix);
-    services->GetAnalytics().LogEvent(name_);
+  const LevelManager* flow = LevelManager::InstanceIfAny();
+  name_ = VersionAndLevel(id, flow != nullptr ? flow->CurrentLevel() : 1, suffix);
+  Send(name_);
+}
+
+void AnalyticsEvents::PushEventVersionAndLevelWin(const std::string& id, const std::string& suffix) {
+  logged.push_back({id, suffix});
+  name_ = VersionAndLevel(id, SavedStore::GetInt(SavedKeyName::CurrentLevel, 1) - 1, suffix);
+  Send(name_);
+}
+
+void AnalyticsEvents::PushEventWithVersion(std::string_view id, std::string_view suffix) {
+  name_.assign(id);
+  name_ += appVersion;
+  name_ += suffix;
+  Send(name_);
+}
+
+void AnalyticsEvents::PushEventWithVersionString(std::string_view name, std::string_view suffix) {
+  PushEventWithVersion(name, suffix);
+}
+
+void AnalyticsEvents::PushAdImpresstion(const engine::AdImpression& impression) {
+  engine::Log::Debug("analytics: ad_impression {} {}", impression.adNetwork, impression.revenue);
+  if (isTestMode) {
+    return;
+  }
+  const engine::AnalyticsParameter params[] = {
+      {"ad_platform", std::string_view(settings_.mediationPlatformName)},
+      {"ad_source", std::string_view(impression.adNetwork)},
+      {"ad_unit_name", std::string_view(impression.adUnit)},
+      {"ad_format", std::string_view(impression.instanceName)},
+      {"currency", "USD"},
+      {"value", impression.revenue},
+  };
+  if (engine::AnalyticsSink* sink = Sink(GetScene())) {
+    sink->LogEvent("ad_impression", params);
   }
 }
 
-void AnalyticsEvents::OnStart() {
+void AnalyticsEvents::PushAdImpresstion(const engine::AdValue& value) {
+  engine::Log::Debug("analytics: ad_impression app-open {}", value.valueMicros);
+  if (isTestMode) {
+    return;
+  }
+  const engine::AnalyticsParameter params[] = {
+      {"ad_platform", std::string_view(settings_.appOpenPlatformName)},
+      {"ad_source", std::string_view(settings_.appOpenPlatformName)},
+      {"currency", "USD"},
+      {"value", value.Amount()},
+  };
+  if (engine::AnalyticsSink* sink = Sink(GetScene())) {
+    sink->LogEvent("ad_impression", params);
+  }
+}
+
+void AnalyticsEvents::ReadStoredRemoteValues() {
+  if (isStoredRead_) {
+    return;
+  }
   RemoteConfig* remote = RemoteConfig::InstanceIfAny();
   if (remote == nullptr) {
     return;
   }
+  isStoredRead_ = true;
   remote->LoadingOldRemoteConfigStored();
-  remote->FetchOrSetDefaultValue();
   // The change-gun buttons take their cooldown once, when the game first
   // comes up; a fetched value counts from the next run.
   if (GameManager* gm = GameManager::InstanceIfAny()) {
     gm->SetUpChangeGunCooldown(remote->ChangeGunCooldown());
+  }
+}
+
+std::string_view AnalyticsEvents::BuildVersion() { return RAILGUARD_VERSION; }
+
+void AnalyticsEvents::OnStart() {
+  ReadStoredRemoteValues();
+  engine::AnalyticsSink* sink = Sink(GetScene());
+  if (sink == nullptr) {
+    isInited = true;
+  } else {
+    sink->Initialize([this](bool isAvailable, std::string_view status) {
+    if (!isAvailable) {
+      engine::Log::Error("analytics: dependencies not available: {}", status);
+    }
+    isInited = true;
+    std::vector<std::string> released;
+    released.swap(waiting_);
+    for (const std::string& name : released) {
+      Send(name);
+    }
+    });
+  }
+  // The remote configuration has a client of its own here, not one that
+  // rides on the analytics SDK, so its fetch does not wait for the check.
+  if (RemoteConfig* remote = RemoteConfig::InstanceIfAny()) {
+    remote->FetchOrSetDefaultValue();
   }
 }
 

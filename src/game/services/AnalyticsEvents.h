@@ -1,12 +1,21 @@
-// Analytics: the game logs moments of play under an event id and a suffix.
+// Analytics: game moments become events whose names carry the application's
+// version, the level and details of the moment, sent to the scene's
+// analytics sink (engine::PlatformServices).
 //
-// Each event goes to the scene's analytics sink (engine::PlatformServices)
-// at once, named id + suffix; the versioned, level-stamped names arrive with
-// the analytics feature. The events of the level being played are also kept
-// in `logged`, in order, so the flow can be checked and reported; a level
-// start ("LEVEL_PLAY_") begins the list afresh, so a long session holds one
-// level's events, not all of them. Its start also starts the remote
-// configuration.
+// Names are built as the dashboards read them: version 1.0.5 is "105"; a
+// level is padded to the format's digits (never cut: 1000 stays 1000), so
+// level 12's start is LEVEL_PLAY_105_012, a turn of it LEVEL_P_105_012_CP_2_1_3,
+// and a replay of the last level carries the replay count (LEVEL_PLAY_105_007_X2).
+// In test mode names only go to the debug log.
+//
+// Starting analytics reads the remote configuration's stored values (once:
+// the start-up path may have read them already, so the level's first frame
+// sees them), then asks the sink for its dependency check; once it answers,
+// waiting events are released and the remote configuration is fetched.
+//
+// The events of the level being played are also kept in `logged` (id and
+// suffix as the game passed them), so the flow can be followed in tests and
+// reports; a level start ("LEVEL_PLAY_") begins the list afresh.
 #pragma once
 
 #include <string>
@@ -14,6 +23,12 @@
 #include <vector>
 
 #include "game/core/Singleton.h"
+#include "game/services/ServicesData.h"
+
+namespace engine {
+struct AdImpression;
+struct AdValue;
+}
 
 namespace game {
 
@@ -27,18 +42,50 @@ class AnalyticsEvents : public Singleton<AnalyticsEvents> {
     std::string suffix;
   };
 
-  // `id` like "LEVEL_PLAY_"; the sink gets the name id + suffix as it stands
-  // (nothing adds the version or the level to it yet).
-  void PushEventVersionAndLevel(const std::string& id, const std::string& suffix);
+  AnalyticsEvents();
 
+  // The version as released ("1.0.5"; the dots are dropped in names) and the naming settings.
+  void Setup(std::string_view version, const AnalyticsSettings& settings);
+  const std::string& AppVersion() const { return appVersion; }
+  // The version this build was made as ("0.1.0").
+  static std::string_view BuildVersion();
+
+  // "12" with format "000" -> "012"; never cut.
+  static std::string FormatLevel(int level, std::string_view format);
+
+  void PushEvent(std::string_view name);
+  // Sent once the sink's dependency check has answered.
+  void PushEventAsync(std::string_view name);
+  void PushEventWithSuffix(std::string_view id, std::string_view suffix);
+  void PushEventWithPosition(std::string_view id, std::string_view position);
+  // id + version + "_" + level + suffix + the level flow's replay mark.
+  void PushEventVersionAndLevel(const std::string& id, const std::string& suffix);
+  // The same for the level just won (the saved level, already advanced, minus 1).
+  void PushEventVersionAndLevelWin(const std::string& id, const std::string& suffix);
+  void PushEventWithVersion(std::string_view id, std::string_view suffix);
+  void PushEventWithVersionString(std::string_view name, std::string_view suffix);
+  void PushAdImpresstion(const engine::AdImpression& impression);
+  void PushAdImpresstion(const engine::AdValue& value);
+
+  // The stored remote values, read once (the start-up path and this component's start both ask).
+  void ReadStoredRemoteValues();
+
+  bool isInited = false;
+  bool isTestMode = false;
+  std::string levelSuffixFormat = "000";
   std::vector<Logged> logged;
 
  protected:
-  // Analytics starting is when the remote values are read back, and (the
-  // outside services being ready) when a fresh configuration is fetched.
   void OnStart() override;
 
  private:
+  void Send(std::string_view name);
+  std::string VersionAndLevel(std::string_view id, int level, std::string_view suffix) const;
+
+  std::string appVersion;
+  AnalyticsSettings settings_;
+  bool isStoredRead_ = false;
+  std::vector<std::string> waiting_;
   // Reused for every event's name, so sending does not build a new string each time.
   std::string name_;
 };

@@ -3,7 +3,14 @@
 #include "engine/core/Scene.h"
 #include "game/core/GameManager.h"
 #include "game/level/LevelManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/platform/PlatformServices.h"
+#include "game/rewards/RewardProcess.h"
+#include "game/ui/NoticePopup.h"
+#include "game/ui/Revival.h"
 #include "game/ui/SelectAbilityPopup.h"
+#include "game/ui/TrainGunProcess.h"
+#include "game/ui/WinPopup.h"
 
 namespace game {
 
@@ -24,6 +31,60 @@ void UiManager::ShowCountdown() {
       .AppendCallback([] { GameManager::Instance().ContinueGame(); })
       .SetUnscaledTime()
       .SetTarget(&Object());
+}
+
+void UiManager::ShowRevivePopup() {
+  ++revivePopupShown;
+  if (revival != nullptr) {
+    revival->Show();
+  }
+}
+
+void UiManager::ShowWinLosePopup(bool isWin) {
+  ++(isWin ? winPopupShown : losePopupShown);
+  if (winPopup != nullptr) {
+    winPopup->Show(isWin);
+  }
+}
+
+void UiManager::ShowTrainGunProcess(const RewardProcess& step, int levelJustPassed) {
+  if (trainGunProcess == nullptr) {
+    ShowWinLosePopup(true);
+    return;
+  }
+  trainGunProcess->ShowProcess(step, levelJustPassed);
+}
+
+void UiManager::ShowNotice(const std::string& title, const std::string& message, const std::string& button,
+                           std::function<void()> onClose) {
+  if (noticePopup == nullptr) {
+    // No popup to answer: the caller's screen is restored at once.
+    if (onClose) {
+      onClose();
+    }
+    return;
+  }
+  noticePopup->Show(title, message, button, std::move(onClose));
+}
+
+void UiManager::SetAdLoadingShown(bool shown) {
+  if (adLoadingPanel != nullptr) {
+    adLoadingPanel->SetActive(shown);
+  }
+}
+
+void UiManager::ShowRate() {
+  ++ratePromptShown;
+  auto* services = GetScene().FindObjectOfType<engine::PlatformServices>(/*includeInactive=*/true);
+  if (services == nullptr) {
+    return;
+  }
+  engine::InAppReview& review = services->GetInAppReview();
+  review.RequestReviewFlow([&review](engine::ReviewErrorCode error, engine::ReviewFlow flow) {
+    if (error == engine::ReviewErrorCode::NoError) {
+      review.LaunchReviewFlow(flow, [](engine::ReviewErrorCode) {});
+    }
+  });
 }
 
 void UiManager::SetLevelText() { levelText = "Dungeon " + std::to_string(LevelManager::Instance().currentLevel); }

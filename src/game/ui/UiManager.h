@@ -1,8 +1,11 @@
 // The screen manager: screen changes, the input barrier and the popups other
 // features open. It grows with the screens; so far it holds what the level
-// flow opens.
+// flow opens and the level's end: the revival offer, the reward bar, the
+// win/lose popup, and the notice and loading panel of the adverts. The
+// counters say how often each opened (the front ends watch them).
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "game/core/Singleton.h"
@@ -12,7 +15,12 @@ namespace game {
 class AbilityGiftEndCheckpoint;
 class AimJoystick;
 class LoadingUi;
+class NoticePopup;
+class Revival;
 class SelectAbilityPopup;
+class TrainGunProcess;
+class WinPopup;
+struct RewardProcess;
 
 class UiManager : public Singleton<UiManager> {
  public:
@@ -20,14 +28,23 @@ class UiManager : public Singleton<UiManager> {
   void ShowSelectStartAbilityPopup(bool isStartSelect, int levelTrainIncreased);
   void ShowBarrier() { isBarrierShown = true; }
   void DisableBarrier() { isBarrierShown = false; }
-  // The train is down and the level's revival is unused: offer it (the popup itself comes with the level end).
-  void ShowRevivePopup() { ++revivePopupShown; }
+  // The train is down and the level's revival is unused: offer it (the game is frozen).
+  void ShowRevivePopup();
   // The pause popup (the game manager has frozen time).
   void ShowPausePopup() { ++pausePopupShown; }
   // The 3-2-1 countdown after a revival; at its end the game runs again.
   void ShowCountdown();
   // The level-end popup, won or lost.
-  void ShowWinLosePopup(bool isWin) { ++(isWin ? winPopupShown : losePopupShown); }
+  void ShowWinLosePopup(bool isWin);
+  // The reward bar after a win, for the step the won level fills.
+  void ShowTrainGunProcess(const RewardProcess& step, int levelJustPassed);
+  // The confirm popup; onClose runs when its button is pressed.
+  void ShowNotice(const std::string& title, const std::string& message, const std::string& button,
+                  std::function<void()> onClose);
+  // The loading panel of a rewarded request that waits for its video.
+  void SetAdLoadingShown(bool shown);
+  // The store-rating prompt (the platform's in-app review).
+  void ShowRate();
   // "Dungeon " followed by the level being played.
   void SetLevelText();
 
@@ -36,6 +53,11 @@ class UiManager : public Singleton<UiManager> {
   SelectAbilityPopup* selectAbilityPopup = nullptr;
   AbilityGiftEndCheckpoint* abilityGiftEndCheckpoint = nullptr;
   LoadingUi* loadingUi = nullptr;
+  WinPopup* winPopup = nullptr;
+  Revival* revival = nullptr;
+  TrainGunProcess* trainGunProcess = nullptr;
+  NoticePopup* noticePopup = nullptr;
+  engine::SceneObject* adLoadingPanel = nullptr;
   std::string levelText;
   bool isBarrierShown = false;
   int revivePopupShown = 0;
@@ -45,6 +67,7 @@ class UiManager : public Singleton<UiManager> {
   float countdownTime = 3.0f;
   int winPopupShown = 0;
   int losePopupShown = 0;
+  int ratePromptShown = 0;
 };
 
 }  // namespace game

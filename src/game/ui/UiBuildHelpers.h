@@ -1,0 +1,43 @@
+// Small builders for the screens made in code: a rect at a position and
+// size under a parent, a text in one, and a button with its image and label.
+// Positions are anchored positions on the 1920x1080 reference canvas.
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
+
+namespace game {
+
+inline engine::RectTransform& UiRect(engine::Scene& scene, engine::SceneObject& parent, std::string_view name,
+                                     engine::Vector2 at, engine::Vector2 size) {
+  engine::RectTransform& rect = engine::RectTransform::Create(scene, name, &parent);
+  rect.SetSizeDelta(size);
+  rect.SetAnchoredPosition(at);
+  return rect;
+}
+
+inline engine::UiText& UiLabel(engine::Scene& scene, engine::SceneObject& parent, std::string_view name,
+                               engine::Vector2 at, engine::Vector2 size, float fontSize, std::string_view text = {}) {
+  engine::UiText& label = UiRect(scene, parent, name, at, size).Object().AddComponent<engine::UiText>(text);
+  label.SetFontSize(fontSize);
+  label.SetRaycastTarget(false);
+  return label;
+}
+
+inline engine::UiButton& UiLabelledButton(engine::Scene& scene, engine::SceneObject& parent, std::string_view name,
+                                          engine::Vector2 at, engine::Vector2 size, std::string_view sprite,
+                                          std::string_view text, float fontSize) {
+  engine::RectTransform& rect = UiRect(scene, parent, name, at, size);
+  rect.Object().AddComponent<engine::UiImage>(sprite);
+  engine::UiButton& button = rect.Object().AddComponent<engine::UiButton>();
+  UiLabel(scene, rect.Object(), "Label", {}, size, fontSize, text);
+  return button;
+}
+
+}  // namespace game
