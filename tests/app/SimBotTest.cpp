@@ -15,6 +15,9 @@
 
 #include "engine/core/HeadlessDriver.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/LocalAdNetwork.h"
+#include "engine/platform/ManualMonotonicClock.h"
+#include "engine/platform/PlatformServices.h"
 #include "engine/store/MemoryStore.h"
 #include "game/abilities/AbilityGiftEndCheckpoint.h"
 #include "game/abilities/AbilityType.h"
@@ -52,6 +55,7 @@ struct BotRig {
     refs = game::BuildLevelScene(scene, store, table, nullptr, &data.scene, nullptr, &data.skeletons,
                                  game::LevelSceneCatalogues{&data.guns.gunData, &data.trains, &data.remoteConfig, &data.abilities});
     testsupport::WireAbilityPopup(scene, refs, data);
+    refs.platformServices->Use(&network);
     bot.BeginLevel(refs);
     refs.levelManager->SetupNewLevel();
     refs.levelManager->StartLevel();
@@ -65,6 +69,7 @@ struct BotRig {
       enemy->TakeDamage(enemy->currentHp, false);
     }
     driver.Step();
+    clock.Advance(driver.FrameDelta());
   }
   bool PlayUntil(const std::function<bool()>& done, double seconds, bool killEnemies = true) {
     for (double t = 0.0; t < seconds; t += driver.FrameDelta()) {
@@ -86,6 +91,9 @@ struct BotRig {
   }
 
   testsupport::TestEnemyKinds kinds;
+  // The local ad network, granting every video; it outlives the scene that borrows it.
+  engine::ManualMonotonicClock clock;
+  engine::LocalAdNetwork network{engine::LocalAdFill::Grant, clock, {}, /*isViewerWatchingToEnd=*/true};
   engine::MemoryStore store;
   engine::Scene scene{11};
   engine::HeadlessDriver driver{scene};
@@ -153,7 +161,8 @@ TEST(SimBot, TheSmartBotTakesTheRevivalAndTheFightGoesOn) {
   EXPECT_EQ(rig.scene.GetTime().TimeScale(), 0.0f);
   rig.Frame(false);
   EXPECT_EQ(rig.bot.RevivalsAnswered(), 1);
-  EXPECT_TRUE(rig.refs.gameManager->isReviveShown);
+  // The revive button's video plays to its end, then the train is back.
+  ASSERT_TRUE(rig.PlayUntil([&] { return rig.refs.gameManager->isReviveShown; }, 15.0, false));
   EXPECT_GT(rig.refs.train->CurrentHp(), 0);
   EXPECT_EQ(ui.countdownShown, 1);
   const std::vector<std::string> events = rig.EventNames();

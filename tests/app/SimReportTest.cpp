@@ -49,17 +49,20 @@ TEST(SimReport, KeysComeInTheDocumentedOrderWithTheirTypes) {
   const auto& level = doc["levels"][0];
   EXPECT_EQ(Keys(level), (std::vector<std::string>{"level", "result", "simSeconds", "frames", "kills", "bossKills",
                                                    "coinsEarned", "eggs", "trainLevel", "abilities", "revived",
-                                                   "checkpoints", "waves", "turns"}));
+                                                   "checkpoints", "waves", "turns", "coinsPaid", "eggsPaid",
+                                                   "rewardsGranted", "adsShown"}));
+  EXPECT_TRUE(level["rewardsGranted"].is_array());
+  EXPECT_TRUE(level["adsShown"].is_object());
   EXPECT_EQ(level["result"], "win");
   EXPECT_EQ(level["simSeconds"], 181.4);
   EXPECT_TRUE(level["revived"].is_boolean());
   EXPECT_EQ(level["abilities"], (nlohmann::ordered_json{"Multishot", "AttackBoost"}));
   for (const char* count : {"level", "frames", "kills", "bossKills", "coinsEarned", "eggs", "trainLevel",
-                            "checkpoints", "waves", "turns"}) {
+                            "checkpoints", "waves", "turns", "coinsPaid", "eggsPaid"}) {
     EXPECT_TRUE(level[count].is_number_integer()) << count;
   }
   EXPECT_EQ(Keys(doc["totals"]),
-            (std::vector<std::string>{"wins", "losses", "timeouts", "simSeconds", "wallSeconds"}));
+            (std::vector<std::string>{"wins", "losses", "timeouts", "simSeconds", "storeCoins", "wallSeconds"}));
   EXPECT_EQ(doc["totals"]["wallSeconds"], 0.21);
 }
 

@@ -160,14 +160,19 @@ TEST(SimCommand, AnalyticsLinesAreJsonObjectsThatMatchTheReport) {
     names.push_back(object["event"]);
   }
   ASSERT_FALSE(names.empty());
-  EXPECT_EQ(names.front(), "LEVEL_PLAY_");
+  // Names carry the version without its dots and the level in three digits.
+  std::string version = RAILGUARD_VERSION;
+  version.erase(std::remove(version.begin(), version.end(), '.'), version.end());
+  EXPECT_NE(std::find(names.begin(), names.end(), "LEVEL_PLAY_" + version + "_001"), names.end());
   // Each turn reached announced its enemies once.
-  const auto turnStarts = std::count_if(names.begin(), names.end(), [](const std::string& n) {
-    return n.rfind("LEVEL_P__CP_", 0) == 0;
+  const std::string turnPrefix = "LEVEL_P_" + version + "_001_CP_";
+  const auto turnStarts = std::count_if(names.begin(), names.end(), [&](const std::string& n) {
+    return n.rfind(turnPrefix, 0) == 0;
   });
   EXPECT_EQ(turnStarts, report["levels"][0]["turns"].get<int>());
   if (report["levels"][0]["result"] == "win") {
-    EXPECT_NE(std::find(names.begin(), names.end(), "LEVEL_CP_WIN_"), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), "LEVEL_CP_WIN_" + version + "_001"), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), "LEVEL_WIN_" + version + "_001"), names.end());
   }
 }
 

@@ -236,7 +236,8 @@ engine::Routine AdsManager::WaitForVideo() {
     // The wait counts the engine's fixed step per poll, as a slow device
     // would still give up after as many polls.
     waited += GetScene().GetTime().FixedDeltaTime();
-    if (waited >= kVideoWaitSeconds || services == nullptr) {
+    // A float step summed 150 times falls just short of 3: a small allowance.
+    if (waited >= kVideoWaitSeconds - 1e-6 || services == nullptr) {
       SetLoadingPanel(false);
       FailRequest(kNoVideoMessage);
       co_return;

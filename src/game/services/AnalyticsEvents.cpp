@@ -179,9 +179,12 @@ void AnalyticsEvents::OnStart() {
   if (sink == nullptr) {
     isInited = true;
   } else {
-    sink->Initialize([this](bool isAvailable, std::string_view status) {
-    if (!isAvailable) {
+    const bool isThere = sink->IsAvailable();
+    sink->Initialize([this, isThere](bool isAvailable, std::string_view status) {
+    if (!isAvailable && isThere) {
       engine::Log::Error("analytics: dependencies not available: {}", status);
+    } else if (!isAvailable) {
+      engine::Log::Info("analytics: {}; events stay in the debug log", status);
     }
     isInited = true;
     std::vector<std::string> released;

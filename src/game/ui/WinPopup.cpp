@@ -82,6 +82,7 @@ void WinPopup::Show(bool win) {
   coinsPaid = c;
   eggsPaid = 0;
   lostCoin = 0;
+  shownWithRate_ = -1;
   if (lostCoinText != nullptr) {
     lostCoinText->SetText(Coins(0));
   }
@@ -176,8 +177,11 @@ void WinPopup::StartArrow() {
 
 void WinPopup::UpdateMultiplier(int n) {
   currentRate = ZoneAt(ArrowX(), startPointX, endPointX, static_cast<int>(coinRates.size()));
-  if (lostCoinWithRateText != nullptr) {
-    lostCoinWithRateText->SetText(Coins(n * CurrentRateValue()));
+  // Written only when it changes: the arrow moves every frame, the amount only between zones.
+  const int shown = n * CurrentRateValue();
+  if (lostCoinWithRateText != nullptr && shown != shownWithRate_) {
+    shownWithRate_ = shown;
+    lostCoinWithRateText->SetText(Coins(shown));
   }
 }
 

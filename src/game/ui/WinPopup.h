@@ -97,6 +97,7 @@ class WinPopup : public engine::Component {
   bool isFreeMoreReward = false;
   bool isWin = false;
   bool isClosing = false;
+  int shownWithRate_ = -1;
 };
 
 }  // namespace game

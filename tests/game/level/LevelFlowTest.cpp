@@ -199,7 +199,7 @@ TEST(LevelFlow, OneWaveOneTurnCheckpointsRunFromStartToWin) {
     analytics.push_back(e.id.starts_with("LEVEL_START_ABILITY_") ? "LEVEL_START_ABILITY_" : e.id + e.suffix);
   }
   EXPECT_EQ(analytics, (std::vector<std::string>{"LEVEL_PLAY_", "LEVEL_START_ABILITY_", "LEVEL_P__CP_1_1_1",
-                                                 "LEVEL_CP__1", "LV_NEXT__1", "LEVEL_P__CP_2_1_1", "LEVEL_CP_WIN_"}));
+                                                 "LEVEL_CP__1", "LV_NEXT__1", "LEVEL_P__CP_2_1_1", "LEVEL_CP_WIN_", "LEVEL_WIN_"}));
 }
 
 TEST(LevelFlow, ATurnEndsOnlyWhenAllItsEnemiesHaveDied) {

@@ -1,5 +1,6 @@
 // The game's analytics events reach the scene's analytics sink as they
-// happen, and the list kept for checks holds one level's events at a time.
+// happen, named with the version and the level as the dashboards read them,
+// and the list kept for checks holds one level's events at a time.
 #include "game/services/AnalyticsEvents.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,9 @@
 
 #include "engine/core/HeadlessDriver.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/AdMediation.h"
 #include "engine/platform/AnalyticsSink.h"
+#include "engine/platform/AppOpenAds.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/store/MemoryStore.h"
 #include "game/core/SavedKeyName.h"
@@ -27,8 +30,17 @@ class RecordingSink final : public engine::AnalyticsSink {
   void LogEvent(std::string_view name, std::span<const engine::AnalyticsParameter> parameters) override {
     names.emplace_back(name);
     parameterCounts.push_back(parameters.size());
+    lastParameters.clear();
+    for (const engine::AnalyticsParameter& p : parameters) {
+      lastParameters.emplace_back(p.name);
+      if (const double* number = std::get_if<double>(&p.value)) {
+        lastValue = *number;
+      }
+    }
   }
   std::vector<std::string> names;
+  std::vector<std::string> lastParameters;
+  double lastValue = 0.0;
   std::vector<std::size_t> parameterCounts;
 };
 
@@ -36,6 +48,7 @@ struct AnalyticsRig {
   AnalyticsRig() {
     refs = BuildLevelScene(scene, store, table, nullptr);
     refs.platformServices->Use(&sink);
+    AnalyticsEvents::Instance().Setup("1.0.5", AnalyticsSettings{});
   }
   std::vector<std::string> Logged() const {
     std::vector<std::string> names;
@@ -57,9 +70,10 @@ TEST(AnalyticsEvents, EachEventGoesToTheScenesSinkAtOnce) {
   AnalyticsEvents& analytics = AnalyticsEvents::Instance();
   analytics.PushEventVersionAndLevel("LEVEL_P_", "_CP_1_1_1");
   analytics.PushEventVersionAndLevel("LEVEL_LEVELUP_", "_2");
-  EXPECT_EQ(rig.sink.names, (std::vector<std::string>{"LEVEL_P__CP_1_1_1", "LEVEL_LEVELUP__2"}));
+  EXPECT_EQ(rig.sink.names, (std::vector<std::string>{"LEVEL_P_105_001_CP_1_1_1", "LEVEL_LEVELUP_105_001_2"}));
   EXPECT_EQ(rig.sink.parameterCounts, (std::vector<std::size_t>{0, 0}));
-  EXPECT_EQ(rig.Logged(), rig.sink.names);
+  // The kept list holds what the game passed, without the version and level.
+  EXPECT_EQ(rig.Logged(), (std::vector<std::string>{"LEVEL_P__CP_1_1_1", "LEVEL_LEVELUP__2"}));
 
   // A sink put in later hears only what comes after; the default one is quiet.
   rig.refs.platformServices->Use(static_cast<engine::AnalyticsSink*>(nullptr));
@@ -72,7 +86,80 @@ TEST(AnalyticsEvents, TheLevelFlowsEventsReachTheSinkFromTheFirstBeforeAnyFrame)
   rig.store.SetInt(SavedKeyName::TutorialShowed, 1);
   rig.refs.levelManager->SetupNewLevel();
   rig.refs.levelManager->StartLevel();
-  EXPECT_EQ(rig.sink.names, (std::vector<std::string>{"LEVEL_PLAY_"}));
+  EXPECT_EQ(rig.sink.names, (std::vector<std::string>{"LEVEL_PLAY_105_001"}));
+}
+
+TEST(AnalyticsEvents, NamesCarryTheVersionTheLevelAndTheReplayMark) {
+  AnalyticsRig rig;
+  AnalyticsEvents& analytics = AnalyticsEvents::Instance();
+  LevelManager& level = *rig.refs.levelManager;
+  level.currentLevel = 12;
+  analytics.PushEventVersionAndLevel("LEVEL_PLAY_", "");
+  analytics.PushEventVersionAndLevel("LEVEL_P_", "_CP_2_1_3");
+  level.currentLevel = 7;
+  level.replayMaxLevel = 2;
+  analytics.PushEventVersionAndLevel("LEVEL_PLAY_", "");
+  level.replayMaxLevel = 0;
+  level.currentLevel = 1000;  // padded, never cut
+  analytics.PushEventVersionAndLevel("LEVEL_PLAY_", "");
+  // The win form names the level just won: the saved level has moved on.
+  rig.store.SetInt(SavedKeyName::CurrentLevel, 5);
+  analytics.PushEventVersionAndLevelWin("LEVEL_WIN_", "");
+  analytics.PushEventWithVersion("LV_CLAIM_", "_GUN_4");
+  analytics.PushEventWithVersionString("TUTORIAL_STEP_1_", "");
+  analytics.PushEvent("AD_VIDEO_SHOW");
+  EXPECT_EQ(rig.sink.names, (std::vector<std::string>{"LEVEL_PLAY_105_012", "LEVEL_P_105_012_CP_2_1_3",
+                                                      "LEVEL_PLAY_105_007_X2", "LEVEL_PLAY_105_1000",
+                                                      "LEVEL_WIN_105_004", "LV_CLAIM_105_GUN_4",
+                                                      "TUTORIAL_STEP_1_105", "AD_VIDEO_SHOW"}));
+}
+
+TEST(AnalyticsEvents, LevelFormatsPadToTheirDigits) {
+  const struct {
+    int level;
+    const char* format;
+    const char* expected;
+  } cases[] = {{1, "000", "001"}, {12, "000", "012"}, {999, "000", "999"}, {1000, "000", "1000"},
+               {7, "0", "7"},     {7, "00000", "00007"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(AnalyticsEvents::FormatLevel(c.level, c.format), c.expected) << c.level << " " << c.format;
+  }
+}
+
+TEST(AnalyticsEvents, TestModeSendsNothingAndWaitingEventsGoOnceTheSinkHasAnswered) {
+  AnalyticsRig rig;
+  AnalyticsEvents& analytics = AnalyticsEvents::Instance();
+  analytics.isTestMode = true;
+  analytics.PushEventVersionAndLevel("LEVEL_PLAY_", "");
+  analytics.PushEvent("LOADING_END");
+  EXPECT_TRUE(rig.sink.names.empty());
+  analytics.isTestMode = false;
+  // Before the first frame the sink has not been asked: the async event waits.
+  analytics.PushEventAsync("LOADING_START");
+  EXPECT_TRUE(rig.sink.names.empty());
+  engine::HeadlessDriver driver(rig.scene);
+  driver.Step();
+  EXPECT_EQ(rig.sink.names, (std::vector<std::string>{"LOADING_START"}));
+}
+
+TEST(AnalyticsEvents, AdImpressionsCarryTheirParametersInOrder) {
+  AnalyticsRig rig;
+  AnalyticsEvents& analytics = AnalyticsEvents::Instance();
+  engine::AdImpression impression;
+  impression.adNetwork = "LocalAdNetwork";
+  impression.adUnit = "rewarded video";
+  impression.instanceName = "LocalAdNetwork rewarded video";
+  impression.revenue = 0.004;
+  analytics.PushAdImpresstion(impression);
+  engine::AdValue value;
+  value.valueMicros = 12500;
+  analytics.PushAdImpresstion(value);
+  EXPECT_EQ(rig.sink.names, (std::vector<std::string>{"ad_impression", "ad_impression"}));
+  EXPECT_EQ(rig.sink.parameterCounts, (std::vector<std::size_t>{6, 4}));
+  ASSERT_EQ(rig.sink.lastParameters.size(), 4u);
+  EXPECT_EQ(rig.sink.lastParameters[0], "ad_platform");
+  EXPECT_EQ(rig.sink.lastParameters[3], "value");
+  EXPECT_DOUBLE_EQ(rig.sink.lastValue, 0.0125);
 }
 
 TEST(AnalyticsEvents, ALevelStartBeginsTheKeptListAfreshButSendsEverything) {

@@ -20,6 +20,7 @@
 #include "game/services/AnalyticsEvents.h"
 #include "game/ui/AbilityController.h"
 #include "game/ui/SelectAbilityPopup.h"
+#include "game/ui/NoticePopup.h"
 #include "game/ui/UiManager.h"
 #include "AbilityPopupFlowRig.h"
 
@@ -179,13 +180,17 @@ TEST(SelectAbilityPopupFlow, TwoLevelUpsInOnePullGiveTwoRollsAndOnlyTheFirstCoun
   EXPECT_FALSE(game::GameManager::IsPauseGame());
 }
 
-TEST(SelectAbilityPopupFlow, ClaimAllWithNoAdNetworkTakesNothingAndTheRollStaysOpen) {
+TEST(SelectAbilityPopupFlow, ClaimAllWithNoAdNetworkWaitsForAVideoSaysThereIsNoneAndTakesNothing) {
   AbilityPopupFlowRig rig;
   ASSERT_TRUE(rig.StartLevel());
   ASSERT_TRUE(rig.StepUntil([&] { return rig.ButtonsOn(); }, 10.0));
   ASSERT_TRUE(rig.Popup().claimAllButton->Click());
-  rig.driver.Step(3);  // the refusal arrives on the services' next pump
+  // No video comes within the wait: the notice says so, and its OK gives the roll back.
+  game::NoticePopup& notice = *rig.refs.noticePopup;
+  ASSERT_TRUE(rig.StepUntil([&] { return notice.IsShowing(); }, 5.0));
+  EXPECT_EQ(notice.Message(), "Have not video ads available, please try again");
   EXPECT_EQ(TakenCount(rig.Abilities()), 0);
+  EXPECT_TRUE(notice.button->Click());
   EXPECT_FALSE(game::UiManager::Instance().isBarrierShown);
   EXPECT_FALSE(Logged("LV_CLAIM_ALL_"));
   EXPECT_TRUE(rig.Popup().IsShowing());
