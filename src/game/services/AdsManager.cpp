@@ -224,7 +224,10 @@ void AdsManager::CheckAndShowVideoReward(std::function<void()> onComplete, std::
 }
 
 engine::Routine AdsManager::WaitForVideo() {
-  double waited = 0.0;
+  // Three seconds of real time, however the polls fall on the frames (adding
+  // a fixed step per poll would stretch the wait to five seconds at 60 frames
+  // a second, since a 0.02 s poll takes two frames).
+  const double until = GetScene().GetTime().RealTime() + kVideoWaitSeconds;
   while (true) {
     co_await engine::WaitRealSeconds{kVideoPollSeconds};
     engine::PlatformServices* services = Services();
@@ -233,11 +236,7 @@ engine::Routine AdsManager::WaitForVideo() {
       ShowRewardedNow();
       co_return;
     }
-    // The wait counts the engine's fixed step per poll, as a slow device
-    // would still give up after as many polls.
-    waited += GetScene().GetTime().FixedDeltaTime();
-    // A float step summed 150 times falls just short of 3: a small allowance.
-    if (waited >= kVideoWaitSeconds - 1e-6 || services == nullptr) {
+    if (GetScene().GetTime().RealTime() >= until - 1e-6 || services == nullptr) {
       SetLoadingPanel(false);
       FailRequest(kNoVideoMessage);
       co_return;
