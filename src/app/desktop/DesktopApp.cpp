@@ -40,6 +40,10 @@
 #include "game/level/LevelScene.h"
 #include "game/ui/AimJoystick.h"
 #include "game/ui/LoadingUi.h"
+#include "game/ui/NoticePopup.h"
+#include "game/ui/Revival.h"
+#include "game/ui/TrainGunProcess.h"
+#include "game/ui/WinPopup.h"
 #include "game/ui/UiManager.h"
 
 namespace app {
@@ -73,6 +77,14 @@ class SdlSession {
  private:
   bool isStarted_ = false;
 };
+
+// The revival offer, the reward bar, the level-end popup or a notice is up.
+bool IsLevelEndScreenShown(const game::LevelScene& refs) {
+  return (refs.revival != nullptr && refs.revival->IsShowing()) ||
+         (refs.trainGunProcess != nullptr && refs.trainGunProcess->IsShowing()) ||
+         (refs.winPopup != nullptr && refs.winPopup->IsShowing()) ||
+         (refs.noticePopup != nullptr && refs.noticePopup->IsShowing());
+}
 
 }  // namespace
 
@@ -124,6 +136,7 @@ struct DesktopApp::Level {
   bool isPausedByPlayer = false;
   bool isHudPress = false;  // the press went to the HUD; its moves and release stay there
   bool isEndLogged = false;
+  double endScreenSince = -1.0;  // real time the level-end screen on show opened
   std::optional<SimBot> bot;
 };
 
@@ -388,7 +401,17 @@ bool DesktopApp::PlayOneLevel(int playIndex, std::ostream& err) {
       engine::Log::Info("play: level {} {}", levelManager.currentLevel, ui.winPopupShown > 0 ? "won" : "lost");
     }
     if (level.bot) {
-      level.bot->BeforeFrame();
+      // In the window the bot lets each level-end screen stand a moment
+      // before it answers, so whoever watches (or a screenshot) can read it.
+      const bool isEndScreen = IsLevelEndScreenShown(level.refs);
+      if (isEndScreen && level.endScreenSince < 0.0) {
+        level.endScreenSince = frameStart;
+      } else if (!isEndScreen) {
+        level.endScreenSince = -1.0;
+      }
+      if (!isEndScreen || frameStart - level.endScreenSince >= kBotEndScreenPauseSeconds) {
+        level.bot->BeforeFrame();
+      }
     }
 
     const float delta = std::min(static_cast<float>(frameStart - last), kMaxFrameDelta);

@@ -75,6 +75,8 @@ struct DesktopSettings {
 
 // The longest frame the game is stepped by, in seconds.
 constexpr float kMaxFrameDelta = 1.0f / 20.0f;
+// How long a bot in the window lets a level-end screen stand before answering it, in real seconds.
+constexpr double kBotEndScreenPauseSeconds = 2.0;
 // The frame rate the loop holds when vsync does not.
 constexpr int kTargetFps = 120;
 

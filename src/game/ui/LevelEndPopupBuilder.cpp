@@ -49,8 +49,11 @@ engine::UiImage& Image(engine::Scene& scene, engine::SceneObject& parent, const 
   return image;
 }
 
+// A button of the plain (white) look in a colour of its own.
 engine::UiButton& Tinted(engine::UiButton& button, engine::Color color) {
-  button.Object().GetComponent<engine::UiImage>()->SetColor(color);
+  engine::UiImage* image = button.Object().GetComponent<engine::UiImage>();
+  image->SetSprite("button_plain");
+  image->SetColor(color);
   return button;
 }
 
