@@ -39,6 +39,7 @@
 #include "game/level/LevelManager.h"
 #include "game/level/LevelScene.h"
 #include "game/ui/AimJoystick.h"
+#include "game/services/AdsManager.h"
 #include "game/ui/LoadingUi.h"
 #include "game/ui/NoticePopup.h"
 #include "game/ui/Revival.h"
@@ -339,6 +340,10 @@ bool DesktopApp::PlayOneLevel(int playIndex, std::ostream& err) {
           if (level.isPausedByPlayer) {
             gm.ContinueGame();
             level.isPausedByPlayer = false;
+            // Resuming from the pause is the pause popup's continue, with its placement.
+            if (level.refs.adsManager != nullptr) {
+              level.refs.adsManager->CheckAndShowInterstitial(game::InterAdType::ContinueGame);
+            }
           } else if (scene.GetTime().TimeScale() > 0.0f) {
             // Only a running game pauses: a revival or countdown that froze time keeps its own.
             gm.PauseGame();

@@ -18,6 +18,7 @@
 #include "game/level/LevelManager.h"
 #include "game/level/ParallaxManager.h"
 #include "game/rewards/RewardProcessData.h"
+#include "game/services/AdsManager.h"
 #include "game/services/RemoteConfig.h"
 #include "game/train/TrainController.h"
 #include "game/train/TrainData.h"
@@ -261,8 +262,7 @@ void GameManager::ShowSelectAbility(float delayTimeShowPopup) {
   if (levelTrainIncreased <= 0) {
     if (const RemoteConfig* config = RemoteConfig::InstanceIfAny();
         config != nullptr && config->InLevelShowInterChooseAbility()) {
-      // The "AfterChooseAbility" interstitial placement is asked for here.
-      ++interstitialAfterChoiceRequests;
+      AdsManager::Instance().CheckAndShowInterstitial(InterAdType::AfterChooseAbility);
     }
     if (ui.selectAbilityPopup != nullptr) {
       ui.selectAbilityPopup->Close();

@@ -134,8 +134,6 @@ class GameManager : public Singleton<GameManager> {
   float eggMaxY = -2.7f;
   float eggLeaveX = -15.0f;
 
-  // Interstitials asked for after the last ability choice of a pull.
-  int interstitialAfterChoiceRequests = 0;
   // How many times the gun was re-equipped as a change (the train's gun-change effect).
   int gunChangeCount = 0;
   // The level number handed to the last ShowTrainGunProcess (what the reward screens will show).

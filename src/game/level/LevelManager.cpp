@@ -23,7 +23,9 @@
 #include "game/level/ParallaxManager.h"
 #include "game/level/Station.h"
 #include "game/level/StationPoint.h"
+#include "game/services/AdsManager.h"
 #include "game/services/AnalyticsEvents.h"
+#include "game/services/RemoteConfig.h"
 #include "game/train/ExpsPooling.h"
 #include "game/train/TrainController.h"
 #include "game/train/TrainMovement.h"
@@ -643,6 +645,11 @@ void LevelManager::NextCheckPoint() {
     return;
   }
   auto next = [this] {
+    // A level serves either this placement or the one after an ability choice.
+    if (const RemoteConfig* config = RemoteConfig::InstanceIfAny();
+        config == nullptr || !config->InLevelShowInterChooseAbility()) {
+      AdsManager::Instance().CheckAndShowInterstitial(InterAdType::NextStation);
+    }
     AnalyticsEvents::Instance().PushEventVersionAndLevel("LV_NEXT_", "_" + std::to_string(checkpointIndex + 1));
     StartMoveAndSpawnEnemy(false);
   };
