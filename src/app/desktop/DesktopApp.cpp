@@ -403,7 +403,9 @@ bool DesktopApp::PlayOneLevel(int playIndex, std::ostream& err) {
 
     if (!level.isEndLogged && (ui.winPopupShown > 0 || ui.losePopupShown > 0)) {
       level.isEndLogged = true;
-      engine::Log::Info("play: level {} {}", levelManager.currentLevel, ui.winPopupShown > 0 ? "won" : "lost");
+      // A win has already moved the level on; the report names the level played.
+      engine::Log::Info("play: level {} {}", ui.winPopupShown > 0 ? gm.lastLevelPassed : levelManager.currentLevel,
+                        ui.winPopupShown > 0 ? "won" : "lost");
     }
     if (level.bot) {
       // In the window the bot lets each level-end screen stand a moment
