@@ -73,8 +73,11 @@ void TrainGunProcess::SetFill(float fill) {
   if (processFill != nullptr) {
     processFill->SetFillAmount(fill);
   }
-  if (currentProcessText != nullptr) {
-    currentProcessText->SetText(std::to_string(RoundHalfEven(static_cast<double>(fill) * 100.0)) + "%");
+  // The text changes a hundred times over the bar, not every frame.
+  const int percent = RoundHalfEven(static_cast<double>(fill) * 100.0);
+  if (currentProcessText != nullptr && percent != shownPercent_) {
+    shownPercent_ = percent;
+    currentProcessText->SetText(std::to_string(percent) + "%");
   }
 }
 
@@ -82,6 +85,7 @@ void TrainGunProcess::ShowProcess(const RewardProcess& step, int levelJustPassed
   rewardProcess = step;
   isFull = false;
   isDone = false;
+  shownPercent_ = -1;
   HideButtons();
   SetShown(videoIcon, false);
   if (rewardText != nullptr) {

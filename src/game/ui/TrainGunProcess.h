@@ -74,6 +74,7 @@ class TrainGunProcess : public engine::Component {
   RewardProcess rewardProcess;
   bool isFull = false;
   bool isDone = false;
+  int shownPercent_ = -1;
 };
 
 }  // namespace game
