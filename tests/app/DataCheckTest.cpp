@@ -133,6 +133,8 @@ TEST(DataCheckTest, ShippedDataPassesWithASummaryLinePerTable) {
   EXPECT_TRUE(hasLine("sounds.json: ", "settings for 61 sounds")) << run.out;
   EXPECT_TRUE(hasLine("looks.json: ", " looks")) << run.out;
   EXPECT_TRUE(hasLine("ui_looks.json: ", " looks")) << run.out;
+  EXPECT_TRUE(hasLine("level_end.json: ", "5 multiplier zones, 4 reward steps")) << run.out;
+  EXPECT_TRUE(hasLine("services.json: ", "ad settings and ")) << run.out;
   EXPECT_TRUE(hasLine("check-data: all ", " are valid")) << run.out;
 }
 
@@ -204,6 +206,15 @@ TEST(DataCheckTest, BrokenTablesExitWithTwoAndNameFileLineAndField) {
       {"sound pool",
        [](const fs::path& dir) { Edit(dir / "sounds.json", "\"poolSize\": 16", "\"poolSize\": 0"); },
        {"sounds.json: poolSize: must lie between 1 and 64, found 0"}},
+      {"reward steps",
+       [](const fs::path& dir) { Edit(dir / "level_end.json", "\"levelClaim\": 4,", "\"levelClaim\": 2,"); },
+       {"level_end.json: rewards[1].levelClaim: must be above the step before (2), found 2"}},
+      {"reward gun",
+       [](const fs::path& dir) { Edit(dir / "level_end.json", "\"gunType\": \"Gatlingun\"", "\"gunType\": \"Gatling\""); },
+       {"level_end.json: rewards[2].gunType: must name a gun"}},
+      {"ad network time",
+       [](const fs::path& dir) { Edit(dir / "services.json", "\"rewardedSeconds\": 6.0", "\"rewardedSeconds\": 0"); },
+       {"services.json: localAdNetwork.rewardedSeconds"}},
       {"ui look colour",
        [](const fs::path& dir) { Edit(dir / "ui_looks.json", "\"fill\": \"uiPanel\",", "\"fill\": \"mauve\","); },
        {"ui_looks.json line 4, looks.popup_panel.fill: unknown colour \"mauve\""}},
