@@ -181,17 +181,18 @@ void AnalyticsEvents::OnStart() {
   } else {
     const bool isThere = sink->IsAvailable();
     sink->Initialize([this, isThere](bool isAvailable, std::string_view status) {
-    if (!isAvailable && isThere) {
-      engine::Log::Error("analytics: dependencies not available: {}", status);
-    } else if (!isAvailable) {
-      engine::Log::Info("analytics: {}; events stay in the debug log", status);
-    }
-    isInited = true;
-    std::vector<std::string> released;
-    released.swap(waiting_);
-    for (const std::string& name : released) {
-      Send(name);
-    }
+      if (!isAvailable && isThere) {
+        engine::Log::Error("analytics: dependencies not available: {}", status);
+      } else if (!isAvailable) {
+        engine::Log::Info("analytics: {}; events stay in the debug log", status);
+      }
+      // Whatever the answer, the events that waited for it go now.
+      isInited = true;
+      std::vector<std::string> released;
+      released.swap(waiting_);
+      for (const std::string& name : released) {
+        Send(name);
+      }
     });
   }
   // The remote configuration has a client of its own here, not one that
