@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/HeadlessDriver.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/store/MemoryStore.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
+#include "game/core/SavedKeyName.h"
 #include "game/level/LevelManager.h"
 #include "game/services/AdsManager.h"
 #include "game/services/RemoteConfig.h"
@@ -49,6 +51,28 @@ TEST(LevelStart, AdsOffLeavesTheNullNetworkInPlaceAndSwitchesAdsOff) {
   const game::LevelScene refs = StartLevel(scene, store, data, services);
   EXPECT_TRUE(refs.adsManager->isNotShowAds);
   EXPECT_FALSE(refs.platformServices->GetAdMediation().IsAvailable());
+}
+
+TEST(LevelStart, TheLaunchGivesTheAppOpenAdItsChanceFromTheSecondOpeningOn) {
+  const game::GameData& data = testsupport::ShippedGameData();
+  const testsupport::ShippedEnemyKinds kinds;
+  engine::MemoryStore store;
+  auto launch = [&] {
+    RunServices services(AdsMode::Grant, data.services, nullptr, /*isViewerWatchingToEnd=*/true);
+    engine::Scene scene(1);
+    const game::LevelScene refs = StartLevel(scene, store, data, services);
+    engine::HeadlessDriver driver(scene);
+    for (int frame = 0; frame < 180; ++frame) {
+      driver.Step();
+      services.AdvanceClock(driver.FrameDelta());
+      FollowAdCard(scene, services);
+    }
+    const auto it = refs.adsManager->shownByPlacement.find("OpenApp");
+    return it == refs.adsManager->shownByPlacement.end() ? 0 : it->second;
+  };
+  EXPECT_EQ(launch(), 0);  // the very first opening never shows one
+  EXPECT_EQ(store.GetInt(game::SavedKeyName::FirstOpened, 0), 1);
+  EXPECT_EQ(launch(), 1);
 }
 
 }  // namespace

@@ -110,6 +110,16 @@ TEST(WinPopup, AWinAtAnotherLevelEndsTheFreeOffer) {
   EXPECT_TRUE(rig.refs.winPopup->videoIcon->ActiveSelf());
 }
 
+TEST(WinPopup, ClosingAWinThatReachedLevelFiveOrNineAsksForARating) {
+  for (const int reached : {4, 5, 9}) {
+    WonRig rig(10);
+    rig.refs.levelManager->currentLevel = reached;
+    ASSERT_TRUE(rig.StepUntil([&] { return rig.Popup().noThankButton->Object().ActiveInScene(); }, 6.0));
+    EXPECT_TRUE(rig.Popup().noThankButton->Click());
+    EXPECT_EQ(rig.refs.uiManager->ratePromptShown, reached == 4 ? 0 : 1) << reached;
+  }
+}
+
 TEST(WinPopup, ALossPaysTheCoinsAndExactlyOneEggAndLeavesOnlyByReplay) {
   LevelEndRig rig;
   rig.store.SetInt(SavedKeyName::CurrentCoin, 10);
