@@ -110,6 +110,17 @@ TEST(WinPopup, AWinAtAnotherLevelEndsTheFreeOffer) {
   EXPECT_TRUE(rig.refs.winPopup->videoIcon->ActiveSelf());
 }
 
+TEST(WinPopup, AWinWithADroppedEggPaysExactlyOneEgg) {
+  LevelEndRig rig;
+  rig.refs.gameManager->SpawnEgg({2.0f, 0.0f, 0.0f});
+  rig.refs.gameManager->coinLostInLevel = 7;
+  rig.refs.uiManager->ShowWinLosePopup(true);
+  EXPECT_EQ(rig.Eggs(), 1);
+  EXPECT_EQ(rig.Coins(), 7);
+  EXPECT_EQ(rig.refs.winPopup->eggsPaid, 1);
+  EXPECT_EQ(rig.refs.winPopup->lostEggText->Text(), "1<sprite name=egg>");
+}
+
 TEST(WinPopup, ClosingAWinThatReachedLevelFiveOrNineAsksForARating) {
   for (const int reached : {4, 5, 9}) {
     WonRig rig(10);
