@@ -35,7 +35,7 @@ TEST(CliTest, HelpListsEverySubcommand) {
   const Result simHelp = RunCli({"sim", "--help"});
   EXPECT_EQ(simHelp.status, kExitOk);
   for (const char* flag : {"--level", "--levels", "--seed", "--bot", "--data", "--level-csv", "--store",
-                           "--remote-config", "--analytics-out", "--report", "--dt", "--quiet"}) {
+                           "--remote-config", "--analytics-out", "--report", "--dt", "--quiet", "--ads"}) {
     EXPECT_NE(simHelp.out.find(flag), std::string::npos) << flag;
   }
 }
@@ -61,6 +61,8 @@ TEST(CliTest, BadArgumentsExitWithStatusTwoAndNameTheProblem) {
       {{"sim", "--level-csv", "/nonexistent/LD.csv"}, "--level-csv"},
       {{"sim", "--remote-config", "ftp://example.invalid/x"}, "--remote-config"},
       {{"play", "--screenshot", "shot.png"}, "--quit-after"},
+      {{"play", "--ads", "sometimes"}, "--ads"},
+      {{"sim", "--ads", "yes"}, "--ads"},
       {{"launch"}, "launch"},
   };
   for (const Case& c : cases) {
