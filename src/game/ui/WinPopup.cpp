@@ -10,6 +10,7 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
 #include "game/audio/SoundManager.h"
+#include "game/combat/EnemyPooling.h"
 #include "game/core/GameManager.h"
 #include "game/core/SavedKeyName.h"
 #include "game/core/SavedStore.h"
@@ -186,6 +187,7 @@ void WinPopup::UpdateMultiplier(int n) {
 }
 
 void WinPopup::LoseForm(int c) {
+  ReturnEnemies();
   SetShown(rewardBar, false);
   SetShown(halo, false);
   SetShown(mainWin, false);
@@ -199,6 +201,12 @@ void WinPopup::LoseForm(int c) {
   }
   PlaySound(SingleSoundFx::Lose);
   AnalyticsEvents::Instance().PushEventVersionAndLevel("LEVEL_LOSE_", "");
+}
+
+void WinPopup::ReturnEnemies() {
+  if (EnemyPooling* enemies = EnemyPooling::Instance()) {
+    enemies->ReturnAllToPool();
+  }
 }
 
 void WinPopup::PayMultiplied() {
@@ -268,6 +276,7 @@ void WinPopup::Close(bool isShowLoading) {
   if (isShowLoading && ui.loadingUi != nullptr) {
     ui.loadingUi->ShowLoadingLevel(true);
   }
+  ReturnEnemies();
   GameManager& gm = GameManager::Instance();
   gm.InCreaseCoin(0);
   gm.InCreaseEgg(0);

@@ -93,6 +93,8 @@ class WinPopup : public engine::Component {
   void StartArrow();
   void ClickAndClose();
   void PayMultiplied();
+  // Every enemy back to its pool: the field is empty behind the popup.
+  void ReturnEnemies();
 
   bool isFreeMoreReward = false;
   bool isWin = false;
