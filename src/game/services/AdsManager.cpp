@@ -197,12 +197,16 @@ void AdsManager::CheckAndShowVideoReward(std::function<void()> onComplete, std::
   }
   engine::PlatformServices* services = Services();
   if (services == nullptr || isRequestInFlight) {
-    // One request at a time; a second tap while a video is up is ignored.
+    // One request at a time. A second one is refused at once, so its caller
+    // restores its screen (a revival offered while another reward's video is
+    // awaited must not wait on a request that will never answer it).
     if (services == nullptr) {
       engine::Log::Warn("ads: no ad mediation in the scene; rewarded video refused");
-      if (onFail) {
-        onFail();
-      }
+    } else {
+      engine::Log::Info("ads: a rewarded video is already on its way; this request is refused");
+    }
+    if (onFail) {
+      onFail();
     }
     return;
   }

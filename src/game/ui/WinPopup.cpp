@@ -67,6 +67,7 @@ int WinPopup::CurrentRateValue() const {
 void WinPopup::Show(bool win) {
   isWin = win;
   isClosing = false;
+  isWaitingVideo = false;
   ++shownCount;
   if (!win) {
     if (AdsManager* ads = AdsManager::InstanceIfAny()) {
@@ -216,7 +217,7 @@ void WinPopup::PayMultiplied() {
 }
 
 void WinPopup::OnMoreReward() {
-  if (isClosing || !isWin) {
+  if (isClosing || !isWin || isWaitingVideo) {
     return;
   }
   PlaySound(SingleSoundFx::Tap);
@@ -240,15 +241,21 @@ void WinPopup::OnMoreReward() {
         .SetTarget(&Object());
     return;
   }
+  // A second tap while the video is awaited does nothing.
+  isWaitingVideo = true;
   AdsManager::Instance().CheckAndShowVideoReward(
       [this] {
+        isWaitingVideo = false;
         if (isClosing) {
           return;
         }
         PayMultiplied();
         Close(true);
       },
-      [this] { GetScene().Tweens().Play(kArrowTween); });
+      [this] {
+        isWaitingVideo = false;
+        GetScene().Tweens().Play(kArrowTween);
+      });
 }
 
 void WinPopup::ClickAndClose() {

@@ -99,6 +99,7 @@ class WinPopup : public engine::Component {
   bool isFreeMoreReward = false;
   bool isWin = false;
   bool isClosing = false;
+  bool isWaitingVideo = false;
   int shownWithRate_ = -1;
 };
 

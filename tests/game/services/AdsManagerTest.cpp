@@ -162,6 +162,19 @@ TEST(AdsManager, ARewardedRequestWaitsForAVideoThatArrivesAndGrantsOnlyOnceItIsE
   EXPECT_FALSE(UiManager::Instance().isBarrierShown);
 }
 
+TEST(AdsManager, ASecondRewardedRequestWhileOneIsOnItsWayIsRefusedAtOnce) {
+  AdsRig rig;
+  bool first = false;
+  rig.Ads().CheckAndShowVideoReward([&] { first = true; });
+  bool secondGranted = false;
+  bool secondRefused = false;
+  rig.Ads().CheckAndShowVideoReward([&] { secondGranted = true; }, [&] { secondRefused = true; });
+  EXPECT_TRUE(secondRefused);  // its caller gets its screen back now, not never
+  rig.Step(3.5);
+  EXPECT_TRUE(first);
+  EXPECT_FALSE(secondGranted);
+}
+
 TEST(AdsManager, WithAdsOffARewardedRequestSucceedsAtOnceAndNothingIsShown) {
   AdsRig rig;
   rig.Ads().isNotShowAds = true;
