@@ -142,7 +142,10 @@ SimLevelResult Sim::PlayLevel(int setLevel, std::uint64_t sceneSeed) {
                       driver.Frames() >= endFrameLimit)) {
       break;
     }
-    bot_.BeforeFrame();
+    // A full-screen ad covers the game: nothing is pressed until it has gone.
+    if (!services_.isPausedForAd) {
+      bot_.BeforeFrame();
+    }
     driver.Step();
     services_.AdvanceClock(driver.FrameDelta());
     FollowAdCard(scene, services_);

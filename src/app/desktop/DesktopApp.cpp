@@ -407,7 +407,7 @@ bool DesktopApp::PlayOneLevel(int playIndex, std::ostream& err) {
       engine::Log::Info("play: level {} {}", ui.winPopupShown > 0 ? gm.lastLevelPassed : levelManager.currentLevel,
                         ui.winPopupShown > 0 ? "won" : "lost");
     }
-    if (level.bot) {
+    if (level.bot && !services_->isPausedForAd) {
       // In the window the bot lets each level-end screen stand a moment
       // before it answers, so whoever watches (or a screenshot) can read it.
       const bool isEndScreen = IsLevelEndScreenShown(level.refs);

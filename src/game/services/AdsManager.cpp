@@ -67,12 +67,13 @@ void AdsManager::OnStart() {
   }
   engine::AdMediation& mediation = services->GetAdMediation();
   mediation.ValidateIntegration();
-  mediation.SetImpressionCallback([this](const engine::AdImpression& impression) { OnImpression(impression); });
+  mediation.SetImpressionCallback(
+      guard_.Wrap([this](const engine::AdImpression& impression) { OnImpression(impression); }));
   if (!mediation.IsInitialized()) {
-    mediation.Initialize(adsUnitInfo.sdkKeyAndroid, [this](bool ok) {
+    mediation.Initialize(adsUnitInfo.sdkKeyAndroid, guard_.Wrap([this](bool ok) {
       isInited = ok;
       engine::Log::Info("ads: mediation {}", ok ? "initialised" : "failed to initialise");
-    });
+    }));
   } else {
     isInited = true;
   }
@@ -173,14 +174,14 @@ bool AdsManager::CheckAndShowInterstitial(InterAdType type) {
   const std::string placement(InterAdTypeName(type));
   ++shownByPlacement[placement];
   engine::AdShowCallbacks callbacks;
-  callbacks.onClosed = [this] {
+  callbacks.onClosed = guard_.Wrap([this] {
     LoadInterstitial();
     SetLastTimeShowAd();
-  };
-  callbacks.onShowFailed = [this](std::string_view reason) {
+  });
+  callbacks.onShowFailed = guard_.Wrap([this](std::string_view reason) {
     engine::Log::Info("ads: interstitial not shown: {}", reason);
     isIgnorePause = false;
-  };
+  });
   mediation.ShowInterstitial(placement, std::move(callbacks));
   isIgnorePause = true;
   return true;
@@ -255,15 +256,15 @@ void AdsManager::ShowRewardedNow() {
   ++shownByPlacement[kRewardedPlacement];
   isIgnorePause = true;
   engine::AdShowCallbacks callbacks;
-  callbacks.onRewarded = [this] {
+  callbacks.onRewarded = guard_.Wrap([this] {
     Push("AD_VIDEO_REWARD");
     std::function<void()> done = std::move(completeAction);
     EndRequest();
     if (done) {
       done();
     }
-  };
-  callbacks.onShowFailed = [this](std::string_view reason) {
+  });
+  callbacks.onShowFailed = guard_.Wrap([this](std::string_view reason) {
     engine::Log::Info("ads: rewarded video not shown: {}", reason);
     isIgnorePause = false;
     std::function<void()> failed = std::move(failAction);
@@ -271,8 +272,8 @@ void AdsManager::ShowRewardedNow() {
     if (failed) {
       failed();
     }
-  };
-  callbacks.onClosed = [this] {
+  });
+  callbacks.onClosed = guard_.Wrap([this] {
     isIgnorePause = false;
     SetLastTimeShowAd();
     if (!isRequestInFlight) {
@@ -284,8 +285,8 @@ void AdsManager::ShowRewardedNow() {
     if (failed) {
       failed();
     }
-  };
-  callbacks.onClicked = [] { UiManager::Instance().DisableBarrier(); };
+  });
+  callbacks.onClicked = guard_.Wrap([] { UiManager::Instance().DisableBarrier(); });
   services->GetAdMediation().ShowRewarded(kRewardedPlacement, std::move(callbacks));
 }
 

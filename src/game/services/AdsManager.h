@@ -25,6 +25,7 @@
 
 #include "engine/routine/Routine.h"
 #include "game/core/Singleton.h"
+#include "game/services/ServiceCallbackGuard.h"
 #include "game/services/AdsSession.h"
 #include "game/services/AdsUnitInfo.h"
 #include "game/services/InterAdType.h"
@@ -110,6 +111,8 @@ class AdsManager : public Singleton<AdsManager> {
   std::function<void()> failAction;
   bool isRequestInFlight = false;
   bool isBannerShown = false;
+  // Declared last, so it goes first: no callback outlives the members it reaches.
+  ServiceCallbackGuard guard_;
 };
 
 }  // namespace game

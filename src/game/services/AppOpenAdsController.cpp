@@ -18,7 +18,7 @@ void AppOpenAdsController::OnStart() {
   if (network == nullptr) {
     return;
   }
-  network->SetPaidCallback([this](const engine::AdValue& value) {
+  network->SetPaidCallback(guard_.Wrap([this](const engine::AdValue& value) {
     engine::Log::Info("app-open ads: Received paid event. (currency: {}, value: {}", value.currencyCode,
                       value.valueMicros);
     if (auto* services = GetScene().FindObjectOfType<engine::PlatformServices>(true)) {
@@ -31,7 +31,7 @@ void AppOpenAdsController::OnStart() {
     if (AnalyticsEvents* analytics = AnalyticsEvents::InstanceIfAny()) {
       analytics->PushAdImpresstion(value);
     }
-  });
+  }));
   network->Initialize([](const std::vector<engine::AdapterStatus>& adapters) {
     for (const engine::AdapterStatus& adapter : adapters) {
       engine::Log::Info("app-open ads: Adapter: {}{}", adapter.name, adapter.isReady ? " is initialized." : " not ready.");
@@ -65,18 +65,18 @@ void AppOpenAdsController::ShowAdIfAvailable() {
   engine::AppOpenShowCallbacks callbacks;
   callbacks.onPresented = [] { engine::Log::Info("app-open ads: Displayed app open ad"); };
   callbacks.onImpression = [] { engine::Log::Info("app-open ads: Recorded ad impression"); };
-  callbacks.onPresentFailed = [this](std::string_view reason) {
+  callbacks.onPresentFailed = guard_.Wrap([this](std::string_view reason) {
     engine::Log::Info("app-open ads: Failed to present the ad (reason: {})", reason);
     LoadAppOpenAd();
-  };
-  callbacks.onClosed = [this] {
+  });
+  callbacks.onClosed = guard_.Wrap([this] {
     engine::Log::Info("app-open ads: Closed app open ad");
     if (AdsManager* ads = AdsManager::InstanceIfAny()) {
       ads->SetLastTimeShowAd();
       ads->isIgnorePause = false;
     }
     LoadAppOpenAd();
-  };
+  });
   network->Show(std::move(callbacks));
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/core/Singleton.h"
+#include "game/services/ServiceCallbackGuard.h"
 
 namespace engine {
 class AppOpenAds;
@@ -29,6 +30,8 @@ class AppOpenAdsController : public Singleton<AppOpenAdsController> {
 
  private:
   engine::AppOpenAds* Network() const;
+  // Declared last, so it goes first: no callback outlives the members it reaches.
+  ServiceCallbackGuard guard_;
 };
 
 }  // namespace game

@@ -215,5 +215,36 @@ TEST(AdsManager, AppOpenAdsSkipTheFirstOpeningAndFollowTheBackgroundRules) {
   EXPECT_EQ(rig.Shown("BackToGame"), 1);
 }
 
+TEST(AdsManager, AnAdStillOnScreenWhenItsLevelEndsCallsBackIntoNothing) {
+  // The run's network outlives the level's scene, as the front ends keep it.
+  engine::ManualMonotonicClock clock;
+  engine::LocalAdNetwork network(engine::LocalAdFill::Grant, clock, Quick(), /*isViewerWatchingToEnd=*/true);
+  const auto pump = [&](double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 10); ++i) {
+      clock.Advance(0.1);
+      network.Pump(0.0);
+    }
+  };
+  {
+    engine::MemoryStore store;
+    const LevelData table = testsupport::OneTurnLevel();
+    engine::Scene scene(4);
+    LevelScene refs = BuildLevelScene(scene, store, table, nullptr);
+    refs.platformServices->Use(&network);
+    engine::HeadlessDriver driver(scene);
+    driver.Step();
+    AdsRig::Config(RemoteConfigKeys::LevelStartShowInter, 1);
+    AdsRig::Config(RemoteConfigKeys::TurnOnInter_NoThankWinLose, 1);
+    refs.adsManager->LoadInterstitial();
+    pump(1.2);
+    ASSERT_TRUE(refs.adsManager->CheckAndShowInterstitial(InterAdType::NoThankWinLose));
+    pump(0.2);
+    ASSERT_TRUE(network.CurrentCard().has_value());
+  }
+  // The scene is gone with its managers; the ad ends and closes on the next pumps.
+  pump(2.0);
+  EXPECT_FALSE(network.CurrentCard().has_value());
+}
+
 }  // namespace
 }  // namespace game
