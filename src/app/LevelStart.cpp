@@ -53,7 +53,9 @@ game::LevelScene StartLevel(engine::Scene& scene, engine::KeyValueStore& store, 
 
 void FollowAdCard(engine::Scene& scene, RunServices& services) {
   const engine::LocalAdNetwork* network = services.AdNetwork();
-  const bool isCardUp = network != nullptr && network->CurrentCard().has_value();
+  // From the moment an ad is asked for: it comes up on the next pump, and
+  // nothing may be pressed behind it in between.
+  const bool isCardUp = network != nullptr && network->IsScreenTaken();
   if (isCardUp != services.isPausedForAd) {
     services.isPausedForAd = isCardUp;
     scene.SendApplicationPause(isCardUp);

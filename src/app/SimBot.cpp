@@ -85,30 +85,37 @@ void SimBot::BeginLevel(const game::LevelScene& scene) {
 }
 
 void SimBot::BeforeFrame() {
-  if (scene_.noticePopup != nullptr && scene_.noticePopup->IsShowing()) {
-    scene_.noticePopup->button->Click();
+  // One press a frame, as a player's finger: an answer that opens the next
+  // screen (giving up the revival opens the lose popup, which may ask for an
+  // advert) is seen by the bot only on a later frame.
+  if (scene_.noticePopup != nullptr && scene_.noticePopup->IsShowing() && scene_.noticePopup->button->Click()) {
+    return;
   }
-  AnswerRevival();
-  AnswerAbilityRoll();
+  if (AnswerRevival() || AnswerAbilityRoll()) {
+    return;
+  }
   if (scene_.abilityGift != nullptr && scene_.abilityGift->IsShowing()) {
     scene_.abilityGift->NextCheckpoint();
+    return;
   }
-  AnswerRewardBar();
+  if (AnswerRewardBar()) {
+    return;
+  }
   AnswerLevelEnd();
 }
 
-void SimBot::AnswerAbilityRoll() {
+bool SimBot::AnswerAbilityRoll() {
   game::SelectAbilityPopup* popup = scene_.selectAbilityPopup;
   // One press per opening: the popup stays up a moment after the choice.
   if (popup == nullptr || !popup->IsShowing() || popup->ShownCount() == answeredRoll_) {
-    return;
+    return false;
   }
   std::array<std::string_view, 3> offers{};
   for (std::size_t i = 0; i < offers.size(); ++i) {
     const game::AbilityController* reel = popup->scrollers[i];
     if (reel == nullptr || reel->selectAbilityRepresentButton == nullptr ||
         !reel->selectAbilityRepresentButton->IsInteractable()) {
-      return;  // still spinning
+      return false;  // still spinning
     }
     offers[i] = game::AbilityTypeName(reel->currentAbility.abilityType);
   }
@@ -116,42 +123,47 @@ void SimBot::AnswerAbilityRoll() {
   const std::size_t pick = PickOffer(offers, percentHp);
   const game::AbilityController& reel = *popup->scrollers[pick];
   const std::string taken(game::AbilityTypeName(reel.currentAbility.abilityType));
-  if (reel.selectAbilityRepresentButton->Click()) {
-    answeredRoll_ = popup->ShownCount();
-    abilitiesTaken_.push_back(taken);
-    ++choicesTaken_;
+  if (!reel.selectAbilityRepresentButton->Click()) {
+    return false;
   }
+  answeredRoll_ = popup->ShownCount();
+  abilitiesTaken_.push_back(taken);
+  ++choicesTaken_;
+  return true;
 }
 
-void SimBot::AnswerRevival() {
+bool SimBot::AnswerRevival() {
   game::Revival* revival = scene_.revival;
   if (revival == nullptr || !revival->IsShowing() || revival->CurrentState() != game::Revival::State::Counting) {
-    return;
+    return false;
   }
   if (kind_ == SimBotKind::Smart && !isRevivalTried_) {
-    if (revival->watchAdsButton->Click()) {
-      isRevivalTried_ = true;
-      ++revivalsAnswered_;
+    if (!revival->watchAdsButton->Click()) {
+      return false;
     }
-    return;
+    isRevivalTried_ = true;
+    ++revivalsAnswered_;
+    return true;
   }
   // Idle, or the video could not be had: the close button.
-  if (revival->closeButton->Click() && kind_ == SimBotKind::Idle) {
+  if (!revival->closeButton->Click()) {
+    return false;
+  }
+  if (kind_ == SimBotKind::Idle) {
     ++revivalsAnswered_;
   }
+  return true;
 }
 
-void SimBot::AnswerRewardBar() {
+bool SimBot::AnswerRewardBar() {
   game::TrainGunProcess* bar = scene_.trainGunProcess;
   if (bar == nullptr || !bar->IsShowing()) {
-    return;
+    return false;
   }
   if (kind_ == SimBotKind::Smart && bar->claimButton->Click()) {
-    return;
+    return true;
   }
-  if (!bar->continueNormalButton->Click()) {
-    bar->continueClaimButton->Click();
-  }
+  return bar->continueNormalButton->Click() || bar->continueClaimButton->Click();
 }
 
 void SimBot::AnswerLevelEnd() {

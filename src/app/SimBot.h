@@ -73,9 +73,10 @@ class SimBot {
   int RevivalsAnswered() const { return revivalsAnswered_; }
 
  private:
-  void AnswerRevival();
-  void AnswerAbilityRoll();
-  void AnswerRewardBar();
+  // Each true when it pressed a button.
+  bool AnswerRevival();
+  bool AnswerAbilityRoll();
+  bool AnswerRewardBar();
   void AnswerLevelEnd();
 
   SimBotKind kind_;

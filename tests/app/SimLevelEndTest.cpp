@@ -30,8 +30,10 @@ const game::GameData& FragileTrains() {
 }
 
 struct LevelEndRun {
-  LevelEndRun(AdsMode ads, int level, int levels, const game::GameData& data = testsupport::ShippedGameData()) {
+  LevelEndRun(AdsMode ads, int level, int levels, const game::GameData& data = testsupport::ShippedGameData(),
+              SimBotKind bot = SimBotKind::Smart) {
     SimSettings settings;
+    settings.bot = bot;
     settings.ads = ads;
     settings.firstLevel = level;
     settings.levels = levels;
@@ -82,6 +84,28 @@ TEST(SimLevelEnd, ABrokenTrainIsRevivedOnceForAGrantedVideoAndNotWithoutOne) {
   EXPECT_TRUE(refused.report.Levels()[0].adsShown.empty());
   // A loss pays too.
   EXPECT_EQ(refused.report.Levels()[0].coinsPaid, refused.report.Levels()[0].coinsEarned);
+}
+
+TEST(SimLevelEnd, TheLosePopupsInterstitialIsWatchedInItsLevelAndNotShownAgainWithinItsSpacing) {
+  // Quick losses (a few seconds each) at a level that has interstitials: the
+  // first shows and is watched through before the replay; the next come
+  // within the remote spacing of it and are skipped.
+  const LevelEndRun run(AdsMode::Grant, 3, 3, FragileTrains(), SimBotKind::Idle);
+  ASSERT_EQ(run.report.Levels().size(), 3u);
+  double sinceFirst = 0.0;
+  for (std::size_t i = 0; i < run.report.Levels().size(); ++i) {
+    const SimLevelResult& level = run.report.Levels()[i];
+    ASSERT_EQ(level.result, SimOutcome::Lose);
+    const auto it = level.adsShown.find("NoThankWinLose");
+    const int shown = it == level.adsShown.end() ? 0 : it->second;
+    if (i == 0) {
+      EXPECT_EQ(shown, 1);
+    } else {
+      sinceFirst += static_cast<double>(level.simMilliseconds) / 1000.0;
+      ASSERT_LT(sinceFirst, testsupport::ShippedGameData().remoteConfig.Get(game::RemoteConfigKeys::TimeBetween2Inter));
+      EXPECT_EQ(shown, 0) << "level " << i;
+    }
+  }
 }
 
 TEST(SimLevelEnd, WithAdsOffTheRevivalAndTheMultiplierComeFreeAndNoAdIsShown) {

@@ -85,6 +85,8 @@ class LocalAdNetwork final : public AdMediation {
   const LocalAdNetworkSettings& Settings() const { return settings_; }
   const MonotonicClock& Clock() const { return clock_; }
   std::optional<LocalAdCard> CurrentCard() const;
+  // An ad is on screen or asked for (it comes up on the next pump).
+  bool IsScreenTaken() const { return showing_.has_value() || requested_.has_value(); }
   // The viewer pressed close; it happens on the next pump, if the card may be closed then.
   void RequestClose() { isCloseRequested_ = true; }
 
