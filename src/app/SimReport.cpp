@@ -63,6 +63,7 @@ std::string SimReport::ToJson() const {
                           {"frames", l.frames},
                           {"kills", l.kills},
                           {"bossKills", l.bossKills},
+                          {"bossesLeft", l.bossesLeft},
                           {"coinsEarned", l.coinsEarned},
                           {"eggs", l.eggs},
                           {"trainLevel", l.trainLevel},
@@ -95,7 +96,11 @@ std::string SimReport::ProgressLine(const SimLevelResult& level) {
   std::snprintf(seconds, sizeof seconds, "%lld.%lld", static_cast<long long>(tenths / 10),
                 static_cast<long long>(tenths % 10));
   return "level " + std::to_string(level.level) + ": " + std::string(OutcomeName(level.result)) + " in " + seconds +
-         " s, " + std::to_string(level.kills) + (level.kills == 1 ? " kill" : " kills") + ", train level " +
+         " s, " + std::to_string(level.kills) + (level.kills == 1 ? " kill" : " kills") +
+         (level.bossKills + level.bossesLeft > 0
+              ? ", bosses " + std::to_string(level.bossKills) + " killed / " + std::to_string(level.bossesLeft) + " left"
+              : std::string()) +
+         ", train level " +
          std::to_string(level.trainLevel) + ", train at " + std::to_string(level.trainHpPercent) + " %";
 }
 

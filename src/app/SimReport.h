@@ -3,7 +3,7 @@
 //
 //   { "seed": 7, "dt": 0.016667,
 //     "levels": [ { "level": 1, "result": "win", "simSeconds": 181.4, "frames": 10884,
-//                   "kills": 143, "bossKills": 0, "coinsEarned": 96, "eggs": 0,
+//                   "kills": 143, "bossKills": 0, "bossesLeft": 0, "coinsEarned": 96, "eggs": 0,
 //                   "trainLevel": 6, "abilities": [], "revived": false,
 //                   "checkpoints": 2, "waves": 5, "turns": 11 } ],
 //     "totals": { "wins": 1, "losses": 0, "timeouts": 0, "simSeconds": 181.4, "wallSeconds": 0.21 } }
@@ -29,7 +29,8 @@ struct SimLevelResult {
   std::int64_t simMilliseconds = 0;
   std::int64_t frames = 0;
   int kills = 0;
-  int bossKills = 0;
+  int bossKills = 0;    // bosses killed (Plinket: both minions down)
+  int bossesLeft = 0;   // bosses that ran off instead
   int coinsEarned = 0;
   int eggs = 0;
   int trainLevel = 0;

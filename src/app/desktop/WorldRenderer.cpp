@@ -449,6 +449,9 @@ void WorldRenderer::CollectEnemies(engine::Scene& scene) {
   scene.FindObjectsOfType(bosses_);
   for (game::BaseBoss* boss : bosses_) {
     const engine::SceneObject& object = boss->Object();
+    if (boss->mesh != nullptr && !boss->mesh->Object().ActiveInScene()) {
+      continue;  // its body is gone (the small Vorrlok's smoke death)
+    }
     const auto* skeleton = object.GetComponentInChildren<engine::SkeletonAnimation>();
     const engine::SkeletonData* data = skeleton != nullptr ? skeleton->GetSkeletonData() : nullptr;
     WorldDrawItem& item = Add(WorldItemKind::Boss, WorldBand::Enemies, &object);
@@ -457,10 +460,9 @@ void WorldRenderer::CollectEnemies(engine::Scene& scene) {
     item.cycle = pose.cycle;
     item.isMoving = Contains(pose.name, "Move");
     item.isAttacking = Contains(pose.name, "Attack");
-    item.isDying = boss->isDead || Contains(pose.name, "Death");
+    item.isDying = boss->IsDeath() || Contains(pose.name, "Death");
     item.isFacingRight = item.x < trainX;
-    // Bosses count damage up; a flash marks each rise.
-    item.flash = FlashFor(object, -boss->damageTaken);
+    item.flash = FlashFor(object, boss->currentHp);
     OrderByHeight(item);
   }
 }

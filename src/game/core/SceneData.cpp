@@ -304,6 +304,7 @@ bool SceneData::LoadFromJson(std::string_view jsonText, std::string_view fileNam
   ReadExpSceneValues(root, errors, read.exps);
   ReadAbilityFxSceneValues(root, errors, read.abilityFx);
   ReadAbilityPopupSceneValues(root, errors, read.abilityPopup);
+  ReadBoosterSceneValues(root, errors, read.boosters);
 
   root.RejectUnknown();
   if (!errors.empty()) {

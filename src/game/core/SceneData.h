@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "game/abilities/AbilityFxSceneValues.h"
+#include "game/combat/BoosterSceneValues.h"
 #include "game/combat/BulletSceneValues.h"
 #include "game/combat/EnemyKindSceneValues.h"
 #include "game/combat/GunSceneValues.h"
@@ -124,6 +125,7 @@ struct SceneData {
   ExpSceneValues exps;
   AbilityFxSceneValues abilityFx;
   AbilityPopupSceneValues abilityPopup;
+  BoosterSceneValues boosters;
 
   // The template of an enemy kind, or null.
   const EnemyTemplateSceneData* FindEnemy(int kind) const;

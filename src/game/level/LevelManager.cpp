@@ -9,6 +9,9 @@
 #include "game/abilities/AbilityGiftEndCheckpoint.h"
 #include "game/audio/SoundManager.h"
 #include "game/combat/BaseBoss.h"
+#include "game/combat/BoosterManager.h"
+#include "game/combat/PlinketBoss.h"
+#include "game/combat/PlinketMiniBoss.h"
 #include "game/combat/BaseEnemy.h"
 #include "game/combat/BaseGun.h"
 #include "game/combat/Driver.h"
@@ -31,6 +34,7 @@
 #include "game/ui/TrainProcessUi.h"
 #include "game/ui/TrainWaveProcess.h"
 #include "game/ui/UiManager.h"
+#include "game/util/ObjectPooling.h"
 
 namespace game {
 
@@ -83,10 +87,22 @@ void LevelManager::OnUpdate() {
     EnemyPooling* enemies = EnemyPooling::Instance();
     curEnemy = enemies != nullptr ? enemies->FindOneEnemyPossible() : nullptr;
   }
-  if (TrainController* train = TrainController::InstanceIfAny()) {
-    if (BaseGun* gun = train->Gun()) {
-      gun->AutoRotateByEnemy(curEnemy);
-    }
+  TrainController* train = TrainController::InstanceIfAny();
+  BaseGun* gun = train != nullptr ? train->Gun() : nullptr;
+  if (gun == nullptr) {
+    return;
+  }
+  if (curEnemy != nullptr) {
+    gun->AutoRotateByEnemy(curEnemy);
+    return;
+  }
+  // No enemy left: the boss, or in Plinket's second phase a living minion.
+  BaseBoss* boss = currentBoss;
+  if (boss == nullptr || !boss->Object().ActiveInScene() || boss->IsDeath()) {
+    boss = FindBossMini();
+  }
+  if (boss != nullptr) {
+    gun->AutoRotateToward(boss->headPos != nullptr ? boss->headPos->Position() : boss->GetTransform().Position());
   }
 }
 
@@ -218,6 +234,11 @@ void LevelManager::SetupNewLevel() {
   isTrainMovedToBeforeGate = false;
   GameManager::Instance().StartGame();
   DestroyBoss();
+  bossKillCount = 0;
+  bossLeftCount = 0;
+  if (BoosterManager* boosters = BoosterManager::InstanceIfAny()) {
+    boosters->ResetNewLevel();
+  }
   isWarningShown = false;
 }
 
@@ -286,6 +307,9 @@ void LevelManager::StartMoveAndSpawnEnemy(bool isStartLevel) {
     }
     TrainController::Instance().Movement().StartMove();
     StartTravelTimer();
+    if (BoosterManager* boosters = BoosterManager::InstanceIfAny()) {
+      boosters->ResetCountSpawned();
+    }
     StartTurnRoutine(delayToStartCheckpoint);
   };
   if (station != nullptr) {
@@ -420,6 +444,9 @@ engine::Routine LevelManager::TurnRoutine(float delay) {
     }
   }
 
+  if (BoosterManager* boosters = BoosterManager::InstanceIfAny()) {
+    boosters->CheckToShowTnt(true);
+  }
   if (turn.HasBoss()) {
     PlaceBoss(turn.boss);
   }
@@ -445,9 +472,13 @@ void LevelManager::PlaceBoss(const Enemy& boss) {
     BossDeath();
     return;
   }
-  placed->GetTransform().SetPosition(EnemySpawner::Instance().SpawnPosition(kBossSpawnPoint));
-  placed->SetUp(boss.damageRate, boss.hpRate);
+  // The prefab stands where its class enters (off screen right, on its
+  // walking line): the spawner's point 5 lies below the screen, where the
+  // ground enemies climb in, and a boss only walks along x.
+  placed->GetTransform().SetPosition(placed->spawnPos);
+  placed->SetStats(*bossTemplate);
   currentBoss = placed;
+  placed->SetUpBaseData(boss.damageRate, boss.hpRate);
   GameEventBus::Instance().PostEvent(this, EventID::StartShoot);
   isWarningShown = false;
   GameEventBus::Instance().PostEvent(this, EventID::HasBoss);
@@ -490,9 +521,45 @@ void LevelManager::NextWave() {
 void LevelManager::BossDeath() {
   isHasBossInTurn = false;
   isHasBossInCheckpoint = false;
+  bossOnItsWayOut = nullptr;  // it destroyed itself
   if (isEnoughTimeToStopTrain && !GameManager::IsPauseGame()) {
     StartRoutine(StopRoutine());
   }
+}
+
+void LevelManager::BossDying(BaseBoss& boss) {
+  if (&boss != currentBoss || boss.StaysOnFieldAtDeath()) {
+    return;
+  }
+  ++bossKillCount;
+  bossOnItsWayOut = currentBoss;
+  currentBoss = nullptr;
+}
+
+void LevelManager::BossLeft(BaseBoss& boss) {
+  if (&boss == currentBoss) {
+    currentBoss = nullptr;
+  }
+  ++bossLeftCount;
+}
+
+void LevelManager::BossPlinketMiniDeath() {
+  auto* plinket = dynamic_cast<PlinketBoss*>(currentBoss);
+  if (plinket == nullptr || !plinket->AllMiniDeath()) {
+    return;
+  }
+  ++bossKillCount;
+  currentBoss = nullptr;
+  BossDeath();
+  plinket->DestroyAll();
+}
+
+PlinketMiniBoss* LevelManager::FindBossMini() const {
+  if (currentBoss == nullptr || currentBoss->Object().ActiveSelf()) {
+    return nullptr;
+  }
+  const auto* plinket = dynamic_cast<const PlinketBoss*>(currentBoss);
+  return plinket != nullptr ? plinket->FindBossMini() : nullptr;
 }
 
 void LevelManager::DestroyBoss() {
@@ -501,17 +568,23 @@ void LevelManager::DestroyBoss() {
     currentBoss = nullptr;
     boss->DestroyAll();
   }
+  if (bossOnItsWayOut != nullptr) {
+    BaseBoss* boss = bossOnItsWayOut;
+    bossOnItsWayOut = nullptr;
+    boss->DestroyAll();
+  }
 }
 
 void LevelManager::TrainLose() {
   if (currentBoss != nullptr) {
-    currentBoss->SetIdle();
+    currentBoss->SetIdleTrainLose();
   }
 }
 
 void LevelManager::Revival() {
   // Only the shooting is restarted; the routines waiting for the turn's end
-  // or the travel time simply go on.
+  // or the travel time simply go on. A boss already dying is no longer the
+  // flow's boss, so a revival neither raises it nor pays it out again.
   if (enemySpawnedCount > 0 || isHasBossInTurn) {
     GameEventBus::Instance().PostEvent(this, EventID::StartShoot);
   }
@@ -565,6 +638,9 @@ void LevelManager::DelayNextWaveOrCheckpoint() {
       .AppendCallback([this] {
         waveIndex += 1;
         turnIndex = 0;
+        if (BoosterManager* boosters = BoosterManager::InstanceIfAny()) {
+          boosters->ResetCountSpawned();
+        }
         StartTurnRoutine(0.0f);
       })
       .SetId(TweenID::DelayNextWave)
@@ -676,9 +752,23 @@ void LevelManager::Win() {
 
 void LevelManager::ChangeToHome() {
   StopAllRoutines();
+  // The travel timer and the wait for the next wave are this manager's
+  // sequences; left running they would start a stop or a wave at home.
+  GetScene().Tweens().Kill(Object());
   DestroyBoss();
   enemySpawnedCount = 0;
   GameManager::Instance().screenName = ScreenName::Home;
+  DeactivativeSomething();
+  if (ObjectPooling* pools = ObjectPooling::InstanceIfAny()) {
+    pools->ReturnAllToPool();
+  }
+}
+
+void LevelManager::DeactivativeSomething() {
+  // The level-only objects: the crew's walk, the mine cart, a driver who has
+  // not joined for good and the tunnel. None of them is in the game yet; the
+  // boss warning is the one such object so far.
+  isWarningShown = false;
 }
 
 }  // namespace game

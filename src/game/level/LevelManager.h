@@ -28,6 +28,7 @@ namespace game {
 
 class BaseBoss;
 class BaseEnemy;
+class PlinketMiniBoss;
 class BossData;
 class Station;
 class StationPoint;
@@ -49,9 +50,26 @@ class LevelManager : public Singleton<LevelManager> {
   void StartMoveAndSpawnEnemy(bool isStartLevel);
   void DelayNextWaveOrCheckpoint();
   void StopBeforeGate();
+  // A boss is gone (its death slide or its leave ended): the boss flags
+  // clear, and a train due at the gate goes on to it.
   void BossDeath();
+  // A boss's hit points ran out: it stops being the boss crew and auto-aim
+  // aim at (it still slides away; the turn waits for BossDeath). Counted as a kill.
+  void BossDying(BaseBoss& boss);
+  // A boss ran off instead of dying (no kill).
+  void BossLeft(BaseBoss& boss);
+  // A Plinket minion finished dying: with both down the boss's turn ends and
+  // Plinket goes with its minions.
+  void BossPlinketMiniDeath();
+  // The first living Plinket minion while Plinket itself is hidden (its
+  // minions fight); else null.
+  PlinketMiniBoss* FindBossMini() const;
   void DestroyBoss();
+  // Abandons the level for the home screen: routines, boss, level-only
+  // objects and every pooled object go.
   void ChangeToHome();
+  // Clears the level-only objects (the lose popup's close calls it too).
+  void DeactivativeSomething();
 
   // The train is down for good (revival used): the boss, if any, stands idle.
   void TrainLose();
@@ -101,7 +119,11 @@ class LevelManager : public Singleton<LevelManager> {
   float delayToStartCheckpoint = 2.0f;
   float delaySpawnEnemyNextWave = 3.0f;
   float delayEndWaveToCheckpoint = 3.0f;
+  // The boss crew and auto-aim aim at; null once it is dying.
   BaseBoss* currentBoss = nullptr;
+  // A boss still on the field after its hit points ran out (its death slide
+  // or its smoke), so leaving the level can remove it too.
+  BaseBoss* bossOnItsWayOut = nullptr;
   bool isHasBossInTurn = false;
   bool isHasBossInCheckpoint = false;
   bool isWarningShown = false;
@@ -130,6 +152,9 @@ class LevelManager : public Singleton<LevelManager> {
 
   // How many wins and checkpoint starts this manager has run (for reports and tests).
   int winCount = 0;
+  // Bosses killed and bosses that ran off in this level (for reports).
+  int bossKillCount = 0;
+  int bossLeftCount = 0;
 
  protected:
   void OnCreate() override;

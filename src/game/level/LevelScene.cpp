@@ -15,10 +15,11 @@
 #include "game/abilities/AbilityGiftEndCheckpoint.h"
 #include "game/audio/SoundManager.h"
 #include "game/audio/SoundObjects.h"
+#include "game/combat/BossTemplates.h"
 #include "game/combat/BulletObjects.h"
 #include "game/combat/Gun.h"
 #include "game/combat/GunBuilder.h"
-#include "game/combat/BoosterManager.h"
+#include "game/combat/BoosterObjects.h"
 #include "game/combat/EnemyPooling.h"
 #include "game/combat/EnemyTemplates.h"
 #include "game/core/GameManager.h"
@@ -178,6 +179,9 @@ LevelScene BuildLevelScene(engine::Scene& scene, engine::KeyValueStore& store, c
   parallax.speedMove = values.parallax.speedMove;
   parallax.mapData = maps;
   out.enemyPooling = BuildEnemyObjects(scene, values, skeletons).enemyPooling;
+  if (bosses != nullptr) {
+    RegisterBossPrefabs(scene, *bosses, skeletons);
+  }
   BuildBulletObjects(scene, values, skeletons, catalogues.guns);
   BuildAbilityFxObjects(scene, values);
   AbilitesSystem& abilities = scene.CreateObject("AbilitesSystem").AddComponent<AbilitesSystem>();
@@ -208,7 +212,7 @@ LevelScene BuildLevelScene(engine::Scene& scene, engine::KeyValueStore& store, c
 
   ExpProcessUI& expBar = scene.CreateObject("ExpProcessUI", &inGame).AddComponent<ExpProcessUI>();
   out.expProcessUi = &expBar;
-  scene.CreateObject("BoosterManager").AddComponent<BoosterManager>();
+  BuildBoosterObjects(scene, values.boosters);
   GameManager& gm = scene.CreateObject("GameManager").AddComponent<GameManager>();
   out.gameManager = &gm;
   gm.expProcessUi = &expBar;

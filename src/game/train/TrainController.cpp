@@ -23,6 +23,7 @@
 #include "game/ui/UiManager.h"
 #include "game/util/ObjectPooling.h"
 #include "game/util/RoundHalfEven.h"
+#include "game/util/ScaleRate.h"
 
 namespace game {
 
@@ -336,7 +337,7 @@ void TrainController::OnDieAnimComplete() {
 }
 
 void TrainController::RestoreHp(float percent) {
-  const int add = RoundHalfEven(static_cast<double>(currentInfo.hp) * percent);
+  const int add = ScaleRate(percent).Scale(currentInfo.hp);
   SetCurrentHp(std::min(currentInfo.hp, currentHp + add));
   ChangeSmokeFx(true);
   if (BoosterManager* boosters = BoosterManager::InstanceIfAny()) {
@@ -348,7 +349,7 @@ void TrainController::ChangeBaseHp(float percent) {
   const int old = currentInfo.hp;
   const double fill = old > 0 ? static_cast<double>(currentHp) / old : 1.0;
   // Summed wide and clamped, so no boost of the data's largest values can wrap around.
-  const long long raised = static_cast<long long>(old) + RoundHalfEven(static_cast<double>(old) * percent);
+  const long long raised = static_cast<long long>(old) + ScaleRate(percent).Scale(old);
   currentInfo.hp = static_cast<int>(std::clamp<long long>(raised, 1, std::numeric_limits<int>::max()));
   const int newHp = RoundHalfEven(fill * currentInfo.hp);
   if (healBar != nullptr) {

@@ -11,7 +11,7 @@
 #include "game/abilities/BouncingBullet.h"
 #include "game/abilities/Piercingshot.h"
 #include "game/audio/SingleSoundFx.h"
-#include "game/combat/BaseBooster.h"
+#include "game/combat/TntBooster.h"
 #include "game/combat/BaseBoss.h"
 #include "game/combat/Bullet.h"
 #include "game/combat/EnemyBulletActivePooling.h"
@@ -90,13 +90,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(BulletHit, ABoosterIsHurtAndTheBulletHidesEvenWhenPiercing) {
   testsupport::BulletTestScene s;
   testsupport::TakeOnHitAbilities(*s.abilities, {game::Piercingshot{0.5f}});
-  auto& booster = s.Target<game::BaseBooster>("Booster", {0, 0, 0});
+  auto& booster = s.Target<game::TntBooster>("Booster", {0, 0, 0});
+  booster.currentHp = 100;
   auto& behind = s.Enemy({3, 0, 0});
   BaseBullet* bullet = s.FireGun({-6, 0, 0}, {1, 0}, 9, 100.0f, 1.0f);
   s.StepSeconds(1.0);
-  EXPECT_EQ(booster.hitCount, 1);
-  EXPECT_EQ(booster.damageTaken, 18);
-  EXPECT_TRUE(booster.isLastHitCrit);
+  EXPECT_EQ(booster.currentHp, 100 - 18) << "one critical hit";
   EXPECT_EQ(bullet->damage, 9) << "no ability ran";
   EXPECT_FALSE(Shown(bullet));
   EXPECT_EQ(s.DamageTaken(behind), 0);
@@ -106,11 +105,10 @@ TEST(BulletHit, ABoosterIsHurtAndTheBulletHidesEvenWhenPiercing) {
 TEST(BulletHit, ABossIsHurtOnItsOwnColliderAndTheAbilitiesDecide) {
   testsupport::BulletTestScene s;
   auto& boss = s.Target<game::BaseBoss>("Boss", {0, 0, 0});
+  boss.currentHp = 100;
   BaseBullet* bullet = s.FireGun({-6, 0, 0}, {1, 0}, 30);
   s.StepSeconds(1.0);
-  EXPECT_EQ(boss.hitCount, 1);
-  EXPECT_EQ(boss.damageTaken, 30);
-  EXPECT_FALSE(boss.isLastHitCrit);
+  EXPECT_EQ(boss.currentHp, 70);
   EXPECT_FALSE(Shown(bullet));
 }
 
@@ -175,13 +173,15 @@ TEST(BulletHit, AGrenadeOnAnEnemyHurtsItAndShakes) {
 TEST(BulletHit, EnemyBulletsIgnoreEnemiesBoostersAndBosses) {
   testsupport::BulletTestScene s;
   auto& enemy = s.Enemy({0, 0, 0});
-  auto& booster = s.Target<game::BaseBooster>("Booster", {2, 0, 0});
+  auto& booster = s.Target<game::TntBooster>("Booster", {2, 0, 0});
+  booster.currentHp = 100;
   auto& boss = s.Target<game::BaseBoss>("Boss", {4, 0, 0});
+  boss.currentHp = 100;
   s.bullets.enemyBulletFxPooling->Show(0, {-3, 0, 0}, {}, 5, 0.0f, 1.0f);
   s.StepSeconds(2.0);
   EXPECT_EQ(s.DamageTaken(enemy), 0);
-  EXPECT_EQ(booster.hitCount, 0);
-  EXPECT_EQ(boss.hitCount, 0);
+  EXPECT_EQ(booster.currentHp, 100);
+  EXPECT_EQ(boss.currentHp, 100);
 }
 
 struct SideCase {
