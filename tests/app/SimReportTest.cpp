@@ -48,13 +48,13 @@ TEST(SimReport, KeysComeInTheDocumentedOrderWithTheirTypes) {
   ASSERT_EQ(doc["levels"].size(), 1u);
   const auto& level = doc["levels"][0];
   EXPECT_EQ(Keys(level), (std::vector<std::string>{"level", "result", "simSeconds", "frames", "kills", "bossKills",
-                                                   "coinsEarned", "eggs", "trainLevel", "abilities", "revived",
+                                                   "bossesLeft", "coinsEarned", "eggs", "trainLevel", "abilities", "revived",
                                                    "checkpoints", "waves", "turns"}));
   EXPECT_EQ(level["result"], "win");
   EXPECT_EQ(level["simSeconds"], 181.4);
   EXPECT_TRUE(level["revived"].is_boolean());
   EXPECT_EQ(level["abilities"], (nlohmann::ordered_json{"Multishot", "AttackBoost"}));
-  for (const char* count : {"level", "frames", "kills", "bossKills", "coinsEarned", "eggs", "trainLevel",
+  for (const char* count : {"level", "frames", "kills", "bossKills", "bossesLeft", "coinsEarned", "eggs", "trainLevel",
                             "checkpoints", "waves", "turns"}) {
     EXPECT_TRUE(level[count].is_number_integer()) << count;
   }

@@ -249,14 +249,15 @@ TEST(TrainState, OrdinaryAndBossHitsBringNoMedkitWhateverTheHitPoints) {
   train.TakeDamage(10);
   train.TakeDamage(10, engine::Vector3{3.0f, 1.0f, 0.0f}, true, true);
   EXPECT_EQ(rig.Plays(SingleSoundFx::TrainTakeDamage), 1);
-  rig.driver.StepSeconds(1.0);
-  EXPECT_EQ(boosters.medkitBooster, nullptr);
-  EXPECT_EQ(boosters.healMedkit, nullptr);
-  EXPECT_EQ(boosters.tntBooster, nullptr);
   EXPECT_EQ(train.CurrentHp(), 70);
   EXPECT_TRUE(rig.Shown(train.bossBreakFx));
   EXPECT_TRUE(rig.Shown(train.bossHitFx));
   EXPECT_EQ(train.bossHitFx->GetTransform().Position().x, 3.0f);
+  train.TakeDamage(60, true);  // down to 10 %
+  rig.driver.StepSeconds(1.0);
+  EXPECT_EQ(boosters.medkitBooster, nullptr);
+  EXPECT_EQ(boosters.healMedkit, nullptr);
+  EXPECT_EQ(boosters.tntBooster, nullptr);
 }
 
 TEST(TrainState, ABossHitPushesTheTrainBackAndItRollsBackToItsPlace) {
