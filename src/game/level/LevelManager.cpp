@@ -751,8 +751,6 @@ void LevelManager::Win() {
 // ---------------------------------------------------------------- leaving
 
 void LevelManager::ChangeToHome() {
-  // The gun (and the crew with it) stop firing before anything is hidden.
-  GameEventBus::Instance().PostEvent(this, EventID::StopShoot);
   StopAllRoutines();
   // The travel timer and the wait for the next wave are this manager's
   // sequences; left running they would start a stop or a wave at home.

@@ -61,6 +61,11 @@ struct BossTurnRun {
       }
     }
   }
+  // The pause screen's leave button: the gun stops, then the level is left.
+  void LeaveLevel() {
+    game::GameEventBus::Instance().PostEvent(this, game::EventID::StopShoot);
+    Level().ChangeToHome();
+  }
   // The close button of the revival offer: time runs again and the level is lost.
   void DeclineRevival() {
     scene.GetTime().SetTimeScale(1.0f);
@@ -149,7 +154,7 @@ TEST(LevelFlowBossTurn, LeavingMidBossReturnsEveryPooledObjectAndRemovesTheBoss)
   run.driver.StepSeconds(1.0);  // bullets, numbers and effects in flight
   game::ObjectPooling& pools = game::ObjectPooling::Instance();
   ASSERT_GT(pools.ActiveCopies(), 0);
-  run.Level().ChangeToHome();
+  run.LeaveLevel();
   EXPECT_EQ(pools.ActiveCopies(), 0);
   EXPECT_EQ(run.Level().currentBoss, nullptr);
   run.driver.StepSeconds(5.0);
@@ -165,7 +170,7 @@ TEST(LevelFlowBossTurn, LeavingDuringTheDeathSlideRemovesTheSlidingBossWithoutAR
   game::BaseBoss* boss = run.Level().currentBoss;
   boss->TakeDamage(boss->currentHp, false);
   run.driver.StepSeconds(0.5);
-  run.Level().ChangeToHome();
+  run.LeaveLevel();
   run.driver.Step();
   EXPECT_EQ(run.scene.FindObjectOfType<game::BaseBoss>(true), nullptr);
   EXPECT_EQ(run.Level().bossOnItsWayOut, nullptr);
