@@ -847,14 +847,19 @@ void LevelManager::ImpostorScare() {
   }
 }
 
+// A train reset (a level's start, a revival) sets the crew up again. The
+// driver is set up here too, not only at the next checkpoint start: a
+// revived train must not carry a driver still lying in his death pose.
 void LevelManager::ImpostorInitData() {
-  if (SavedStore::GetInt(SavedKeyName::ReceiveGunnerYellow, 0) != 1 || !IsGunnerAboard()) {
-    return;
-  }
-  if (gunner->IsCarryingEgg()) {
-    ImpostorScare();
-  } else {
+  if (SavedStore::GetInt(SavedKeyName::ReceiveGunnerYellow, 0) == 1 && IsGunnerAboard()) {
+    if (gunner->IsCarryingEgg()) {
+      ImpostorScare();
+      return;
+    }
     gunner->SetInitData();
+  }
+  if (IsDriverAboard()) {
+    driver->SetInitData();
   }
 }
 

@@ -15,19 +15,30 @@ void ScaleCamera::OnCreate() {
   }
 }
 
+ScaleCamera::Shape ScaleCamera::ShapeFor(float width, float height, float originOrthor) {
+  Shape shape;
+  const float aspect = width > 0.0f && height > 0.0f ? width / height : kOriginScaler;
+  shape.scale = kOriginScaler / aspect;
+  shape.orthographicSize = (shape.scale > 1.0f ? shape.scale : 1.0f) * originOrthor;
+  shape.matchWidthOrHeight = aspect < kOriginScaler ? 0.0f : 1.0f;
+  shape.scaler = shape.scale < 1.0f ? 1.0f / shape.scale : 1.0f;
+  return shape;
+}
+
 void ScaleCamera::Apply() {
   engine::UiSystem& ui = engine::UiSystem::Of(GetScene());
   const engine::Rect safe = ui.GetScreen().SafeArea();
-  newScaler = safe.height > 0.0f && safe.width > 0.0f ? safe.width / safe.height : kOriginScaler;
-  scale = kOriginScaler / newScaler;
+  const Shape shape = ShapeFor(safe.width, safe.height, originOrthor);
+  newScaler = kOriginScaler / shape.scale;
+  scale = shape.scale;
   if (canChangeOrthographicSize) {
     if (engine::Camera2D* camera = ui.MainCamera()) {
-      camera->SetOrthographicSize(ScalerCamera() * originOrthor);
+      camera->SetOrthographicSize(shape.orthographicSize);
     }
   }
   for (engine::Canvas* canvas : ui.Canvases()) {
     if (canvas->IsRootCanvas() && canvas->ScaleMode() == engine::CanvasScaleMode::ScaleWithScreenSize) {
-      canvas->SetMatchWidthOrHeight(newScaler < kOriginScaler ? 0.0f : 1.0f);
+      canvas->SetMatchWidthOrHeight(shape.matchWidthOrHeight);
     }
   }
   Common::SetCameraScaler(Scaler());

@@ -17,6 +17,16 @@ class ScaleCamera : public Singleton<ScaleCamera> {
  public:
   static constexpr float kOriginScaler = 16.0f / 9.0f;
 
+  // What a safe area of width x height asks for. An empty one (a minimised
+  // window) keeps the reference shape, so the camera never turns infinite.
+  struct Shape {
+    float scale = 1.0f;             // originScaler / newScaler
+    float orthographicSize = 0.0f;  // max(scale, 1) x originOrthor
+    float matchWidthOrHeight = 1.0f;
+    float scaler = 1.0f;            // 1/scale when wider than 16:9, else 1
+  };
+  static Shape ShapeFor(float width, float height, float originOrthor);
+
   // Reads the screen's safe area and sets the camera, the canvases and the scaler.
   void Apply();
   // 1/scale when the screen is wider than 16:9, else 1.
