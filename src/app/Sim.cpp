@@ -146,6 +146,8 @@ SimLevelResult Sim::PlayLevel(int setLevel, std::uint64_t sceneSeed) {
   result.checkpoints = tally_.Checkpoints();
   result.waves = tally_.Waves();
   result.turns = tally_.Turns();
+  result.crew = level.CrewAboard();
+  result.mineCartTurns = level.mineCartTurns;
   if (const game::TrainController* train = game::TrainController::InstanceIfAny()) {
     // The last hit may take the hit points below zero; the line says 0.
     result.trainHpPercent = std::max(0, static_cast<int>(game::RoundHalfEven(train->PercentHp() * 100.0f)));

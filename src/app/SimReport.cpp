@@ -57,6 +57,10 @@ std::string SimReport::ToJson() const {
     for (const std::string& name : l.abilities) {
       abilities.push_back(name);
     }
+    Json crew = Json::array();
+    for (const std::string& name : l.crew) {
+      crew.push_back(name);
+    }
     levels.push_back(Json{{"level", l.level},
                           {"result", OutcomeName(l.result)},
                           {"simSeconds", FromUnits(l.simMilliseconds, 1000)},
@@ -71,7 +75,9 @@ std::string SimReport::ToJson() const {
                           {"revived", l.revived},
                           {"checkpoints", l.checkpoints},
                           {"waves", l.waves},
-                          {"turns", l.turns}});
+                          {"turns", l.turns},
+                          {"crew", std::move(crew)},
+                          {"mineCartTurns", l.mineCartTurns}});
     wins += l.result == SimOutcome::Win ? 1 : 0;
     losses += l.result == SimOutcome::Lose ? 1 : 0;
     timeouts += l.result == SimOutcome::Timeout ? 1 : 0;

@@ -24,11 +24,19 @@
 #include "game/core/Singleton.h"
 #include "game/level/LevelData.h"
 
+namespace engine {
+struct Prefab;
+}
+
 namespace game {
 
 class BaseBoss;
 class BaseEnemy;
 class PlinketMiniBoss;
+class Driver;
+class Gunner;
+class MineCart;
+class Tunnel;
 class BossData;
 class Station;
 class StationPoint;
@@ -68,31 +76,41 @@ class LevelManager : public Singleton<LevelManager> {
   // Abandons the level for the home screen: routines, boss, level-only
   // objects and every pooled object go.
   void ChangeToHome();
-  // Clears the level-only objects (the lose popup's close calls it too).
+  // Clears the level-only objects (the lose popup's close calls it too): the
+  // boss warning, the gunner's walk, the mine cart, a driver not yet kept
+  // for good, the tunnel.
   void DeactivativeSomething();
 
   // The train is down for good (revival used): the boss, if any, stands idle.
   void TrainLose();
   // After a successful revival: the fight resumes where it was.
   void Revival();
-  // Crew relays: forwarded to the gunner and the driver when they are on the
-  // train. There is no crew member yet, so they reach nobody.
-  void ImpostorInitData() {}
-  void ImpostorHit() {}
-  void ImpostorLose() {}
-  // The train gun started or stopped firing: the crew fire with it.
-  void ImpostorStartShoot() {}
-  void ImpostorStopShoot() {}
-  // A grenade hit on or near the mine cart shakes it; there is no mine cart yet.
-  void ShakeMinecart() { ++mineCartShakeCount; }
-  int mineCartShakeCount = 0;
+  // Crew relays: forwarded to the gunner and then the driver, each only when
+  // he is aboard the train (a gunner still running to it, or the driver still
+  // in his cart, hears none of them).
+  void ImpostorStartShoot();
+  void ImpostorStopShoot();
+  void ImpostorScare();
+  void ImpostorInitData();
+  void ImpostorLose();
+  void ImpostorWin();
+  void ImpostorHit();
+  void ImpostorJumpDownDelayUpgrade(bool isImmediate);
+  void ImpostorJumpUpToTrain();
+  // A grenade of the driver burst: the mine cart shakes, when there is one.
+  void ShakeMinecart();
+  // After a turn's release, on a checkpoint's first turn: places a tunnel a little later.
+  void CheckToShowTunnel();
+  // True when no tunnel is showing, or its nearer gate is far enough from the
+  // train (ahead: minDisWithRightGate; level or behind: minDisWithLeftGate).
+  bool EnoughDistanceToShowCPWithTunnel() const;
 
   // The auto-aim aid: while on, the train gun turns every frame towards one
   // chosen live enemy (a new one when the last is gone), and the joystick
   // does not turn it. The toggle copies the flag into the gun.
   void SetAutoShootEnemy();
   // The gunner is on the train and holds his weapon.
-  bool GunnerCanShoot() const { return false; }
+  bool GunnerCanShoot() const;
 
   // Position texts: "2_1_3" for checkpoint 2, wave 1, turn 3; "_X1" after the first replay of the last level.
   std::string CurrentCPWaveTurn() const;
@@ -145,6 +163,17 @@ class LevelManager : public Singleton<LevelManager> {
   float delaySpawnMineCart = 3.0f;
   float minDisWithRightGate = 30.0f;
   float minDisWithLeftGate = 10.0f;
+  Gunner* gunner = nullptr;
+  Driver* driver = nullptr;
+  MineCart* mineCart = nullptr;
+  Tunnel* tunnel = nullptr;
+  // Turns played as mine-cart turns in this level.
+  int mineCartTurns = 0;
+  // Who joined the train in this level's scene, in order ("gunner", "driver").
+  std::vector<std::string> crewJoined;
+  void NoteCrewJoined(const char* who);
+  // Of those who joined, the ones still aboard, in order of joining.
+  std::vector<std::string> CrewAboard() const;
 
   TrainProcessUi* trainProcessUi = nullptr;
   TrainWaveProcess* trainWaveProcess = nullptr;
@@ -186,13 +215,30 @@ class LevelManager : public Singleton<LevelManager> {
   void NextCheckPoint();
   void Win();
   ExpsPooling& Seeds();
-  // No tunnel is placed yet, so nothing stands in the way of a stop.
-  bool EnoughDistanceToShowCPWithTunnel() const { return true; }
+  void GunnerCheck();
+  void DriverCheck();
+  void PlaceGunner(bool isReceived);
+  void PlaceDriverAboard();
+  void StartGunnerWalk();
+  engine::Routine MineCartRoutine();
+  engine::Routine PlaceMineCart(const engine::Prefab* prefab, int serial);
+  engine::Routine TunnelRoutine(float delay);
+  // The share of the current checkpoint's travel still ahead, in [0, 1].
+  float TravelShareLeft() const;
+  bool IsGunnerAboard() const;
+  bool IsDriverAboard() const;
 
   EventListenerHandle enemyDeathListener_;
   bool isTurnEnding_ = false;
   // Which turn routine owns the release list (the newest one started).
   int turnSerial_ = 0;
+  engine::RoutineHandle tunnelRoutine_;
+  // A cart is on its way (loading or rolling): no second one.
+  bool isMineCartComing_ = false;
+  int mineCartSerial_ = 0;
+  int tunnelSerial_ = 0;
+  // Travel time run in the current checkpoint (while its timer plays).
+  float travelElapsed_ = 0.0f;
 };
 
 }  // namespace game

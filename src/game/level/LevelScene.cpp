@@ -26,6 +26,7 @@
 #include "game/core/GameData.h"
 #include "game/core/SavedStore.h"
 #include "game/core/SceneData.h"
+#include "game/level/CrewObjects.h"
 #include "game/level/EnemySpawner.h"
 #include "game/level/LevelManager.h"
 #include "game/level/ParallaxManager.h"
@@ -47,6 +48,7 @@
 #include "game/ui/TrainWaveProcess.h"
 #include "game/ui/AbilityPopupBuilder.h"
 #include "game/ui/AimJoystick.h"
+#include "game/ui/ScaleCamera.h"
 #include "game/ui/UiManager.h"
 #include "game/util/ObjectPooling.h"
 
@@ -74,7 +76,7 @@ engine::Transform& AddPoint(engine::Scene& scene, engine::SceneObject* parent, c
 // The train and what hangs on it: body, driving target, attack point, gun,
 // bar, effects, crew stand points and the ladder.
 TrainController& BuildTrain(engine::Scene& scene, const TrainSceneValues& values, const GunSceneValues& gunValues,
-                            const engine::SkeletonLibrary* skeletons) {
+                            const CrewSceneValues& crew, const engine::SkeletonLibrary* skeletons) {
   engine::SceneObject& train = scene.CreateObject("Train");
   train.SetTag("Train");
   train.AddComponent<engine::SkeletonAnimation>();
@@ -92,6 +94,8 @@ TrainController& BuildTrain(engine::Scene& scene, const TrainSceneValues& values
   movement.smokeTrainFx = &AddEffect(scene, train, "SmokeTrain", true, true);
 
   controller.attackPoint = &AddPoint(scene, &train, "AttackPoint", values.attackPoint);
+  // The handler first: the gun takes him when it is created.
+  BuildGunHandler(scene, train, crew, skeletons);
   engine::SceneObject& gun = scene.CreateObject("Gun", &train);
   gun.GetTransform().SetLocalPosition(values.gunPos);
   controller.SetGun(&BuildTrainGun(scene, gun, gunValues, skeletons));
@@ -146,6 +150,8 @@ LevelScene BuildLevelScene(engine::Scene& scene, engine::KeyValueStore& store, c
   cameraObject.GetTransform().SetPosition(values.camera.position);
   engine::Camera2D& camera = cameraObject.AddComponent<engine::Camera2D>();
   camera.SetOrthographicSize(values.camera.orthographicSize);
+  // Fits the camera to the screen's shape (and sets the right border) when created.
+  cameraObject.AddComponent<ScaleCamera>().originOrthor = values.camera.orthographicSize;
 
   engine::SceneObject& ui = scene.CreateObject("UiManager");
   engine::Canvas& canvas = ui.AddComponent<engine::Canvas>();
@@ -173,7 +179,8 @@ LevelScene BuildLevelScene(engine::Scene& scene, engine::KeyValueStore& store, c
   // The gun's joystick is in the in-level screen and the gun takes it at
   // creation, so it exists before the train.
   out.uiManager->joystick = &BuildAimJoystick(scene, inGame, values.gun.joystick);
-  out.train = &BuildTrain(scene, values.train, values.gun, skeletons);
+  out.train = &BuildTrain(scene, values.train, values.gun, values.crew, skeletons);
+  RegisterCrewPrefabs(scene, values.crew, values.tunnel, skeletons, catalogues.crewGuns);
 
   ParallaxManager& parallax = scene.CreateObject("ParallaxManager").AddComponent<ParallaxManager>();
   parallax.speedMove = values.parallax.speedMove;
@@ -248,7 +255,7 @@ LevelScene BuildLevelScene(engine::Scene& scene, engine::KeyValueStore& store, c
   return BuildLevelScene(scene, store, data.levels.levelData, &data.levels.bossData, &data.scene,
                          &data.levels.mapData, &data.skeletons,
                          LevelSceneCatalogues{&data.guns.gunData, &data.trains, &data.remoteConfig, &data.abilities,
-                                              &data.sounds, clips, audioBackend});
+                                              &data.sounds, clips, audioBackend, &data.guns.impostorGuns});
 }
 
 }  // namespace game

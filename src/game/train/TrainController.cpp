@@ -16,6 +16,7 @@
 #include "game/core/EventID.h"
 #include "game/core/GameEventBus.h"
 #include "game/core/GameManager.h"
+#include "game/combat/CharacterController.h"
 #include "game/level/LevelManager.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/train/TrainMovement.h"
@@ -139,6 +140,9 @@ void TrainController::ResetState(bool isStartLevel) {
     p.x = 0.0f;
     p.z = 0.0f;
     t.SetPosition(p);
+  }
+  if (CharacterController* handler = CharacterController::InstanceIfAny()) {
+    handler->SetAnimIdle();
   }
   if (LevelManager* level = LevelManager::InstanceIfAny()) {
     level->ImpostorInitData();
@@ -297,6 +301,9 @@ void TrainController::ShowLoseOrRevival() {
   engine::TrackEntry* entry = move.SetAnim(dieAnim, false);
   if (entry != nullptr) {
     entry->onComplete = [this](engine::TrackEntry&) { OnDieAnimComplete(); };
+  }
+  if (CharacterController* handler = CharacterController::InstanceIfAny()) {
+    handler->Lose();
   }
   if (level != nullptr) {
     level->ImpostorLose();

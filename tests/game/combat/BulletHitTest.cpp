@@ -16,7 +16,11 @@
 #include "game/combat/Bullet.h"
 #include "game/combat/EnemyBulletActivePooling.h"
 #include "game/combat/ImpostorGunType.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/TrackEntry.h"
 #include "game/level/LevelManager.h"
+#include "game/level/MineCart.h"
+#include "support/ShippedGame.h"
 #include "game/util/EffectPools.h"
 #include "BulletTestScene.h"
 #include "game/abilities/OnHitAbilityTakes.h"
@@ -24,6 +28,22 @@
 namespace {
 
 using game::BaseBullet;
+
+// A mine cart on the field, with the shipped cart skeleton, known to the
+// level flow; `shakes` counts the shake animations it starts.
+game::MineCart& CartOnField(testsupport::BulletTestScene& s, int& shakes) {
+  engine::SceneObject& object = s.Scene().CreateObject("MineCart");
+  game::MineCart& cart = object.AddComponent<game::MineCart>();
+  engine::SceneObject& body = s.Scene().CreateObject("Body", &object);
+  cart.skeleton = &body.AddComponent<engine::SkeletonAnimation>();
+  cart.skeleton->SetSkeletonData(testsupport::ShippedSkeletons().Find("MineCart"));
+  cart.skeleton->SetAnimation(0, "Move_Normal", true);
+  cart.skeleton->State().AddStartListener([&shakes](engine::TrackEntry& entry) {
+    shakes += entry.AnimationName() == "Move_2" ? 1 : 0;
+  });
+  game::LevelManager::Instance().mineCart = &cart;
+  return cart;
+}
 
 bool Shown(const BaseBullet* b) { return b->Object().ActiveSelf(); }
 
@@ -148,13 +168,15 @@ TEST(BulletHit, ARocketFacesAlongItsArcAndBurstsOnOneEnemyOnly) {
 TEST(BulletHit, AGrenadeOnTheMineCartGroundShakesItAndHurtsNobody) {
   testsupport::BulletTestScene s;
   auto& bystander = s.Enemy({4, 0, 0});
+  int shakes = 0;
+  CartOnField(s, shakes);
   s.Collider("MineCartGround", {0, -2, 0}, 0.6f);
   BaseBullet* grenade = s.bullets.impostorBulletPooling->ShowAndReturn(
       static_cast<int>(game::ImpostorGunType::BazookaGrenade), {0, 0, 0}, {}, 40, 0.0f, 0.0f);
   ASSERT_NE(grenade, nullptr);
   s.StepSeconds(1.0);
   EXPECT_FALSE(Shown(grenade));
-  EXPECT_EQ(game::LevelManager::Instance().mineCartShakeCount, 1);
+  EXPECT_EQ(shakes, 1);
   EXPECT_EQ(s.DamageTaken(bystander), 0);
   EXPECT_EQ(MadeCopies(*s.bullets.impostorImpactPooling, 2), 1);
 }
@@ -162,12 +184,14 @@ TEST(BulletHit, AGrenadeOnTheMineCartGroundShakesItAndHurtsNobody) {
 TEST(BulletHit, AGrenadeOnAnEnemyHurtsItAndShakes) {
   testsupport::BulletTestScene s;
   auto& enemy = s.Enemy({0, -1.5f, 0});
+  int shakes = 0;
+  CartOnField(s, shakes);
   BaseBullet* grenade = s.bullets.impostorBulletPooling->ShowAndReturn(
       static_cast<int>(game::ImpostorGunType::BazookaGrenade), {0, 0, 0}, {}, 40, 0.0f, 0.0f);
   s.StepSeconds(1.0);
   EXPECT_FALSE(Shown(grenade));
   EXPECT_EQ(s.DamageTaken(enemy), 40);
-  EXPECT_EQ(game::LevelManager::Instance().mineCartShakeCount, 1);
+  EXPECT_EQ(shakes, 1);
 }
 
 TEST(BulletHit, EnemyBulletsIgnoreEnemiesBoostersAndBosses) {

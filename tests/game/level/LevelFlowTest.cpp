@@ -199,8 +199,10 @@ TEST(LevelFlow, OneWaveOneTurnCheckpointsRunFromStartToWin) {
   for (const auto& e : game::AnalyticsEvents::Instance().logged) {
     analytics.push_back(e.id.starts_with("LEVEL_START_ABILITY_") ? "LEVEL_START_ABILITY_" : e.id + e.suffix);
   }
+  // On a new save the gunner runs after the train and boards in the first checkpoint (LEVEL_START_AI_).
   EXPECT_EQ(analytics, (std::vector<std::string>{"LEVEL_PLAY_", "LEVEL_START_ABILITY_", "LEVEL_P__CP_1_1_1",
-                                                 "LEVEL_CP__1", "LV_NEXT__1", "LEVEL_P__CP_2_1_1", "LEVEL_CP_WIN_"}));
+                                                 "LEVEL_START_AI_", "LEVEL_CP__1", "LV_NEXT__1", "LEVEL_P__CP_2_1_1",
+                                                 "LEVEL_CP_WIN_"}));
 }
 
 TEST(LevelFlow, ATurnEndsOnlyWhenAllItsEnemiesHaveDied) {
