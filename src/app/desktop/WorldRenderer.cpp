@@ -573,7 +573,8 @@ void WorldRenderer::CollectOtherSkeletons(engine::Scene& scene) {
   for (engine::SpriteRenderer* sprite : sprites_) {
     const engine::SceneObject& object = sprite->Object();
     if (!sprite->IsEnabled() || object.GetComponent<game::ExpSeed>() != nullptr ||
-        OnSelfOrParent<game::BaseEnemy>(object) != nullptr || OnSelfOrParent<game::Tunnel>(object) != nullptr) {
+        OnSelfOrParent<game::BaseEnemy>(object) != nullptr || OnSelfOrParent<game::BaseBoss>(object) != nullptr ||
+        OnSelfOrParent<game::Tunnel>(object) != nullptr) {
       continue;
     }
     const Look* look = looks_.FindDescribed(sprite->Sprite());
