@@ -21,6 +21,7 @@
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
 #include "game/core/SavedKeyName.h"
+#include "game/level/LevelData.h"
 #include "game/train/TrainController.h"
 #include "support/CommandLineRun.h"
 #include "support/ScratchDir.h"
@@ -275,6 +276,31 @@ TEST(SimRun, TheSmartBotRevivesWhereTheIdleBotLoses) {
     }
     EXPECT_GT(level.kills, 0);
   }
+}
+
+TEST(SimRun, OnTheFirstBossLevelTheSmartBotKillsTheBossAndTheIdleBotDoesNot) {
+  const int firstBossLevel = [] {
+    const game::LevelData& levels = testsupport::ShippedGameData().levels.levelData;
+    for (int l = 1; l <= levels.MaxLevel(); ++l) {
+      for (const game::CheckpointStation& c : levels.levels[static_cast<std::size_t>(l)].checkpointStations) {
+        for (const game::Wave& w : c.waves) {
+          if (w.HasBoss()) {
+            return l;
+          }
+        }
+      }
+    }
+    return 0;
+  }();
+  ASSERT_GT(firstBossLevel, 0);
+  const std::string level = std::to_string(firstBossLevel);
+  const nlohmann::ordered_json smart = Report(QuietSim({"--level", level, "--seed", "2"}));
+  const auto& played = smart["levels"][0];
+  EXPECT_GE(played["bossKills"].get<int>(), 1) << played.dump();
+  EXPECT_GE(played["eggs"].get<int>(), 1) << "a killed boss drops its egg";
+  EXPECT_EQ(played["bossesLeft"], 0);
+  const nlohmann::ordered_json idle = Report(QuietSim({"--level", level, "--seed", "2", "--bot", "idle"}));
+  EXPECT_EQ(idle["levels"][0]["bossKills"], 0);
 }
 
 TEST(SimRun, ALevelStillRunningAtTheTimeLimitIsATimeout) {

@@ -3,11 +3,14 @@
 // with the egg and the seeds, and what the level flow hears of it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/Renderer2D.h"
+#include "game/combat/CrewBossTarget.h"
+#include "game/combat/Driver.h"
 #include "game/combat/SmallVorrlokBoss.h"
 #include "game/combat/StrikeLeapBoss.h"
 #include "game/combat/VorrlokBoss.h"
@@ -335,6 +338,29 @@ TEST_P(PlinketMinionDeaths, TheTurnEndsWithTheSecondDeathInEitherOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, PlinketMinionDeaths, testing::Bool());
+
+TEST(PlinketFight, TheCrewAimAtTheFirstLivingMinionsHead) {
+  BossRig rig(kPlinket);
+  game::PlinketBoss& plinket = Plinket(rig);
+  EXPECT_EQ(game::CrewBossTarget::Choose(nullptr), &plinket) << "before the split, Plinket itself";
+  ASSERT_TRUE(SplitPlinket(rig));
+  game::PlinketMiniBoss* first = plinket.miniBosses[0];
+  game::PlinketMiniBoss* second = plinket.miniBosses[1];
+  EXPECT_EQ(game::CrewBossTarget::Choose(nullptr), first);
+  EXPECT_EQ(game::CrewBossTarget::AimPoint(*first).y, first->headPos->Position().y);
+  first->TakeDamage(first->currentHp, false);
+  EXPECT_EQ(game::CrewBossTarget::Choose(first), second) << "a dead target is dropped";
+}
+
+TEST(BossFight, ARocketAtABossHeadStraightAboveOrLevelGetsAFiniteSpeed) {
+  const engine::Vector3 from{2.0f, 1.0f, 0.0f};
+  for (const engine::Vector3& to : {from, engine::Vector3{2.0f, 3.0f, 0.0f}, engine::Vector3{6.0f, 1.0f, 0.0f}}) {
+    for (float angle : {15.0f, 45.0f, 80.0f, 90.0f}) {
+      const engine::Vector2 v = game::Driver::LaunchVelocity(from, to, angle, -9.81f);
+      EXPECT_TRUE(std::isfinite(v.x) && std::isfinite(v.y)) << to.x << "," << to.y << " at " << angle;
+    }
+  }
+}
 
 TEST(PlinketFight, ARevivalDuringTheMinionPhaseResumesEachMinionsScript) {
   BossRig rig(kPlinket);
