@@ -137,8 +137,16 @@ void BaseBoss::BeginDeath() {
 }
 
 void BaseBoss::Death() {
+  DieAndSlide([this] {
+    GetScene().Destroy(Object());
+    ReportGone();
+  });
+}
+
+void BaseBoss::DieAndSlide(engine::TweenCallback onArrival) {
   BeginDeath();
   SetAnim(deathAnim, false);
+  ClearTrack(1);
   if (healBar != nullptr) {
     healBar->Object().SetActive(false);
   }
@@ -150,11 +158,19 @@ void BaseBoss::Death() {
       .SetEase(engine::Ease::Linear)
       .SetId(instanceId)
       .SetTarget(&Object())
-      .OnComplete([this] {
-        GetScene().Destroy(Object());
-        ReportGone();
-      });
+      .OnComplete(std::move(onArrival));
   PlayDeathSounds();
+}
+
+bool BaseBoss::IsReadyToDecide() {
+  if (IsDeath()) {
+    return false;
+  }
+  if (IsTrainDown()) {
+    SetAnim(idleAnim, true);
+    return false;
+  }
+  return true;
 }
 
 void BaseBoss::GiveRewards(const engine::Vector3& at) {

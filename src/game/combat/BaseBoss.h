@@ -132,6 +132,12 @@ class BaseBoss : public engine::Component {
   void StopEverything();
   // Collider off and everything stopped: the first step of every death.
   void BeginDeath();
+  // The shared death: BeginDeath, the death animation, the bar hidden, the
+  // rewards, the slide off the left edge (then `onArrival`) and the sounds.
+  void DieAndSlide(engine::TweenCallback onArrival);
+  // A decision may be taken: the boss lives and the train stands (a train
+  // at 0 hit points puts the boss in its idle pose instead).
+  bool IsReadyToDecide();
   // Seeds in the rectangle and the egg, as the reward flags say.
   void GiveRewards(const engine::Vector3& at);
   // The death sound, then the defeat fanfare.

@@ -18,12 +18,7 @@
 namespace game {
 
 void PlinketBoss::SetClassValues(const BossPrefabValues& values, const engine::SkeletonLibrary* skeletons) {
-  attack1Anim = values.attack1Anim;
-  attack2Anim = values.attack2Anim;
-  startX = values.startX;
-  positionAttack1X = values.positionAttack1X;
-  positionAttack2X = values.positionAttack2X;
-  delayTimeStartAttack = values.delayTimeStartAttack;
+  SetStrikeValues(values);
   delayTimeAttack50100 = values.delayTimeAttack50100;
   delayTimeAttack50 = values.delayTimeAttack50;
   percentDamageChild = values.percentDamageChild;
@@ -92,62 +87,17 @@ void PlinketBoss::ContinueAttack() {
 }
 
 void PlinketBoss::CheckToAttack() {
-  if (IsDeath()) {
-    return;
-  }
-  if (IsTrainDown()) {
-    SetAnim(idleAnim, true);
+  if (!IsReadyToDecide()) {
     return;
   }
   const float p = TrainPercentHp();
   if (p >= 0.5f && !isFirstAttacked) {
     isFirstAttacked = true;
-    Attack(1, delayTimeStartAttack);
+    Attack(1, delayTimeStartAttack, false);
     return;
   }
-  Attack(waveAttack % 2 == 0 ? 1 : 2, p >= 0.5f ? delayTimeAttack50100 : delayTimeAttack50);
+  Attack(waveAttack % 2 == 0 ? 1 : 2, p >= 0.5f ? delayTimeAttack50100 : delayTimeAttack50, false);
   waveAttack += 1;
-}
-
-void PlinketBoss::Attack(int which, float delay) {
-  After(delay, [this, which] {
-    if (IsDeath()) {
-      return;
-    }
-    PlaySoundFx(sounds.idleToMoveSound);
-    SetAnim(moveAnim, true);
-    WalkTo(which == 1 ? positionAttack1X : positionAttack2X, speedMove, true, [this, which] {
-      if (IsDeath()) {
-        return;
-      }
-      PlaySoundFx(which == 1 ? sounds.moveToAtk1Sound : sounds.moveToAtk2Sound);
-      engine::TrackEntry* entry = SetAnim(1, which == 1 ? attack1Anim : attack2Anim, false);
-      auto done = [this] {
-        if (IsDeath()) {
-          return;
-        }
-        ClearTrack(1);
-        WalkTo(startX, speedMove, true, [this] { CheckToAttack(); });
-      };
-      if (entry != nullptr) {
-        entry->onComplete = [done](engine::TrackEntry&) mutable { done(); };
-      } else {
-        After(0.0f, done);
-      }
-    });
-  });
-}
-
-void PlinketBoss::RegisterAnimationEventExtra(engine::TrackEntry& /*entry*/, const engine::EventData& event) {
-  if (event.name != "Attack" || IsDeath()) {
-    return;
-  }
-  PlaySoundFx(sounds.hitTrainSound);
-  const bool isAttack1 = skeleton != nullptr && skeleton->CurrentAnimationName(1) == attack1Anim;
-  engine::Transform* at = isAttack1 ? attackPos : headAttackPos;
-  if (TrainController* train = Train()) {
-    train->TakeDamage(currentDamage, at != nullptr ? at->Position() : GetTransform().Position(), true, true);
-  }
 }
 
 void PlinketBoss::Death() {

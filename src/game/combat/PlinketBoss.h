@@ -15,16 +15,13 @@
 // seeds), and Plinket hides. The flow's turn ends when both minions are dead
 // (BossPlinketMiniDeath, which then destroys Plinket with its minions).
 //
-// The "Attack" event lands at attackPos during attack 1 and at headAttackPos
-// during attack 2. The strikes play on track 1 (track 0 keeps the walk), so
-// that is the track the choice reads: asking track 0 for the strike's name
-// would never match and every hit would land at the head.
+// Its strikes and where they land: TrackStrikeBoss.
 #pragma once
 
 #include <memory>
 #include <vector>
 
-#include "game/combat/BaseBoss.h"
+#include "game/combat/TrackStrikeBoss.h"
 
 namespace engine {
 class ParticleEffect;
@@ -36,27 +33,19 @@ namespace game {
 
 class PlinketMiniBoss;
 
-class PlinketBoss : public BaseBoss {
+class PlinketBoss : public TrackStrikeBoss {
  public:
   // The reveal waits this long after the burst.
   static constexpr float kRevealDelay = 1.0f;
   static constexpr int kMinionCount = 2;
 
-  std::string attack1Anim;
-  std::string attack2Anim;
-  float startX = 6.4f;
-  float positionAttack1X = 4.4f;
-  float positionAttack2X = 4.8f;
-  float delayTimeStartAttack = 1.2f;
   float delayTimeAttack50100 = 2.4f;
   float delayTimeAttack50 = 1.8f;
   float percentDamageChild = 0.8f;
   float percentHpChild = 0.5f;
   float twoAttackMiniDuration = 0.5f;
-  engine::Transform* headAttackPos = nullptr;
   engine::ParticleEffect* spawnFx = nullptr;
   bool isFirstAttacked = false;
-  int waveAttack = 0;
   // Made at the split; empty before.
   std::vector<PlinketMiniBoss*> miniBosses;
   bool hasMiniBosses = false;
@@ -82,11 +71,9 @@ class PlinketBoss : public BaseBoss {
   void SetIdleTrainLose() override;
 
  protected:
-  void RegisterAnimationEventExtra(engine::TrackEntry& entry, const engine::EventData& event) override;
+  void CheckToAttack() override;
 
  private:
-  void CheckToAttack();
-  void Attack(int which, float delay);
   void OnDeathAnimationEnd();
   void Reveal();
 

@@ -15,7 +15,7 @@
 
 #include <memory>
 
-#include "game/combat/BaseBoss.h"
+#include "game/combat/TrackStrikeBoss.h"
 #include "game/util/MinMax.h"
 
 namespace engine {
@@ -26,19 +26,11 @@ namespace game {
 
 class PlinketBoss;
 
-class PlinketMiniBoss : public BaseBoss {
+class PlinketMiniBoss : public TrackStrikeBoss {
  public:
-  std::string attack1Anim;
-  std::string attack2Anim;
-  float startX = 6.0f;
-  float positionAttack1X = 4.0f;
-  float positionAttack2X = 4.6f;
-  float delayTimeStartAttack = 1.0f;
   MinMaxFloat minMaxStartAttack2Time;
   MinMaxFloat minMaxStartAttack3Time;
   MinMaxFloat minMaxAttackContiniosTime;
-  engine::Transform* headAttackPos = nullptr;
-  int waveAttack = 0;
   PlinketBoss* owner = nullptr;
 
   void SetClassValues(const BossPrefabValues& values);
@@ -50,11 +42,9 @@ class PlinketMiniBoss : public BaseBoss {
   void Death() override;
 
  protected:
-  void RegisterAnimationEventExtra(engine::TrackEntry& entry, const engine::EventData& event) override;
+  void CheckToAttack() override;
 
  private:
-  void CheckToAttack();
-  void Attack(int which, float delay);
   void ContinuousAttack(float delay);
   void StrikeAgain();
 };

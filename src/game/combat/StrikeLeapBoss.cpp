@@ -35,11 +35,7 @@ void StrikeLeapBoss::StartMove() {
 }
 
 void StrikeLeapBoss::CheckToAttack() {
-  if (IsDeath()) {
-    return;
-  }
-  if (IsTrainDown()) {
-    SetAnim(idleAnim, true);
+  if (!IsReadyToDecide()) {
     return;
   }
   const float p = TrainPercentHp();
@@ -70,14 +66,22 @@ void StrikeLeapBoss::AlternateAttack(float delay) {
   waveAttack += 1;
 }
 
-void StrikeLeapBoss::MoveToAttack1(float delayTime) {
-  After(delayTime, [this] {
+void StrikeLeapBoss::MoveToAttack1(float delayTime) { MoveToAttack(delayTime, 1); }
+
+void StrikeLeapBoss::MoveToAttack2(float delayTime) { MoveToAttack(delayTime, 2); }
+
+void StrikeLeapBoss::MoveToAttack(float delayTime, int which) {
+  After(delayTime, [this, which] {
     if (IsDeath()) {
       return;
     }
     PlaySoundFx(sounds.idleToMoveSound);
     SetAnim(moveAnim, true);
-    WalkTo(positionAttack1X, speedMove, true, [this] { StrikeAtAttack1(); });
+    if (which == 1) {
+      WalkTo(positionAttack1X, speedMove, true, [this] { StrikeAtAttack1(); });
+    } else {
+      WalkTo(positionPrepareAttack2X, speedMove, true, [this] { LeapFromPrepare(); });
+    }
   });
 }
 
@@ -89,17 +93,6 @@ void StrikeLeapBoss::StrikeAtAttack1() {
   engine::TrackEntry* entry = SetAnim(attack1Anim, false);
   AddAnim(moveAnim, true);
   OnAttackAnimationComplete(entry);
-}
-
-void StrikeLeapBoss::MoveToAttack2(float delayTime) {
-  After(delayTime, [this] {
-    if (IsDeath()) {
-      return;
-    }
-    PlaySoundFx(sounds.idleToMoveSound);
-    SetAnim(moveAnim, true);
-    WalkTo(positionPrepareAttack2X, speedMove, true, [this] { LeapFromPrepare(); });
-  });
 }
 
 void StrikeLeapBoss::LeapFromPrepare() {

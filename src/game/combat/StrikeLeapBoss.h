@@ -64,6 +64,7 @@ class StrikeLeapBoss : public BaseBoss {
   virtual bool IsFootSoundIgnored() const { return false; }
 
  private:
+  void MoveToAttack(float delayTime, int which);
   void StrikeAtAttack1();
   void LeapFromPrepare();
   void OnAttackAnimationComplete(engine::TrackEntry* entry);

@@ -16,6 +16,7 @@
 
 #include "engine/core/DataFile.h"
 #include "game/level/LevelTables.h"
+#include "game/util/CatalogueLoad.h"
 #include "game/util/JsonFields.h"
 
 namespace game {
@@ -218,14 +219,7 @@ bool ReadPrefabs(const json& doc, const std::string& file, const std::vector<Bos
     errors.push_back(file + ": prefabs: a PlinketBoss needs the prefab \"" + std::string(kPlinketMiniBossPrefab) +
                      "\" of class PlinketMiniBoss for its minions");
   }
-  if (errors.empty()) {
-    return true;
-  }
-  error.clear();
-  for (const std::string& e : errors) {
-    error += (error.empty() ? "" : "\n") + e;
-  }
-  return false;
+  return JoinLoadErrors(errors, error);
 }
 
 }  // namespace
