@@ -151,15 +151,21 @@ void BaseBoss::DieAndSlide(engine::TweenCallback onArrival) {
     healBar->Object().SetActive(false);
   }
   GiveRewards(GetTransform().Position());
-  GetScene()
-      .Tweens()
-      .MoveX(GetTransform(), kDeathSlideX, speedMove)
-      .SetSpeedBased()
-      .SetEase(engine::Ease::Linear)
-      .SetId(instanceId)
-      .SetTarget(&Object())
-      .OnComplete(std::move(onArrival));
+  SlideOff(std::move(onArrival));
   PlayDeathSounds();
+}
+
+void BaseBoss::SlideOff(engine::TweenCallback onArrival) {
+  auto slide = GetScene()
+                   .Tweens()
+                   .MoveX(GetTransform(), kDeathSlideX, speedMove)
+                   .SetSpeedBased()
+                   .SetEase(engine::Ease::Linear)
+                   .SetId(instanceId)
+                   .SetTarget(&Object());
+  if (onArrival) {
+    slide.OnComplete(std::move(onArrival));
+  }
 }
 
 bool BaseBoss::IsReadyToDecide() {

@@ -135,6 +135,8 @@ class BaseBoss : public engine::Component {
   // The shared death: BeginDeath, the death animation, the bar hidden, the
   // rewards, the slide off the left edge (then `onArrival`) and the sounds.
   void DieAndSlide(engine::TweenCallback onArrival);
+  // The slide along x to the left edge at speedMove, then `onArrival` (if any).
+  void SlideOff(engine::TweenCallback onArrival);
   // A decision may be taken: the boss lives and the train stands (a train
   // at 0 hit points puts the boss in its idle pose instead).
   bool IsReadyToDecide();

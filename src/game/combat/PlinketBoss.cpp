@@ -137,13 +137,7 @@ void PlinketBoss::Death() {
       miniBosses.back()->delayTimeStartAttack += twoAttackMiniDuration;
     }
   });
-  GetScene()
-      .Tweens()
-      .MoveX(GetTransform(), kDeathSlideX, speedMove)
-      .SetSpeedBased()
-      .SetEase(engine::Ease::Linear)
-      .SetId(instanceId)
-      .SetTarget(&Object());
+  SlideOff(nullptr);  // nothing happens at its end: the minions carry the fight
   PlayDeathSounds();
   if (entry != nullptr) {
     entry->onComplete = [this](engine::TrackEntry&) { OnDeathAnimationEnd(); };
