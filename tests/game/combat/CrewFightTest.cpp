@@ -15,6 +15,8 @@
 #include "game/combat/Gunner.h"
 #include "game/core/EventID.h"
 #include "game/core/GameEventBus.h"
+#include "game/level/EnemySpawner.h"
+#include "support/AllocationCounter.h"
 #include "support/CrewRun.h"
 
 namespace game {
@@ -144,6 +146,31 @@ TEST(CrewFight, ABossSurprisesTheGunnerOnlyWhileHeStillRunsToTheTrain) {
   run.driver.StepSeconds(1.0);
   EXPECT_EQ(gunner.CurrentAnimation(), "Scare_Egg");
   EXPECT_FALSE(gunner.IsCanShoot());
+}
+
+TEST(CrewFight, SteadyFramesWithBothCrewFiringAllocateNothing) {
+  engine::MemoryStore store;
+  store.SetInt(SavedKeyName::ReceiveGunnerYellow, 1);
+  store.SetInt(SavedKeyName::ReceiveBazookaBlue, 1);
+  CrewRun run(store, 4);
+  ASSERT_TRUE(run.PlayUntil([&] { return run.Level().gunner != nullptr && run.Level().driver != nullptr; }, 1.0));
+  // Sturdy enemies around the train, so the measured frames are all fire, hits and impacts.
+  EnemySpawner& spawner = EnemySpawner::Instance();
+  for (int i = 0; i < 24; ++i) {
+    const int kind = i % 2 == 0 ? 2 : 3;
+    const engine::Vector3 point = spawner.SpawnPos(kind);
+    run.refs.enemyPooling->Show(Enemy(kind, 1, 1.0f, 1000.0f), point, spawner.oldSpawnPos);
+  }
+  Gunner& gunner = *run.Level().gunner;
+  Driver& driver = *run.Level().driver;
+  gunner.StartShoot();
+  driver.StartShoot();
+  run.driver.StepSeconds(6.0);  // the pools make their copies
+  const int shots = gunner.shotsFired + driver.shotsFired;
+  testsupport::AllocationCounter counter;
+  run.driver.StepSeconds(4.0);
+  EXPECT_EQ(counter.Count(), 0u);
+  EXPECT_GT(gunner.shotsFired + driver.shotsFired, shots + 6);
 }
 
 }  // namespace
