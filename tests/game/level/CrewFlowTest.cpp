@@ -15,6 +15,7 @@
 #include "engine/store/MemoryStore.h"
 #include "game/combat/BaseBoss.h"
 #include "game/combat/BaseEnemy.h"
+#include "game/combat/CharacterController.h"
 #include "game/combat/Driver.h"
 #include "game/combat/EnemyPooling.h"
 #include "game/combat/Gunner.h"
@@ -25,6 +26,7 @@
 #include "game/level/LevelManager.h"
 #include "game/level/LevelScene.h"
 #include "game/level/MineCart.h"
+#include "game/level/Station.h"
 #include "game/level/Tunnel.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/train/TrainController.h"
@@ -204,6 +206,32 @@ TEST(CrewFlow, WhenTheTrainBreaksBothDieAndARevivalBringsThemBack) {
   const int shots = level.gunner->shotsFired;
   run.driver.StepSeconds(3.0);
   EXPECT_GT(level.gunner->shotsFired, shots);
+}
+
+TEST(CrewFlow, CrewBesideTheTrackJumpBackOnWhenTheLevelSetsOff) {
+  engine::MemoryStore store;
+  store.SetInt(SavedKeyName::ReceiveGunnerYellow, 1);
+  store.SetInt(SavedKeyName::ReceiveBazookaBlue, 1);
+  CrewRun run(store, 4);
+  LevelManager& level = run.Level();
+  run.driver.Step(2);  // the crew are loaded aboard
+  ASSERT_NE(level.gunner, nullptr);
+  ASSERT_NE(level.driver, nullptr);
+  CharacterController& handler = CharacterController::Instance();
+  const engine::Vector3 train = run.refs.train->GetTransform().Position();
+  level.station->ShowStaffImmediate();
+  EXPECT_NEAR(handler.GetTransform().Position().x, train.x + handler.jumpDownPos.x, 1e-4f);
+  EXPECT_NEAR(level.gunner->GetTransform().Position().x, train.x + level.gunner->jumpDownPos.x, 1e-4f);
+  EXPECT_NEAR(level.driver->GetTransform().Position().x, train.x + level.driver->jumpDownPos.x, 1e-4f);
+  EXPECT_FALSE(level.gunner->IsFacingRight());
+  // The start-of-level choice is taken: they climb back before the train sets off.
+  ASSERT_TRUE(run.PlayUntil([&] { return run.Travelling(); }, 30.0));
+  run.driver.StepSeconds(3.0);
+  const engine::Vector3 now = run.refs.train->GetTransform().Position();
+  EXPECT_NEAR(handler.GetTransform().Position().y, now.y + handler.originPos.y, 1e-3f);
+  EXPECT_NEAR(level.gunner->GetTransform().Position().y, run.refs.train->aiPoses[1]->Position().y, 1e-3f);
+  EXPECT_NEAR(level.driver->GetTransform().Position().y, run.refs.train->aiPoses[0]->Position().y, 1e-3f);
+  EXPECT_FALSE(level.station->IsCrewBesideTrack());
 }
 
 TEST(CrewFlow, TunnelsComeAfterACheckpointsFirstTurnAndNoStopStartsBesideOne) {
