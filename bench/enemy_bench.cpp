@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/anim/TrackEntry.h"
 #include "engine/core/HeadlessDriver.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -124,16 +127,24 @@ void BM_FrameWithCrewFiring(benchmark::State& state) {
     }
   };
   topUp();
+  // Shots counted from the fighters' fire events, the moments their bullets leave.
+  int shots = 0;
+  for (game::ImpostorAIBase* fighter : {static_cast<game::ImpostorAIBase*>(level.gunner),
+                                        static_cast<game::ImpostorAIBase*>(level.driver)}) {
+    fighter->skeleton->State().AddEventListener([&shots](engine::TrackEntry&, const engine::EventData& event) {
+      shots += event.name == "Fire" ? 1 : 0;
+    });
+  }
   level.gunner->StartShoot();
   level.driver->StartShoot();
   battle.driver.Step(120);  // two seconds in: the bullet and effect pools have their copies
-  const int shots = level.gunner->shotsFired + level.driver->shotsFired;
+  shots = 0;
   for (auto _ : state) {
     topUp();
     battle.driver.Step();
   }
   state.counters["enemies"] = static_cast<double>(state.range(0));
-  state.counters["crewShots"] = static_cast<double>(level.gunner->shotsFired + level.driver->shotsFired - shots);
+  state.counters["crewShots"] = static_cast<double>(shots);
 }
 BENCHMARK(BM_FrameWithCrewFiring)->Arg(50)->Arg(150)->Unit(benchmark::kMicrosecond);
 

@@ -6,6 +6,9 @@
 
 #include <functional>
 
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonData.h"
+#include "engine/anim/TrackEntry.h"
 #include "engine/core/HeadlessDriver.h"
 #include "engine/core/Scene.h"
 #include "engine/store/MemoryStore.h"
@@ -13,6 +16,7 @@
 #include "game/combat/BaseBoss.h"
 #include "game/combat/BaseEnemy.h"
 #include "game/combat/EnemyPooling.h"
+#include "game/combat/ImpostorAIBase.h"
 #include "game/core/SavedKeyName.h"
 #include "game/core/TweenID.h"
 #include "game/level/LevelManager.h"
@@ -22,6 +26,26 @@
 #include "support/TestEnemy.h"
 
 namespace testsupport {
+
+// Counts a fighter's shots (and grenades) from his skeleton's "Fire" and
+// "Throw_Grenade" events, the moments his bullets leave.
+class ShotCounter {
+ public:
+  explicit ShotCounter(game::ImpostorAIBase& fighter) : skeleton_(fighter.skeleton) {
+    listener_ = skeleton_->State().AddEventListener([this](engine::TrackEntry&, const engine::EventData& event) {
+      shots += event.name == "Fire" || event.name == "Throw_Grenade" ? 1 : 0;
+    });
+  }
+  ~ShotCounter() { skeleton_->State().RemoveListener(listener_); }
+  ShotCounter(const ShotCounter&) = delete;
+  ShotCounter& operator=(const ShotCounter&) = delete;
+
+  int shots = 0;
+
+ private:
+  engine::SkeletonAnimation* skeleton_;
+  int listener_ = 0;
+};
 
 struct CrewRun {
   CrewRun(engine::MemoryStore& s, int level, std::uint64_t seed = 3) : store(s), scene(seed), driver(scene) {

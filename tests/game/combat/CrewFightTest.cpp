@@ -32,12 +32,13 @@ TEST(CrewFight, AMagazineOfFiveFiresFiveShotsThenWaitsTheReloadAndTheFirePeriod)
   ASSERT_TRUE(run.PlayUntil([&] { return run.Level().gunner != nullptr; }, 1.0));
   Gunner& gunner = *run.Level().gunner;
   ASSERT_EQ(gunner.bulletCount, 5);
+  testsupport::ShotCounter fired(gunner);
   std::vector<double> shots;
   int seen = 0;
   ASSERT_TRUE(run.PlayUntil(
       [&] {
-        if (gunner.shotsFired != seen) {
-          seen = gunner.shotsFired;
+        if (fired.shots != seen) {
+          seen = fired.shots;
           shots.push_back(run.driver.Seconds());
         }
         return shots.size() == 7;
@@ -59,15 +60,16 @@ TEST(CrewFight, WithoutATargetTheLoopIdlesAndFiresAsSoonAsOneComes) {
   CrewRun run(store, 2);
   ASSERT_TRUE(run.PlayUntil([&] { return run.Level().gunner != nullptr; }, 1.0));
   Gunner& gunner = *run.Level().gunner;
+  testsupport::ShotCounter fired(gunner);
   gunner.StartShoot();
   run.driver.StepSeconds(1.0);  // nothing has come yet: the start-of-level choice is open
   EXPECT_TRUE(gunner.IsCanShoot());
-  EXPECT_EQ(gunner.shotsFired, 0);
+  EXPECT_EQ(fired.shots, 0);
   EXPECT_EQ(gunner.CurrentAnimation(), "Idle_IK");
   run.isKilling = false;
   ASSERT_TRUE(run.PlayUntil([&] { return !run.refs.enemyPooling->enemies.empty(); }, 60.0));
   const double arrived = run.driver.Seconds();
-  ASSERT_TRUE(run.PlayUntil([&] { return gunner.shotsFired > 0; }, 5.0));
+  ASSERT_TRUE(run.PlayUntil([&] { return fired.shots > 0; }, 5.0));
   EXPECT_LT(run.driver.Seconds() - arrived, 0.3);
 }
 
@@ -76,11 +78,12 @@ TEST(CrewFight, AFighterWhoIsNotReadyDoesNotStartShooting) {
   CrewRun run(store, 1);
   ASSERT_TRUE(run.PlayUntil([&] { return run.Level().gunner != nullptr; }, 1.0));
   Gunner& gunner = *run.Level().gunner;  // still waiting with his egg
+  testsupport::ShotCounter fired(gunner);
   gunner.StartShoot();
   EXPECT_FALSE(gunner.IsCanShoot());
   gunner.StopShoot();
   run.driver.StepSeconds(0.5);
-  EXPECT_EQ(gunner.shotsFired, 0);
+  EXPECT_EQ(fired.shots, 0);
 }
 
 TEST(CrewFight, ARocketLandsOnItsTargetOrFallsBackWhenNoRealSpeedReachesIt) {
@@ -163,14 +166,19 @@ TEST(CrewFight, SteadyFramesWithBothCrewFiringAllocateNothing) {
   }
   Gunner& gunner = *run.Level().gunner;
   Driver& driver = *run.Level().driver;
+  testsupport::ShotCounter gunnerShots(gunner);
+  testsupport::ShotCounter driverShots(driver);
   gunner.StartShoot();
   driver.StartShoot();
   run.driver.StepSeconds(6.0);  // the pools make their copies
-  const int shots = gunner.shotsFired + driver.shotsFired;
+  const int gunnerBefore = gunnerShots.shots;
+  const int driverBefore = driverShots.shots;
   testsupport::AllocationCounter counter;
   run.driver.StepSeconds(4.0);
   EXPECT_EQ(counter.Count(), 0u);
-  EXPECT_GT(gunner.shotsFired + driver.shotsFired, shots + 6);
+  // Both fired in the measured frames: the rifle every period, the bazooka at the ranged kinds.
+  EXPECT_GE(gunnerShots.shots - gunnerBefore, 5);
+  EXPECT_GE(driverShots.shots - driverBefore, 1);
 }
 
 }  // namespace
