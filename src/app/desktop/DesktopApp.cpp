@@ -240,6 +240,9 @@ bool DesktopApp::PlayOneLevel(int playIndex, std::ostream& err) {
   engine::Scene scene(seed);
   Level level;
   level.scene = &scene;
+  // The screen has its shape before the build, so what places itself by it
+  // when created (the camera, the station's points) sees the window's.
+  ApplyScreen(scene);
   level.refs = game::BuildLevelScene(scene, store_, data_, w.audio.clips.get(), w.audio.backend.get());
   if (!settings_.remoteConfig.empty()) {
     std::string error;

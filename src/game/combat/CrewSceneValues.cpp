@@ -78,6 +78,9 @@ CrewSceneValues::CrewSceneValues() {
   gunner.startPosIndex = 2;
   driver.fighter.skeleton = "DriverBlue";
   driver.fighter.startPosIndex = 4;
+  driver.fighter.bulletCount = 3;
+  driver.fighter.jumpDownPos = {-4.2f, -1.3f, 0.0f};
+  driver.fighter.muzzle = {0.3f, 0.7f, 0.0f};
 }
 
 void ReadCrewSceneValues(JsonFields& root, std::vector<std::string>& /*errors*/, CrewSceneValues& out) {

@@ -66,7 +66,7 @@ struct DriverSceneValues {
   ImpostorSceneValues fighter;
   engine::Vector3 offsetIk{0.0f, 0.3f, 0.0f};
   engine::Vector3 throwPos{0.2f, 0.7f, 0.0f};  // from the driver
-  engine::Vector3 offsetGrenade{3.0f, -1.1f, 0.0f};
+  engine::Vector3 offsetGrenade{1.5f, -0.8f, 0.0f};
   float throwGrenadeAngle = 30.0f;
   float throwForceRate = 2.0f;
   float minThrowAngle = 15.0f;
@@ -97,18 +97,18 @@ struct GunHandlerSceneValues {
   engine::Vector3 jumpDownPos{1.6f, -1.3f, 0.0f};
   engine::Vector3 moveToJump{1.8f, 1.5f, 0.0f};
   float speedMove = 5.0f;
-  int handCount = 2;  // at least the grip points of every gun
+  int handCount = 3;  // at least the grip points of every gun
 };
 
 struct MineCartSceneValues {
   std::string skeleton = "MineCart";
-  float offsetWithTrain = 0.0f;
-  float speedBase = 1.2f;  // units per second towards the train
+  float offsetWithTrain = -0.5f;
+  float speedBase = 1.0f;  // units per second towards the train
   engine::Vector3 colliderSize{1.8f, 1.0f, 0.0f};
   engine::Vector3 driverPos{0.0f, 0.5f, 0.0f};  // where the driver rides, from the cart
   // The strip of ground ahead of the cart where his grenades burst ("MineCartGround").
-  engine::Vector3 groundOffset{3.0f, -0.6f, 0.0f};
-  engine::Vector3 groundSize{3.0f, 0.4f, 0.0f};
+  engine::Vector3 groundOffset{5.0f, -0.9f, 0.0f};
+  engine::Vector3 groundSize{8.0f, 0.4f, 0.0f};
   int shakeLoops = 3;
   float breakFxTime = 1.0f;
 };

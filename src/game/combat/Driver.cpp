@@ -136,7 +136,6 @@ engine::Vector2 Driver::LaunchVelocity(const engine::Vector3& from, const engine
 
 void Driver::Shoot() {
   bulletRemaining -= 1;
-  ++shotsFired;
   if (spawnBulletTran == nullptr || target == nullptr) {
     return;
   }
@@ -182,7 +181,6 @@ void Driver::ThrowGrenade() {
   if (grenade == nullptr || grenade->rb == nullptr) {
     return;
   }
-  ++grenadesThrown;
   const engine::Vector3 me = GetTransform().Position();
   const engine::Vector3 spot{me.x + offsetGrenade.x, me.y + offsetGrenade.y, 0.0f};
   throwAngle = throwGrenadeAngle;

@@ -60,7 +60,6 @@ class Driver : public ImpostorAIBase {
   std::string takeGun = "Take_Gun";
   std::string noGun = "_Nogun";
   std::string egg = "_Egg";
-  int grenadesThrown = 0;
 
  protected:
   void OnCreate() override;

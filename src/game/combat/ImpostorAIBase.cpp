@@ -258,7 +258,6 @@ void ImpostorAIBase::PlaySoundShoot() { PlaySound(shootSound); }
 
 void ImpostorAIBase::Shoot() {
   bulletRemaining -= 1;
-  ++shotsFired;
   if (spawnBulletTran == nullptr) {
     return;
   }

@@ -91,8 +91,6 @@ class ImpostorAIBase : public engine::Component {
   engine::Vector3 jumpDownPos{};
   engine::Vector3 moveToJump{};
   float speedMove = 3.0f;
-  // Shots fired (bullets sent), for the report and the benchmarks.
-  int shotsFired = 0;
 
  protected:
   bool isAboard = false;

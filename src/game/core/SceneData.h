@@ -64,8 +64,8 @@ struct TunnelSceneData {
   float offsetBorderX = 1.0f;
   float beforeAfterCheckpointDis = 12.0f;
   float minLength = 8.0f;
-  float y = 0.6f;
-  float height = 4.4f;
+  float y = 1.35f;
+  float height = 4.7f;
 };
 
 struct ParallaxSceneData {

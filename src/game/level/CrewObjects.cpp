@@ -115,6 +115,7 @@ void RegisterCrewPrefabs(engine::Scene& scene, const CrewSceneValues& crew, cons
     engine::SceneObject& fx = s.CreateObject("MineCartBreakFx", &root);
     engine::ParticleEffect& breakFx = fx.AddComponent<engine::ParticleEffect>();
     breakFx.main.loop = false;
+    breakFx.main.duration = cart.breakFxTime;
     fx.SetActive(false);
     mineCart.breakFx = &breakFx;
     engine::SceneObject& ground = s.CreateObject("MineCartGround", &root);

@@ -458,12 +458,26 @@ engine::Routine LevelManager::TurnRoutine(float delay) {
     if (group.count <= 0) {
       enemies.erase(enemies.begin() + pick);
     }
+    if (enemies.empty()) {
+      // Everything is out. Acted on now, not after the last gap: the turn
+      // may already end during that gap, and its routine with it.
+      AfterTurnReleased();
+    }
     co_await engine::WaitSeconds{random.Range(0.0f, 0.3f)};
     if (serial != turnSerial_) {
       co_return;
     }
   }
 
+  if (turn.enemies.empty()) {
+    AfterTurnReleased();
+  }
+  if (turn.HasBoss()) {
+    PlaceBoss(turn.boss);
+  }
+}
+
+void LevelManager::AfterTurnReleased() {
   if (BoosterManager* boosters = BoosterManager::InstanceIfAny()) {
     boosters->CheckToShowTnt(true);
   }
@@ -473,9 +487,6 @@ engine::Routine LevelManager::TurnRoutine(float delay) {
   }
   if (gunner != nullptr && gunner->MovingToTrain()) {
     gunner->MoveToTrainStartPos(false);
-  }
-  if (turn.HasBoss()) {
-    PlaceBoss(turn.boss);
   }
 }
 

@@ -204,6 +204,8 @@ class LevelManager : public Singleton<LevelManager> {
   engine::Routine TurnRoutine(float delay);
   void StartTurnRoutine(float delay);
   void PlaceBoss(const Enemy& boss);
+  // A turn's enemies are all out: tunnel, mine cart, the running gunner hurries.
+  void AfterTurnReleased();
   void OnEnemyDeath();
   engine::Routine NextTurnWhenBossGone();
   void NextTurn();

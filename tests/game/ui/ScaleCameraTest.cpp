@@ -12,7 +12,12 @@
 #include "engine/ui/Camera2D.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/store/MemoryStore.h"
 #include "game/core/Common.h"
+#include "game/core/SceneData.h"
+#include "game/level/LevelScene.h"
+#include "game/level/StationPoint.h"
+#include "support/ShippedGame.h"
 
 namespace {
 
@@ -56,6 +61,20 @@ TEST(ScaleCamera, TheRightBorderIsTheScalerTimesTheHalfWidth) {
   scaler.Apply();
   EXPECT_FLOAT_EQ(game::Common::RightBorderX(), 9.2f);
   EXPECT_NEAR(camera.OrthographicSize(), 5.175f * 16.0f / 9.0f, 1e-4f);
+}
+
+TEST(ScaleCamera, AWiderScreenMovesTheStationsPointsOutWithItsEdges) {
+  engine::MemoryStore store;
+  for (const auto& [width, scaler] : {std::pair{1920, 1.0f}, std::pair{2160, 1.125f}}) {
+    engine::Scene scene;
+    engine::UiSystem::Of(scene).GetScreen().SetSize(width, 1080);
+    const game::LevelScene refs = game::BuildLevelScene(scene, store, testsupport::ShippedGameData());
+    const game::SceneData& shipped = testsupport::ShippedGameData().scene;
+    EXPECT_NEAR(refs.stationPoint->startPoint.x, shipped.stationPoint.startPoint.x * scaler, 1e-4f) << width;
+    EXPECT_NEAR(refs.stationPoint->endPoint.x, shipped.stationPoint.endPoint.x * scaler, 1e-4f) << width;
+    EXPECT_NEAR(game::Common::RightBorderX(), 9.2f * scaler, 1e-4f) << width;
+    scene.SendApplicationQuit();
+  }
 }
 
 }  // namespace
