@@ -15,6 +15,7 @@
 #include "game/combat/StrikeLeapBoss.h"
 #include "game/combat/VorrlokBoss.h"
 #include "game/ui/HealBar.h"
+#include "support/AllocationCounter.h"
 #include "support/BossRig.h"
 
 namespace {
@@ -376,5 +377,25 @@ TEST(PlinketFight, ARevivalDuringTheMinionPhaseResumesEachMinionsScript) {
   EXPECT_GE(mini.waveAttack, step) << "it goes on from its step";
   EXPECT_FALSE(rig.WatchAttacks(mini, 1, 1).empty()) << "and strikes again";
 }
+
+// Once its first attacks have warmed the tween, animation and number pools
+// up, a boss walking, striking and being shot allocates nothing per frame.
+class BossFightAllocation : public testing::TestWithParam<int> {};
+
+TEST_P(BossFightAllocation, FramesOfTheFightAllocateNothing) {
+  BossRig rig(GetParam(), 1.0, 50.0);
+  rig.WatchAttacks(*rig.boss, 3, GetParam() == kPlinket ? 1 : 0);
+  testsupport::AllocationCounter counter;
+  for (int frame = 0; frame < 600; ++frame) {
+    rig.SetTrainShare(0.9f);
+    if (frame % 20 == 0) {
+      rig.boss->TakeDamage(3, frame % 40 == 0);
+    }
+    rig.driver.Step();
+  }
+  EXPECT_EQ(counter.Count(), 0u) << "boss " << GetParam();
+}
+
+INSTANTIATE_TEST_SUITE_P(Classes, BossFightAllocation, testing::Values(kGorvak, kRedSpider, kBlueSpider, kPlinket));
 
 }  // namespace
