@@ -990,6 +990,14 @@ engine::Routine LevelManager::PlaceMineCart(const engine::Prefab* prefab, int se
 
 // ---------------------------------------------------------------- tunnel
 
+float LevelManager::DrawTunnelDelay(engine::Random& random, float travelSeconds) const {
+  // Between the two ends whichever is larger: on a short checkpoint half the
+  // travel can be under the minimum delay.
+  const float a = minDelayTimeShowTunnel;
+  const float b = maxPercentDurationShowTunnel * travelSeconds;
+  return random.Range(a < b ? a : b, a < b ? b : a);
+}
+
 float LevelManager::TravelShareLeft() const {
   const float duration = static_cast<float>(CurrentCheckpoint().moveToCheckpointDuration);
   if (!(duration > 0.0f)) {
@@ -1004,9 +1012,7 @@ void LevelManager::CheckToShowTunnel() {
     return;
   }
   const float travel = static_cast<float>(CurrentCheckpoint().moveToCheckpointDuration);
-  // Drawn between the two ends whichever is larger: on a short checkpoint
-  // half the travel can be under the minimum delay.
-  const float delay = GetScene().GetRandom().Range(minDelayTimeShowTunnel, maxPercentDurationShowTunnel * travel);
+  const float delay = DrawTunnelDelay(GetScene().GetRandom(), travel);
   engine::Component::StopRoutine(tunnelRoutine_);
   ++tunnelSerial_;  // a load still pending for the cancelled routine answers nobody
   tunnelRoutine_ = StartRoutine(TunnelRoutine(delay));

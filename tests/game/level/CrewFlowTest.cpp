@@ -64,7 +64,9 @@ TEST(CrewFlow, OnANewSaveTheGunnerWaitsWalksASecondAfterTheStartAndBoards) {
     const double started = run.driver.Seconds();
     // Still waiting: the relays do not reach him, and the train gun's start does not put him aboard.
     run.Level().ImpostorScare();
+    run.Level().ImpostorInitData();
     run.Level().ImpostorStartShoot();
+    run.Level().ImpostorJumpUpToTrain();
     EXPECT_FALSE(gunner.IsAboard());
     EXPECT_FALSE(gunner.IsCanShoot());
     ASSERT_TRUE(run.PlayUntil([&] { return gunner.MovingToTrain(); }, 3.0));
