@@ -228,6 +228,7 @@ void LevelManager::SetupNewLevel() {
   DestroyBoss();
   isWarningShown = false;
   mineCartTurns = 0;
+  crewJoined.clear();  // the checks below note again who is aboard from the start
   // The routines just stopped: a cart or tunnel still loading for them is dropped.
   isMineCartComing_ = false;
   ++mineCartSerial_;
