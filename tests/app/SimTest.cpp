@@ -136,6 +136,19 @@ TEST(SimCommand, TheReportHasEveryFieldAsRealCountsOfTheRun) {
   EXPECT_GE(totals["wallSeconds"].get<double>(), 0.0);
 }
 
+TEST(SimCommand, TheReportShowsTheCrewAboardAndTheMineCartTurns) {
+  // A new save: the gunner boards on level 1.
+  const nlohmann::ordered_json first = Report(QuietSim({"--level", "1", "--seed", "1"}));
+  EXPECT_EQ(first["levels"][0]["crew"], (nlohmann::ordered_json{"gunner"}));
+  EXPECT_EQ(first["levels"][0]["mineCartTurns"], 0);
+  // Level 3 on a new save: the driver comes by mine cart and the level gets past it.
+  const nlohmann::ordered_json third = Report(QuietSim({"--level", "3", "--seed", "2"}));
+  const auto& level = third["levels"][0];
+  EXPECT_EQ(level["crew"], (nlohmann::ordered_json{"gunner", "driver"}));
+  EXPECT_GE(level["mineCartTurns"].get<int>(), 1);
+  EXPECT_GT(level["turns"].get<int>(), level["mineCartTurns"].get<int>());
+}
+
 TEST(SimCommand, TheSameSeedAndFlagsGiveTheSameReportByteForByte) {
   // Several levels, so the later levels' seeds and the store carried between them are covered too.
   const Result first = QuietSim({"--level", "1", "--levels", "3", "--seed", "3"});

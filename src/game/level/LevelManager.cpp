@@ -249,6 +249,7 @@ void LevelManager::SetupNewLevel() {
   }
   isWarningShown = false;
   mineCartTurns = 0;
+  crewJoined.clear();  // the checks below note again who is aboard from the start
   // The routines just stopped: a cart or tunnel still loading for them is dropped.
   isMineCartComing_ = false;
   ++mineCartSerial_;
@@ -1073,6 +1074,14 @@ engine::Routine LevelManager::PlaceMineCart(const engine::Prefab* prefab, int se
 
 // ---------------------------------------------------------------- tunnel
 
+float LevelManager::DrawTunnelDelay(engine::Random& random, float travelSeconds) const {
+  // Between the two ends whichever is larger: on a short checkpoint half the
+  // travel can be under the minimum delay.
+  const float a = minDelayTimeShowTunnel;
+  const float b = maxPercentDurationShowTunnel * travelSeconds;
+  return random.Range(a < b ? a : b, a < b ? b : a);
+}
+
 float LevelManager::TravelShareLeft() const {
   const float duration = static_cast<float>(CurrentCheckpoint().moveToCheckpointDuration);
   if (!(duration > 0.0f)) {
@@ -1087,9 +1096,7 @@ void LevelManager::CheckToShowTunnel() {
     return;
   }
   const float travel = static_cast<float>(CurrentCheckpoint().moveToCheckpointDuration);
-  // Drawn between the two ends whichever is larger: on a short checkpoint
-  // half the travel can be under the minimum delay.
-  const float delay = GetScene().GetRandom().Range(minDelayTimeShowTunnel, maxPercentDurationShowTunnel * travel);
+  const float delay = DrawTunnelDelay(GetScene().GetRandom(), travel);
   engine::Component::StopRoutine(tunnelRoutine_);
   ++tunnelSerial_;  // a load still pending for the cancelled routine answers nobody
   tunnelRoutine_ = StartRoutine(TunnelRoutine(delay));

@@ -25,6 +25,7 @@
 #include "game/level/LevelData.h"
 
 namespace engine {
+class Random;
 struct Prefab;
 }
 
@@ -104,6 +105,9 @@ class LevelManager : public Singleton<LevelManager> {
   // True when no tunnel is showing, or its nearer gate is far enough from the
   // train (ahead: minDisWithRightGate; level or behind: minDisWithLeftGate).
   bool EnoughDistanceToShowCPWithTunnel() const;
+  // The wait before a checkpoint's tunnel: between minDelayTimeShowTunnel and
+  // maxPercentDurationShowTunnel of the travel, whichever of the two is smaller.
+  float DrawTunnelDelay(engine::Random& random, float travelSeconds) const;
 
   // The auto-aim aid: while on, the train gun turns every frame towards one
   // chosen live enemy (a new one when the last is gone), and the joystick

@@ -5,6 +5,7 @@
 // both dying with the train and coming back with a revival.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <set>
 #include <string>
@@ -64,7 +65,9 @@ TEST(CrewFlow, OnANewSaveTheGunnerWaitsWalksASecondAfterTheStartAndBoards) {
     const double started = run.driver.Seconds();
     // Still waiting: the relays do not reach him, and the train gun's start does not put him aboard.
     run.Level().ImpostorScare();
+    run.Level().ImpostorInitData();
     run.Level().ImpostorStartShoot();
+    run.Level().ImpostorJumpUpToTrain();
     EXPECT_FALSE(gunner.IsAboard());
     EXPECT_FALSE(gunner.IsCanShoot());
     ASSERT_TRUE(run.PlayUntil([&] { return gunner.MovingToTrain(); }, 3.0));
@@ -206,6 +209,31 @@ TEST(CrewFlow, WhenTheTrainBreaksBothDieAndARevivalBringsThemBack) {
   testsupport::ShotCounter fired(*level.gunner);
   run.driver.StepSeconds(3.0);
   EXPECT_GT(fired.shots, 0);
+}
+
+TEST(CrewFlow, AtAWavesEndTheDriverFetchesALyingEggAndTheSeedsComeAfterHim) {
+  engine::MemoryStore store;
+  store.SetInt(SavedKeyName::ReceiveGunnerYellow, 1);
+  store.SetInt(SavedKeyName::ReceiveBazookaBlue, 1);
+  CrewRun run(store, 4);
+  LevelManager& level = run.Level();
+  ASSERT_TRUE(run.PlayUntil([&] { return level.driver != nullptr && !run.refs.enemyPooling->enemies.empty(); }, 60.0));
+  GameManager::Instance().SpawnEgg({-3.0f, -1.5f, 0.0f});  // as a boss with an egg leaves one
+  Driver& driver = *level.driver;
+  bool ranOff = false;
+  bool cameBackWithIt = false;
+  const engine::Vector3 home = run.refs.train->aiPoses[0]->Position();
+  ASSERT_TRUE(run.PlayUntil(
+      [&] {
+        ranOff = ranOff || driver.GetTransform().Position().x < -9.0f;
+        cameBackWithIt = cameBackWithIt || (ranOff && driver.CurrentAnimation().find("_Egg") != std::string_view::npos &&
+                                            std::fabs(driver.GetTransform().Position().x - home.x) < 0.01f);
+        return level.waveIndex > 0 || level.checkpointIndex > 0;
+      },
+      200.0));
+  EXPECT_TRUE(ranOff);
+  EXPECT_TRUE(cameBackWithIt);
+  EXPECT_FALSE(GameManager::Instance().isHasEgg);
 }
 
 TEST(CrewFlow, CrewBesideTheTrackJumpBackOnWhenTheLevelSetsOff) {

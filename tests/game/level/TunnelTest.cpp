@@ -98,5 +98,20 @@ TEST(Tunnel, TheStopWaitsUntilTheNearerGateIsFarEnough) {
   EXPECT_TRUE(run.Level().EnoughDistanceToShowCPWithTunnel());
 }
 
+TEST(Tunnel, TheDelayIsDrawnBetweenItsEndsEvenWhenHalfTheTravelIsUnderASecond) {
+  engine::MemoryStore store;
+  CrewRun run(store, 1);
+  LevelManager& level = run.Level();
+  engine::Random& random = run.scene.GetRandom();
+  for (const auto& [travel, low, high] : {std::tuple{30.0f, 1.0f, 15.0f}, std::tuple{1.0f, 0.5f, 1.0f},
+                                           std::tuple{2.0f, 1.0f, 1.0f}}) {
+    for (int i = 0; i < 100; ++i) {
+      const float delay = level.DrawTunnelDelay(random, travel);
+      EXPECT_GE(delay, low) << travel;
+      EXPECT_LE(delay, high) << travel;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace game
