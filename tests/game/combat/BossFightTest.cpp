@@ -3,12 +3,14 @@
 // with the egg and the seeds, and what the level flow hears of it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/Renderer2D.h"
+#include "game/combat/BaseGun.h"
 #include "game/combat/CrewBossTarget.h"
 #include "game/combat/Driver.h"
 #include "game/combat/SmallVorrlokBoss.h"
@@ -351,6 +353,26 @@ TEST(PlinketFight, TheCrewAimAtTheFirstLivingMinionsHead) {
   EXPECT_EQ(game::CrewBossTarget::AimPoint(*first).y, first->headPos->Position().y);
   first->TakeDamage(first->currentHp, false);
   EXPECT_EQ(game::CrewBossTarget::Choose(first), second) << "a dead target is dropped";
+}
+
+TEST(PlinketFight, TheAutoAimTurnsToTheFirstLivingMinion) {
+  BossRig rig(kPlinket);
+  game::PlinketBoss& plinket = Plinket(rig);
+  ASSERT_TRUE(SplitPlinket(rig));
+  rig.Level().SetAutoShootEnemy();
+  rig.driver.StepSeconds(0.5);
+  game::BaseGun& gun = *rig.Train().Gun();
+  auto aimedAt = [&](const game::BaseBoss& target) {
+    const engine::Vector3 head = target.headPos->Position();
+    const engine::Vector3 pivot = gun.Pivot()->Position();
+    const float expected = std::atan2(head.y - pivot.y, head.x - pivot.x) * engine::kRadToDeg + gun.offsetZ;
+    const float off = engine::NormalizeAngle(gun.Pivot()->LocalEulerAngles().z - expected);
+    return std::min(off, 360.0f - off) < 2.0f;
+  };
+  EXPECT_TRUE(aimedAt(*plinket.miniBosses[0]));
+  plinket.miniBosses[0]->TakeDamage(plinket.miniBosses[0]->currentHp, false);
+  rig.driver.StepSeconds(0.5);
+  EXPECT_TRUE(aimedAt(*plinket.miniBosses[1])) << "then the other one";
 }
 
 TEST(BossFight, ARocketAtABossHeadStraightAboveOrLevelGetsAFiniteSpeed) {
