@@ -33,7 +33,6 @@ class Driver : public ImpostorAIBase {
   void SetAnimThrowGrenade();
   void ChangeParentAndPrepareJumpToTrain();
   void MoveToClaimEgg(std::function<void()> completeAction);
-  bool IsThrow() const { return isThrow; }
 
   // The launch velocity that lands a body fired from `from` at angle
   // `angleDeg` (above the horizontal) on `to` under gravity `g` (negative);

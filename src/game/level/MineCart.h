@@ -21,7 +21,6 @@ class MineCart : public engine::Component {
  public:
   void MoveToTrain();
   void Shake();
-  bool IsBroken() const { return isBroken_; }
 
   float offsetWithTrain = 0.0f;
   float speedBase = 1.0f;

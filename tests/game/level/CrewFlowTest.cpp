@@ -143,7 +143,8 @@ TEST(CrewFlow, OnLevelThreeTheDriverComesOnceByCartAndEndsTheMineCartTurns) {
           return level.driver != nullptr && level.driver->IsAboard();
         },
         120.0));
-    EXPECT_GE(level.mineCartTurns, 1);
+    // Several mine-cart turns came and went while the one cart rolled.
+    EXPECT_GE(level.mineCartTurns, 2);
     EXPECT_EQ(cartsSeen, 1);
     EXPECT_EQ(mostCarts, 1);
     EXPECT_GE(cartAt - firstRelease, level.delaySpawnMineCart - 0.5);
