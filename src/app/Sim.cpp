@@ -149,12 +149,14 @@ SimLevelResult Sim::PlayLevel(int setLevel, std::uint64_t sceneSeed) {
     driver.Step();
     services_.AdvanceClock(driver.FrameDelta());
     FollowAdCard(scene, services_);
-    tally_.AfterFrame();
   }
 
   const game::GameManager& gm = *refs.gameManager;
   result.kills = tally_.Kills();
-  result.bossKills = tally_.BossKills();
+  // The flow counts a boss killed when its hit points run out (Plinket when
+  // both its minions are down), and one that ran off as left.
+  result.bossKills = level.bossKillCount;
+  result.bossesLeft = level.bossLeftCount;
   result.coinsEarned = gm.coinLostInLevel;
   result.eggs = gm.eggLostCount;
   result.abilities = bot_.AbilitiesTaken();
@@ -162,6 +164,8 @@ SimLevelResult Sim::PlayLevel(int setLevel, std::uint64_t sceneSeed) {
   result.checkpoints = tally_.Checkpoints();
   result.waves = tally_.Waves();
   result.turns = tally_.Turns();
+  result.crew = level.CrewAboard();
+  result.mineCartTurns = level.mineCartTurns;
   result.coinsPaid = store_.GetInt(game::SavedKeyName::CurrentCoin, 0) - coinsBefore;
   result.eggsPaid = store_.GetInt(game::SavedKeyName::CurrentEgg, 0) - eggsBefore;
   if (refs.trainGunProcess != nullptr) {

@@ -3,9 +3,10 @@
 //
 //   { "seed": 7, "dt": 0.016667,
 //     "levels": [ { "level": 1, "result": "win", "simSeconds": 181.4, "frames": 10884,
-//                   "kills": 143, "bossKills": 0, "coinsEarned": 96, "eggs": 0,
+//                   "kills": 143, "bossKills": 0, "bossesLeft": 0, "coinsEarned": 96, "eggs": 0,
 //                   "trainLevel": 6, "abilities": [], "revived": false,
-//                   "checkpoints": 2, "waves": 5, "turns": 11, "coinsPaid": 288, "eggsPaid": 0,
+//                   "checkpoints": 2, "waves": 5, "turns": 11,
+//                   "crew": ["gunner"], "mineCartTurns": 0, "coinsPaid": 288, "eggsPaid": 0,
 //                   "rewardsGranted": ["Gun Cannon"], "adsShown": {"RewardedVideo": 1} } ],
 //     "totals": { "wins": 1, "losses": 0, "timeouts": 0, "simSeconds": 181.4, "storeCoins": 288,
 //                 "wallSeconds": 0.21 } }
@@ -32,7 +33,8 @@ struct SimLevelResult {
   std::int64_t simMilliseconds = 0;
   std::int64_t frames = 0;
   int kills = 0;
-  int bossKills = 0;
+  int bossKills = 0;    // bosses killed (Plinket: both minions down)
+  int bossesLeft = 0;   // bosses that ran off instead
   int coinsEarned = 0;
   int eggs = 0;
   int trainLevel = 0;
@@ -41,6 +43,10 @@ struct SimLevelResult {
   int checkpoints = 0;
   int waves = 0;
   int turns = 0;
+  // Who is aboard at the end, in order of joining ("gunner", "driver").
+  std::vector<std::string> crew;
+  // Turns played while the driver was still to come by mine cart.
+  int mineCartTurns = 0;
   // What the level's end paid into the store (coins with any multiplier, eggs),
   // the reward-bar prizes claimed ("Gun Cannon"), and the adverts shown by placement.
   int coinsPaid = 0;

@@ -71,6 +71,7 @@ struct DesktopSettings {
   AdsMode ads = AdsMode::Grant;
   std::string analyticsPath;      // where the analytics lines go; empty for nowhere
   std::string notificationsPath;  // where the reminder schedule is recorded; empty for nowhere
+  int startLevel = 0;             // the first level played (0: the saved level)
 };
 
 // The longest frame the game is stepped by, in seconds.
@@ -92,20 +93,13 @@ class DesktopApp {
   // Plays until the window closes or --quit-after runs out; returns the exit status.
   int Run(std::ostream& err);
 
-  // The camera size and canvas match for a screen shape (the wider-phone rule).
-  struct ScreenShape {
-    float orthographicSize = 5.0f;
-    float matchWidthOrHeight = 1.0f;
-  };
-  static ScreenShape ShapeFor(int width, int height, float referenceOrthographicSize);
-
  private:
   struct Level;
   struct Window;
 
   // One level from build to its end; false when the app is to quit.
   bool PlayOneLevel(int playIndex, std::ostream& err);
-  void ApplyScreen(engine::Scene& scene, float referenceOrthographicSize);
+  void ApplyScreen(engine::Scene& scene);
   void Render(Level& level, bool takeScreenshot, std::ostream& err);
   double RealSeconds() const;
 

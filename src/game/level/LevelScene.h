@@ -11,7 +11,10 @@
 // service up when analytics starts, on that frame).
 #pragma once
 
+#include <vector>
+
 #include "engine/store/KeyValueStore.h"
+#include "game/combat/ImpostorGunInfo.h"
 
 namespace engine {
 class AudioBackend;
@@ -69,6 +72,8 @@ struct LevelSceneCatalogues {
   const SoundSceneValues* sounds = nullptr;
   const engine::AudioClipLibrary* clips = nullptr;
   engine::AudioBackend* audioBackend = nullptr;
+  // The crew's weapons by ImpostorGunType (null: weak stand-ins).
+  const std::vector<ImpostorGunInfo>* crewGuns = nullptr;
   // The level's end (popups, reward bar; null: built-in values and no
   // reward steps) and the outside services' settings (null: built-in).
   const LevelEndData* levelEnd = nullptr;
