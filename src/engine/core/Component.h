@@ -16,6 +16,8 @@
 // component leaves them running, as a timer owner may rely on).
 #pragma once
 
+#include <cstdint>
+
 #include "engine/routine/Routine.h"
 
 namespace engine {
@@ -50,8 +52,10 @@ class Component {
   virtual void OnCreate() {}
   virtual void OnEnable() {}
   virtual void OnStart() {}
-  virtual void OnUpdate() {}
-  virtual void OnFixedUpdate() {}
+  // The base versions note that the class has no such step, so the scene
+  // stops visiting it for that hook (see Scene's hook lists).
+  virtual void OnUpdate() { hasNoUpdate_ = true; }
+  virtual void OnFixedUpdate() { hasNoFixedUpdate_ = true; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -74,6 +78,12 @@ class Component {
   // True between OnEnable and OnDisable, so the pair always alternates.
   bool running_ = false;
   bool destroyed_ = false;
+  // Registration order in the scene (from 1): the order every hook list keeps.
+  std::uint64_t sequence_ = 0;
+  bool hasNoUpdate_ = false;
+  bool hasNoFixedUpdate_ = false;
+  bool inUpdates_ = false;
+  bool inFixedUpdates_ = false;
 };
 
 }  // namespace engine
