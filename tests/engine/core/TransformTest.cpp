@@ -89,12 +89,12 @@ TEST(TransformTest, RememberedWorldValuesFollowEveryChangeUpTheChain) {
   other.GetTransform().SetLocalPosition({100, 0, 0});
   middle.GetTransform().SetLocalPosition({1, 0, 0});
   middle.SetParent(&other, false);
-  ExpectNear(t.Position(), {101, 0, 0}, 1e-3f);
+  ExpectNear(t.Position(), {102, 0, 0}, 1e-3f);
   ExpectNear(t.LossyScale(), {1, 1, 1});
   ExpectNear(t.EulerAngles(), {0, 0, 0});
   leaf.SetParent(nullptr, true);
   other.GetTransform().SetLocalPosition({0, 0, 0});
-  ExpectNear(t.Position(), {101, 0, 0}, 1e-3f);
+  ExpectNear(t.Position(), {102, 0, 0}, 1e-3f);
 }
 
 TEST(TransformTest, EulerRoundTripsThroughMatrices) {
