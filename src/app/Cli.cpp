@@ -13,8 +13,8 @@
 
 #include "app/BalanceCommand.h"
 #include "app/DataCheck.h"
+#include "app/PlayFrontEnd.h"
 #include "app/Sim.h"
-#include "app/desktop/DesktopApp.h"
 #include "engine/platform/HttpRemoteConfigClient.h"
 #include "engine/core/Log.h"
 #include "game/core/GameData.h"
@@ -72,12 +72,17 @@ bool LoadStartupTables(const Options& o, game::GameData& tables, std::ostream& e
   return true;
 }
 
-int RunPlay(const Options& o, std::ostream& out, std::ostream& err) {
+// The window runs here when this program has it, else in the window program.
+int RunPlay(const Options& o, const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const PlayRunner play = InProcessPlay();
+  if (play == nullptr) {
+    return ExecWindowProgram(args, err);
+  }
   game::GameData tables;
   if (!LoadStartupTables(o, tables, err)) {
     return kExitBadInput;
   }
-  return RunPlayCommand(o, tables, out, err);
+  return play(o, tables, out, err);
 }
 
 int RunSim(const Options& o, std::ostream& out, std::ostream& err) {
@@ -222,7 +227,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   try {
     switch (options.command) {
       case Command::Play:
-        return RunPlay(options, out, err);
+        return RunPlay(options, args, out, err);
       case Command::Sim:
         return RunSim(options, out, err);
       case Command::CheckData:
@@ -231,7 +236,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         return RunBalance(options, out, err);
       case Command::Default:
         if (HasDisplay()) {
-          return RunPlay(options, out, err);
+          return RunPlay(options, args, out, err);
         }
         err << "railguard: no display found (DISPLAY and WAYLAND_DISPLAY are unset); "
             << "running the headless simulator instead.\n";
