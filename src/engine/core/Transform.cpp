@@ -61,6 +61,19 @@ Vector3 Transform::Position() const {
   return worldPosition_;
 }
 
+const Transform::WorldPoints& Transform::UnitPoints() const {
+  if ((cached_ & kWorldPoints) == 0) {
+    if (const Transform* parent = Parent()) {
+      parent->Position();  // cached before this one: see the head comment
+    }
+    worldPoints_.origin = TransformPoint({0.0f, 0.0f, 0.0f});
+    worldPoints_.unitX = TransformPoint({1.0f, 0.0f, 0.0f});
+    worldPoints_.unitY = TransformPoint({0.0f, 1.0f, 0.0f});
+    cached_ |= kWorldPoints;
+  }
+  return worldPoints_;
+}
+
 void Transform::SetPosition(const Vector3& world) {
   const Transform* parent = Parent();
   SetLocalPosition(parent ? parent->InverseTransformPoint(world) : world);

@@ -61,11 +61,21 @@ class Transform {
   Vector3 TransformPoint(const Vector3& local) const;
   Vector3 InverseTransformPoint(const Vector3& world) const;
 
+  // Where this transform's origin and unit x and y points land in the world:
+  // TransformPoint of (0,0,0), (1,0,0) and (0,1,0), remembered like the
+  // world position (a particle effect reads its frame every step).
+  struct WorldPoints {
+    Vector3 origin;
+    Vector3 unitX;
+    Vector3 unitY;
+  };
+  const WorldPoints& UnitPoints() const;
+
   // The parent changed: the world values are to be derived again.
   void MarkWorldDirty();
 
  private:
-  enum CachedWorld : unsigned char { kWorldPosition = 1, kWorldRotation = 2, kWorldScale = 4 };
+  enum CachedWorld : unsigned char { kWorldPosition = 1, kWorldRotation = 2, kWorldScale = 4, kWorldPoints = 8 };
 
   const Matrix3& LocalRotation() const;
 
@@ -79,6 +89,7 @@ class Transform {
   mutable Vector3 worldPosition_{};
   mutable Matrix3 worldRotation_{};
   mutable Vector3 worldScale_{};
+  mutable WorldPoints worldPoints_{};
 };
 
 }  // namespace engine
