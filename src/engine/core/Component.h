@@ -52,10 +52,6 @@ class Component {
   virtual void OnCreate() {}
   virtual void OnEnable() {}
   virtual void OnStart() {}
-  // The base versions note that the class has no such step, so the scene
-  // stops visiting it for that hook (see Scene's hook lists).
-  virtual void OnUpdate() { hasNoUpdate_ = true; }
-  virtual void OnFixedUpdate() { hasNoFixedUpdate_ = true; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -69,6 +65,14 @@ class Component {
  private:
   friend class Scene;
   friend class SceneObject;
+
+  // The per-frame and fixed steps: a class overrides them (at any access).
+  // The base versions note that the class has no such step, so the scene
+  // stops visiting it for that hook (see Scene's hook lists); they are
+  // private so that no override can call them and be taken for a class
+  // without the step.
+  virtual void OnUpdate() { hasNoUpdate_ = true; }
+  virtual void OnFixedUpdate() { hasNoFixedUpdate_ = true; }
 
   SceneObject* object_ = nullptr;
   bool enabled_ = true;
