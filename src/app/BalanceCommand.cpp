@@ -137,6 +137,7 @@ int RunBalanceCommand(const Options& o, const game::GameData& data, std::ostream
     return kExitBadInput;
   }
   sweep.bot = b.bot;
+  sweep.data = DataFingerprint(ResolveDataDir(o.dataDir), o.levelCsv);
   if (b.jobsGiven && b.jobs < 1) {
     err << "railguard: --jobs: must be 1 or more\n";
     return kExitBadInput;

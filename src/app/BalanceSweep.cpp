@@ -2,9 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
+#include <cstdio>
 #include <tuple>
 
 namespace app {
@@ -29,6 +33,46 @@ std::vector<BalanceRunSpec> BalanceSweep::Specs() const {
     }
   }
   return specs;
+}
+
+std::string DataFingerprint(const std::string& dataDir, const std::string& levelCsv) {
+  namespace fs = std::filesystem;
+  std::vector<std::pair<std::string, fs::path>> files;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(dataDir, ec)) {
+    if (entry.is_regular_file(ec)) {
+      files.emplace_back(entry.path().filename().string(), entry.path());
+    }
+  }
+  if (ec) {
+    return {};
+  }
+  if (!levelCsv.empty()) {
+    files.erase(std::remove_if(files.begin(), files.end(), [](const auto& f) { return f.first == "LD.csv"; }),
+                files.end());
+    files.emplace_back("LD.csv", fs::path(levelCsv));
+  }
+  std::sort(files.begin(), files.end());
+  std::uint64_t hash = 0xcbf29ce484222325ull;
+  const auto mix = [&hash](const char* bytes, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+      hash = (hash ^ static_cast<unsigned char>(bytes[i])) * 0x100000001b3ull;
+    }
+  };
+  for (const auto& [name, path] : files) {
+    mix(name.data(), name.size() + 1);  // the name's closing zero keeps names and contents apart
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+      return {};
+    }
+    char buffer[8192];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+      mix(buffer, static_cast<std::size_t>(in.gcount()));
+    }
+  }
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+  return text;
 }
 
 std::optional<BalanceShard> BalanceShard::Parse(const std::string& text) {
@@ -61,7 +105,8 @@ std::string BalanceRunsFile::ToText() const {
   header["sweep"] = {{"firstLevel", sweep.firstLevel},
                      {"lastLevel", sweep.lastLevel},
                      {"seeds", sweep.seeds},
-                     {"bot", sweep.bot}};
+                     {"bot", sweep.bot},
+                     {"data", sweep.data}};
   header["shard"] = {{"index", shard.index}, {"count", shard.count}};
   header["runs"] = runs.size();
   std::string text = header.dump() + "\n";
@@ -88,6 +133,7 @@ std::optional<BalanceRunsFile> BalanceRunsFile::Parse(const std::string& text, c
     file.sweep.lastLevel = sweep.at("lastLevel").get<int>();
     file.sweep.seeds = sweep.at("seeds").get<int>();
     file.sweep.bot = sweep.at("bot").get<std::string>();
+    file.sweep.data = sweep.at("data").get<std::string>();
     file.shard.index = header.at("shard").at("index").get<int>();
     file.shard.count = header.at("shard").at("count").get<int>();
     declared = header.at("runs").get<std::size_t>();
@@ -128,6 +174,10 @@ std::optional<std::vector<BalanceRunResult>> MergeBalanceRuns(const std::vector<
   const int count = files.front().shard.count;
   std::vector<int> seen(static_cast<std::size_t>(count), -1);
   for (std::size_t f = 0; f < files.size(); ++f) {
+    if (files[f].sweep.data != sweep.data) {
+      error = names[f] + ": played on other data than " + names.front() + " (the tables' fingerprints differ)";
+      return std::nullopt;
+    }
     if (!(files[f].sweep == sweep)) {
       error = names[f] + ": a shard of another sweep than " + names.front() + " (levels, seeds or bot differ)";
       return std::nullopt;

@@ -6,11 +6,12 @@
 // share one sweep evenly without talking to each other.
 //
 // The runs file (runs.jsonl in --out DIR) starts with one header line
-//   {"sweep": {"firstLevel": 1, "lastLevel": 16, "seeds": 20, "bot": "both"},
-//    "shard": {"index": 0, "count": 4}, "runs": 160}
+//   {"sweep": {"firstLevel": 1, "lastLevel": 16, "seeds": 20, "bot": "both",
+//              "data": "5f0c..."}, "shard": {"index": 0, "count": 4}, "runs": 160}
 // followed by one record per run played (BalanceRun's JSON). Merging checks
 // that the files are shards of the same sweep, each shard once and all of
-// them there, and that every run of the sweep is present exactly once.
+// them there, played on the same data (the fingerprint of the tables' files),
+// and that every run of the sweep is present exactly once.
 #pragma once
 
 #include <cstddef>
@@ -27,6 +28,7 @@ struct BalanceSweep {
   int lastLevel = 1;
   int seeds = 1;
   std::string bot = "both";  // smart, idle or both
+  std::string data;          // DataFingerprint of the tables played
 
   bool operator==(const BalanceSweep&) const = default;
 
@@ -34,6 +36,11 @@ struct BalanceSweep {
   // Every run of the sweep, in its numbering order.
   std::vector<BalanceRunSpec> Specs() const;
 };
+
+// A fingerprint of the data a sweep plays: FNV-1a (64 bits, hex) over the
+// name and bytes of every file of `dataDir`, in name order, with `levelCsv`
+// (when given) in place of its LD.csv. Empty when the folder cannot be read.
+std::string DataFingerprint(const std::string& dataDir, const std::string& levelCsv);
 
 struct BalanceShard {
   int index = 0;

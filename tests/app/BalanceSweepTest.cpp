@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -99,6 +103,25 @@ TEST(BalanceSweep, ABrokenRunsFileIsRefusedNamingTheFileAndLine) {
   }
 }
 
+TEST(BalanceSweep, TheDataFingerprintFollowsEveryByteAndTheLevelTable) {
+  const std::string dir = ::testing::TempDir() + "/balance-fingerprint-" + std::to_string(::getpid());
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const auto write = [](const std::string& path, const std::string& text) { std::ofstream(path) << text; };
+  write(dir + "/LD.csv", "a,b\n1,2\n");
+  write(dir + "/scene.json", "{}");
+  const std::string first = DataFingerprint(dir, "");
+  EXPECT_EQ(first.size(), 16u);
+  EXPECT_EQ(DataFingerprint(dir, ""), first);
+  write(dir + "/scene.json", "{ }");
+  const std::string edited = DataFingerprint(dir, "");
+  EXPECT_NE(edited, first);
+  write(dir + "/other.csv", "a,b\n1,3\n");
+  EXPECT_NE(DataFingerprint(dir, dir + "/other.csv"), DataFingerprint(dir, ""));
+  EXPECT_EQ(DataFingerprint(dir + "/missing", ""), "");
+  std::filesystem::remove_all(dir);
+}
+
 TEST(BalanceSweep, MergedShardsGiveTheWholeSweepInItsOrder) {
   const BalanceSweep sweep = Sweep(1, 3, 3, "both");
   const std::vector<BalanceRunsFile> files = {ShardFile(sweep, 2, 3), ShardFile(sweep, 0, 3), ShardFile(sweep, 1, 3)};
@@ -119,6 +142,8 @@ TEST(BalanceSweep, MergeRefusesMissingDoubledOrForeignShards) {
   const BalanceSweep sweep = Sweep(1, 2, 2, "both");
   BalanceRunsFile lostRun = ShardFile(sweep, 1, 2);
   lostRun.runs.pop_back();
+  BalanceRunsFile otherData = ShardFile(sweep, 1, 2);
+  otherData.sweep.data = "0123456789abcdef";
   BalanceRunsFile doubledRun = ShardFile(sweep, 1, 2);
   doubledRun.runs.push_back(doubledRun.runs.front());
   struct Case {
@@ -129,6 +154,7 @@ TEST(BalanceSweep, MergeRefusesMissingDoubledOrForeignShards) {
       {{ShardFile(sweep, 0, 2)}, "shard 1/2 is missing"},
       {{ShardFile(sweep, 0, 2), ShardFile(sweep, 0, 2)}, "is also in"},
       {{ShardFile(sweep, 0, 2), ShardFile(Sweep(1, 2, 3, "both"), 1, 2)}, "another sweep"},
+      {{ShardFile(sweep, 0, 2), otherData}, "other data"},
       {{ShardFile(sweep, 0, 2), ShardFile(sweep, 1, 3)}, "ways"},
       {{ShardFile(sweep, 0, 2), lostRun}, "in none of the runs files"},
       {{ShardFile(sweep, 0, 2), doubledRun}, "appears twice"},
