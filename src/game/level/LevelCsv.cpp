@@ -176,7 +176,7 @@ class RowReader {
     return Fail(field, LevelCsv::Quote(Field(field)) + " is not a whole number");
   }
 
-  bool Rate(int field, const char* whenMissing, float& value) {
+  bool Rate(int field, const char* whenMissing, ScaleRate& value) {
     if (!Has(field)) {
       return Fail(field, std::string("missing: ") + whenMissing);
     }
@@ -187,7 +187,7 @@ class RowReader {
       return Fail(field, LevelCsv::Quote(Field(field)) + " is empty: a rate such as 1 or 1.25 is needed");
     }
     return Fail(field, LevelCsv::Quote(Field(field)) +
-                           " is not a number with a decimal point (write rates like 1.25, never 1,25)");
+                           " is not a number with a decimal point and at most six decimals (write rates like 1.25, never 1,25)");
   }
 
   void OpenLevel() {
@@ -345,18 +345,21 @@ bool LevelCsv::ParseWholeNumber(std::string_view text, int& value) {
   return true;
 }
 
+bool LevelCsv::ParseRate(std::string_view text, ScaleRate& value) {
+  const std::optional<ScaleRate> parsed = ScaleRate::Parse(DropPlus(TrimBlanks(text)));
+  if (!parsed) {
+    return false;
+  }
+  value = *parsed;
+  return true;
+}
+
 bool LevelCsv::ParseRate(std::string_view text, float& value) {
-  const std::string_view number = DropPlus(TrimBlanks(text));
-  if (number.empty()) {
+  ScaleRate rate;
+  if (!ParseRate(text, rate)) {
     return false;
   }
-  float parsed = 0.0f;
-  const auto [end, code] =
-      std::from_chars(number.data(), number.data() + number.size(), parsed, std::chars_format::general);
-  if (code != std::errc{} || end != number.data() + number.size() || !std::isfinite(parsed)) {
-    return false;
-  }
-  value = parsed;
+  value = rate;
   return true;
 }
 
