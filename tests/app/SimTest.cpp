@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -85,6 +86,56 @@ TEST(SimCommand, BadFlagsAndBadDataExitWithStatusTwoAndNameTheProblem) {
     EXPECT_EQ(r.status, kExitBadInput) << c.args[0] << " " << c.args.back() << "\n" << r.err;
     EXPECT_NE(r.err.find(c.mentions), std::string::npos) << r.err;
     EXPECT_TRUE(r.out.empty()) << "no report for a run that did not happen";
+  }
+}
+
+// A save the game could not write would make a run that looks complete and
+// keeps nothing: both front ends refuse it before they start, naming the file.
+TEST(SimCommand, BothFrontEndsRefuseASaveFileTheyCannotWrite) {
+  testsupport::ScratchDir dir("railguard-sim");
+  const fs::path save = dir.path() / "save.db";
+  ASSERT_EQ(RunCli({"sim", "--quiet", "--store", save.string(), "--level", "1", "--bot", "idle"}).status,
+            kExitOk);
+  fs::permissions(save, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+  const Result sim = RunCli({"sim", "--quiet", "--store", save.string()});
+  EXPECT_EQ(sim.status, kExitBadInput) << sim.err;
+  EXPECT_NE(sim.err.find(save.string()), std::string::npos) << sim.err;
+  EXPECT_NE(sim.err.find("read-only"), std::string::npos) << sim.err;
+  EXPECT_TRUE(sim.out.empty());
+
+  // The window opens the store before its display, so no display is needed to see it refused.
+  const char* display = std::getenv("DISPLAY");
+  const std::string previous = display != nullptr ? display : "";
+  ::setenv("DISPLAY", ":railguard-no-such-display", 1);
+  const Result play = RunCli({"play", "--store", save.string()});
+  if (display != nullptr) {
+    ::setenv("DISPLAY", previous.c_str(), 1);
+  } else {
+    ::unsetenv("DISPLAY");
+  }
+  EXPECT_EQ(play.status, kExitBadInput) << play.err;
+  EXPECT_NE(play.err.find(save.string()), std::string::npos) << play.err;
+  EXPECT_NE(play.err.find("read-only"), std::string::npos) << play.err;
+}
+
+// A damaged or hand-edited saved level starts the run in the table, not past it.
+TEST(SimCommand, ASavedLevelOutsideTheTableStartsInsideIt) {
+  testsupport::ScratchDir dir("railguard-sim");
+  const fs::path save = dir.path() / "save.db";
+  for (const int saved : {-2, 0, 99999}) {
+    SCOPED_TRACE(saved);
+    {
+      std::string error;
+      auto store = engine::SqliteStore::Open(save, &error);
+      ASSERT_NE(store, nullptr) << error;
+      store->SetInt(game::SavedKeyName::CurrentLevel, saved);
+    }
+    const nlohmann::ordered_json report =
+        Report(RunCli({"sim", "--quiet", "--store", save.string(), "--bot", "idle"}));
+    const int maxLevel = testsupport::ShippedGameData().levels.levelData.MaxLevel();
+    EXPECT_EQ(report["levels"][0]["level"], saved < 1 ? 1 : maxLevel);
+    EXPECT_NE(report["levels"][0]["result"], "timeout");
   }
 }
 
