@@ -139,6 +139,68 @@ TEST(SimCommand, ASavedLevelOutsideTheTableStartsInsideIt) {
   }
 }
 
+// "--levels K" begins exactly as a one-level run, and a level played again
+// in the same run is a new fight, not a copy of the first.
+TEST(SimCommand, ALongerRunStartsLikeAOneLevelRunAndAReplayIsANewFight) {
+  for (const char* seed : {"3", "11"}) {
+    SCOPED_TRACE(seed);
+    const nlohmann::ordered_json one = Report(QuietSim({"--level", "1", "--seed", seed}));
+    const nlohmann::ordered_json three = Report(QuietSim({"--level", "1", "--seed", seed, "--levels", "3"}));
+    ASSERT_EQ(three["levels"].size(), 3u);
+    EXPECT_EQ(three["levels"][0], one["levels"][0]);
+  }
+  // The idle bot loses level 1, so a two-level run plays it twice.
+  const nlohmann::ordered_json twice = Report(QuietSim({"--level", "1", "--seed", "5", "--bot", "idle", "--levels", "2"}));
+  ASSERT_EQ(twice["levels"][0]["result"], "lose");
+  ASSERT_EQ(twice["levels"][1]["level"], 1);
+  EXPECT_NE(twice["levels"][0], twice["levels"][1]) << "the replay repeated the first fight";
+  EXPECT_EQ(Sim::LevelSeed(5, 0), 5u);
+  EXPECT_NE(Sim::LevelSeed(5, 1), Sim::LevelSeed(5, 2));
+  EXPECT_NE(Sim::LevelSeed(5, 1), Sim::LevelSeed(6, 1));
+}
+
+// A working remote configuration changes what its values drive: served
+// from a file, "LevelStartHasBouncingPiercingshot" = 1 lets the bouncing and
+// piercing bullets into level 1's rolls (the built-in 3 keeps them out), and
+// the fetched values are saved for the next run.
+TEST(SimCommand, AWorkingRemoteConfigurationChangesWhatItsValuesDrive) {
+  testsupport::ScratchDir dir("railguard-sim");
+  const fs::path served = dir.Write("remote.json", R"({"LevelStartHasBouncingPiercingshot": 1, "JoystickType": 2})");
+  const auto takesBouncingOrPiercing = [](const nlohmann::ordered_json& report) {
+    for (const auto& name : report["levels"][0]["abilities"]) {
+      if (name == "BouncingBullet" || name == "Piercingshot") {
+        return true;
+      }
+    }
+    return false;
+  };
+  int remoteTakes = 0;
+  int differing = 0;
+  for (int seed = 1; seed <= 8; ++seed) {
+    SCOPED_TRACE(seed);
+    const std::string s = std::to_string(seed);
+    const nlohmann::ordered_json plain = Report(QuietSim({"--level", "1", "--seed", s}));
+    const nlohmann::ordered_json remote =
+        Report(QuietSim({"--level", "1", "--seed", s, "--remote-config", "file://" + served.string()}));
+    EXPECT_FALSE(takesBouncingOrPiercing(plain));
+    remoteTakes += takesBouncingOrPiercing(remote) ? 1 : 0;
+    differing += plain["levels"] != remote["levels"] ? 1 : 0;
+  }
+  EXPECT_GE(remoteTakes, 1);
+  EXPECT_GE(differing, 1);
+
+  const fs::path save = dir.path() / "save.db";
+  ASSERT_EQ(RunCli({"sim", "--quiet", "--store", save.string(), "--level", "1", "--remote-config",
+                    "file://" + served.string()})
+                .status,
+            kExitOk);
+  std::string error;
+  auto store = engine::SqliteStore::Open(save, &error);
+  ASSERT_NE(store, nullptr) << error;
+  EXPECT_EQ(store->GetInt("LevelStartHasBouncingPiercingshot", -1), 1);
+  EXPECT_EQ(store->GetInt("JoystickType", -1), 2);
+}
+
 TEST(SimCommand, TheReportHasEveryFieldAsRealCountsOfTheRun) {
   const nlohmann::ordered_json report = Report(QuietSim({"--level", "1", "--seed", "7"}));
   EXPECT_EQ(report["seed"], 7);
