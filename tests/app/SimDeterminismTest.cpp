@@ -16,7 +16,11 @@
 namespace app {
 namespace {
 
-constexpr int kSeeds = 12;
+// Twelve seeds in four groups of three: one group per test case, so each
+// fits the sanitizer build's time limit, and within a group every run
+// follows other runs of the same process.
+constexpr int kSeedsPerGroup = 3;
+constexpr int kSeedGroups = 4;
 constexpr int kLevelsPerRun = 3;
 
 std::string WithoutWallSeconds(const std::string& report) {
@@ -34,22 +38,28 @@ std::string PlayRun(std::uint64_t seed, SimBotKind bot) {
   return WithoutWallSeconds(sim.Run(nullptr).ToJson());
 }
 
-TEST(SimDeterminism, EverySeedGivesTheSameReportTwiceInOneProcess) {
+class SimDeterminism : public testing::TestWithParam<int> {};
+
+TEST_P(SimDeterminism, EverySeedGivesTheSameReportTwiceInOneProcess) {
+  const std::uint64_t firstSeed = 1 + static_cast<std::uint64_t>(GetParam() * kSeedsPerGroup);
+  const std::uint64_t lastSeed = firstSeed + kSeedsPerGroup - 1;
   for (const SimBotKind bot : {SimBotKind::Smart, SimBotKind::Idle}) {
     std::map<std::uint64_t, std::string> first;
-    for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
+    for (std::uint64_t seed = firstSeed; seed <= lastSeed; ++seed) {
       first[seed] = PlayRun(seed, bot);
     }
-    for (std::uint64_t seed = kSeeds; seed >= 1; --seed) {
+    for (std::uint64_t seed = lastSeed; seed >= firstSeed; --seed) {
       SCOPED_TRACE("seed " + std::to_string(seed));
       EXPECT_EQ(PlayRun(seed, bot), first[seed]);
     }
     // The seeds really lead to different fights (not just a different seed
     // field), or the comparison proves nothing.
     const auto fights = [](const std::string& report) { return report.substr(report.find("\"levels\"")); };
-    EXPECT_NE(fights(first[1]), fights(first[2]));
+    EXPECT_NE(fights(first[firstSeed]), fights(first[firstSeed + 1]));
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(SeedGroups, SimDeterminism, testing::Range(0, kSeedGroups));
 
 }  // namespace
 }  // namespace app

@@ -29,6 +29,14 @@ const std::filesystem::path& ServedFile() {
     const std::filesystem::path folder = std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path();
     return folder / ("railguard-fuzz-remote-" + std::to_string(::getpid()) + ".json");
   }();
+  static const bool removedAtExit = [] {
+    std::atexit([] {
+      std::error_code ec;
+      std::filesystem::remove(file, ec);
+    });
+    return true;
+  }();
+  (void)removedAtExit;
   return file;
 }
 
