@@ -70,14 +70,20 @@ bool CheckLevelTables(const DataCheckContext& context, std::ostream& out, std::o
   std::string error;
 
   game::BossData bosses;
-  const bool bossesOk = bosses.LoadFromFile((dir / game::kBossFileName).string(), error);
+  bool bossesOk = bosses.LoadFromFile((dir / game::kBossFileName).string(), error);
+  if (bossesOk && context.skeletons != nullptr) {
+    for (const std::string& problem : bosses.CheckSkeletons(*context.skeletons)) {
+      err << problem << "\n";
+      bossesOk = false;
+    }
+  }
   if (bossesOk) {
     out << game::kBossFileName << ": " << bosses.Count() << (bosses.Count() == 1 ? " boss" : " bosses");
     for (int i = 1; i <= bosses.Count(); ++i) {
       out << (i == 1 ? ": " : ", ") << i << " " << game::BossNameText(bosses.Find(i)->bossName);
     }
-    out << "\n";
-  } else {
+    out << "; " << bosses.prefabs.size() << " prefabs\n";
+  } else if (!error.empty()) {
     err << error << "\n";
   }
 

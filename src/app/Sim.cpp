@@ -128,14 +128,16 @@ SimLevelResult Sim::PlayLevel(int setLevel, std::uint64_t sceneSeed) {
     }
     bot_.BeforeFrame();
     driver.Step();
-    tally_.AfterFrame();
   }
 
   const game::GameManager& gm = *refs.gameManager;
   result.frames = driver.Frames();
   result.simMilliseconds = SimReport::ToMilliseconds(driver.Seconds());
   result.kills = tally_.Kills();
-  result.bossKills = tally_.BossKills();
+  // The flow counts a boss killed when its hit points run out (Plinket when
+  // both its minions are down), and one that ran off as left.
+  result.bossKills = level.bossKillCount;
+  result.bossesLeft = level.bossLeftCount;
   result.coinsEarned = gm.coinLostInLevel;
   result.eggs = gm.eggLostCount;
   result.trainLevel = gm.CurrentTrainLevel();
@@ -144,6 +146,8 @@ SimLevelResult Sim::PlayLevel(int setLevel, std::uint64_t sceneSeed) {
   result.checkpoints = tally_.Checkpoints();
   result.waves = tally_.Waves();
   result.turns = tally_.Turns();
+  result.crew = level.CrewAboard();
+  result.mineCartTurns = level.mineCartTurns;
   if (const game::TrainController* train = game::TrainController::InstanceIfAny()) {
     // The last hit may take the hit points below zero; the line says 0.
     result.trainHpPercent = std::max(0, static_cast<int>(game::RoundHalfEven(train->PercentHp() * 100.0f)));

@@ -57,12 +57,17 @@ std::string SimReport::ToJson() const {
     for (const std::string& name : l.abilities) {
       abilities.push_back(name);
     }
+    Json crew = Json::array();
+    for (const std::string& name : l.crew) {
+      crew.push_back(name);
+    }
     levels.push_back(Json{{"level", l.level},
                           {"result", OutcomeName(l.result)},
                           {"simSeconds", FromUnits(l.simMilliseconds, 1000)},
                           {"frames", l.frames},
                           {"kills", l.kills},
                           {"bossKills", l.bossKills},
+                          {"bossesLeft", l.bossesLeft},
                           {"coinsEarned", l.coinsEarned},
                           {"eggs", l.eggs},
                           {"trainLevel", l.trainLevel},
@@ -70,7 +75,9 @@ std::string SimReport::ToJson() const {
                           {"revived", l.revived},
                           {"checkpoints", l.checkpoints},
                           {"waves", l.waves},
-                          {"turns", l.turns}});
+                          {"turns", l.turns},
+                          {"crew", std::move(crew)},
+                          {"mineCartTurns", l.mineCartTurns}});
     wins += l.result == SimOutcome::Win ? 1 : 0;
     losses += l.result == SimOutcome::Lose ? 1 : 0;
     timeouts += l.result == SimOutcome::Timeout ? 1 : 0;
@@ -95,7 +102,11 @@ std::string SimReport::ProgressLine(const SimLevelResult& level) {
   std::snprintf(seconds, sizeof seconds, "%lld.%lld", static_cast<long long>(tenths / 10),
                 static_cast<long long>(tenths % 10));
   return "level " + std::to_string(level.level) + ": " + std::string(OutcomeName(level.result)) + " in " + seconds +
-         " s, " + std::to_string(level.kills) + (level.kills == 1 ? " kill" : " kills") + ", train level " +
+         " s, " + std::to_string(level.kills) + (level.kills == 1 ? " kill" : " kills") +
+         (level.bossKills + level.bossesLeft > 0
+              ? ", bosses " + std::to_string(level.bossKills) + " killed / " + std::to_string(level.bossesLeft) + " left"
+              : std::string()) +
+         ", train level " +
          std::to_string(level.trainLevel) + ", train at " + std::to_string(level.trainHpPercent) + " %";
 }
 

@@ -3,9 +3,10 @@
 //
 //   { "seed": 7, "dt": 0.016667,
 //     "levels": [ { "level": 1, "result": "win", "simSeconds": 181.4, "frames": 10884,
-//                   "kills": 143, "bossKills": 0, "coinsEarned": 96, "eggs": 0,
+//                   "kills": 143, "bossKills": 0, "bossesLeft": 0, "coinsEarned": 96, "eggs": 0,
 //                   "trainLevel": 6, "abilities": [], "revived": false,
-//                   "checkpoints": 2, "waves": 5, "turns": 11 } ],
+//                   "checkpoints": 2, "waves": 5, "turns": 11,
+//                   "crew": ["gunner"], "mineCartTurns": 0 } ],
 //     "totals": { "wins": 1, "losses": 0, "timeouts": 0, "simSeconds": 181.4, "wallSeconds": 0.21 } }
 //
 // Keys keep that order. Seconds are kept as whole milliseconds (dt as whole
@@ -29,7 +30,8 @@ struct SimLevelResult {
   std::int64_t simMilliseconds = 0;
   std::int64_t frames = 0;
   int kills = 0;
-  int bossKills = 0;
+  int bossKills = 0;    // bosses killed (Plinket: both minions down)
+  int bossesLeft = 0;   // bosses that ran off instead
   int coinsEarned = 0;
   int eggs = 0;
   int trainLevel = 0;
@@ -38,6 +40,10 @@ struct SimLevelResult {
   int checkpoints = 0;
   int waves = 0;
   int turns = 0;
+  // Who is aboard at the end, in order of joining ("gunner", "driver").
+  std::vector<std::string> crew;
+  // Turns played while the driver was still to come by mine cart.
+  int mineCartTurns = 0;
   // The train's hit points at the end, in percent of its model's. Shown on
   // the progress line for whoever tunes the levels; the JSON report keeps
   // its agreed shape.

@@ -11,8 +11,7 @@ void SimTally::Begin(game::LevelManager& level) {
   End();
   level_ = &level;
   scene_ = engine::Scene::Current();
-  boss_ = nullptr;
-  kills_ = bossKills_ = turns_ = waves_ = checkpoints_ = 0;
+  kills_ = turns_ = waves_ = checkpoints_ = 0;
   lastCheckpoint_ = lastWave_ = lastTurn_ = -1;
   game::GameEventBus& bus = game::GameEventBus::Instance();
   deathListener_ = bus.RegisterListener(this, game::EventID::EnemyDeath, [this](const void*) { ++kills_; });
@@ -31,17 +30,6 @@ void SimTally::End() {
     bus.RemoveListener(this, game::EventID::StartShoot, shootListener_);
   }
   level_ = nullptr;
-}
-
-void SimTally::AfterFrame() {
-  if (level_ == nullptr) {
-    return;
-  }
-  const game::BaseBoss* now = level_->currentBoss;
-  if (boss_ != nullptr && now != boss_) {
-    ++bossKills_;
-  }
-  boss_ = now;
 }
 
 void SimTally::OnTurnFight() {

@@ -1,10 +1,6 @@
 // What the simulator counts while one level plays, from what the game
 // announces and shows (never from its own guesses):
 //   kills        EnemyDeath events heard;
-//   bossKills    bosses that left the field while the level ran (in a level
-//                being played a boss only goes by dying; leaving the level or
-//                setting up the next one also clears it, and the sim does
-//                neither mid-level);
 //   turns, waves, checkpoints
 //                the positions reached: a turn is reached when its enemies
 //                start to come (StartShoot), counted once however many times
@@ -20,7 +16,6 @@ class Scene;
 }
 
 namespace game {
-class BaseBoss;
 class LevelManager;
 }
 
@@ -35,13 +30,10 @@ class SimTally {
 
   // Starts counting for `level` (of the current scene).
   void Begin(game::LevelManager& level);
-  // After every frame: the boss on the field.
-  void AfterFrame();
   // Stops listening; the counts stay readable.
   void End();
 
   int Kills() const { return kills_; }
-  int BossKills() const { return bossKills_; }
   int Turns() const { return turns_; }
   int Waves() const { return waves_; }
   int Checkpoints() const { return checkpoints_; }
@@ -53,9 +45,7 @@ class SimTally {
   const engine::Scene* scene_ = nullptr;
   game::EventListenerHandle deathListener_;
   game::EventListenerHandle shootListener_;
-  const game::BaseBoss* boss_ = nullptr;
   int kills_ = 0;
-  int bossKills_ = 0;
   int turns_ = 0;
   int waves_ = 0;
   int checkpoints_ = 0;

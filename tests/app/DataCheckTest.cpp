@@ -158,6 +158,17 @@ TEST(DataCheckTest, BrokenTablesExitWithTwoAndNameFileLineAndField) {
       {"boss",
        [](const fs::path& dir) { Edit(dir / "bosses.json", "\"Hp\": 440", "\"Hp\": 0"); },
        {"bosses.json: boss 2 (baseBoss[1]), field \"Hp\": must be a whole number of at least 1, got 0"}},
+      {"boss prefab value",
+       [](const fs::path& dir) { Edit(dir / "bosses.json", "\"returnHpPercent\": 0.6", "\"returnHpPercent\": -0.6"); },
+       {"bosses.json: prefabs[3] (RedSpiderBoss).returnHpPercent: must lie between 0 and 0.8, found -0.6"}},
+      {"boss prefab missing value",
+       [](const fs::path& dir) { Edit(dir / "bosses.json", "\"returnHpPercent\": 0.6,", ""); },
+       {"bosses.json: prefabs[3] (RedSpiderBoss).returnHpPercent: missing"}},
+      {"boss skeleton",
+       [](const fs::path& dir) {
+         Edit(dir / "bosses.json", "\"skeleton\": \"Boss_Gorvak\"", "\"skeleton\": \"Boss_Nobody\"");
+       },
+       {"bosses.json: prefabs[4] (GorvakBoss).skeleton: no skeleton \"Boss_Nobody\" in skeletons.json"}},
       {"map",
        [](const fs::path& dir) { Edit(dir / "maps.json", "\"levelStart\": 9", "\"levelStart\": 5"); },
        {"maps.json: map 3 (maps[2]), field \"levelStart\": 5 must be above the previous map's start 5"}},

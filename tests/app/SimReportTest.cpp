@@ -34,6 +34,8 @@ SimLevelResult Level(int number, SimOutcome outcome, std::int64_t ms) {
   l.checkpoints = 2;
   l.waves = 5;
   l.turns = 11;
+  l.crew = {"gunner", "driver"};
+  l.mineCartTurns = 1;
   return l;
 }
 
@@ -48,14 +50,16 @@ TEST(SimReport, KeysComeInTheDocumentedOrderWithTheirTypes) {
   ASSERT_EQ(doc["levels"].size(), 1u);
   const auto& level = doc["levels"][0];
   EXPECT_EQ(Keys(level), (std::vector<std::string>{"level", "result", "simSeconds", "frames", "kills", "bossKills",
-                                                   "coinsEarned", "eggs", "trainLevel", "abilities", "revived",
-                                                   "checkpoints", "waves", "turns"}));
+                                                   "bossesLeft", "coinsEarned", "eggs", "trainLevel", "abilities",
+                                                   "revived", "checkpoints", "waves", "turns", "crew",
+                                                   "mineCartTurns"}));
   EXPECT_EQ(level["result"], "win");
+  EXPECT_EQ(level["crew"], (nlohmann::ordered_json{"gunner", "driver"}));
   EXPECT_EQ(level["simSeconds"], 181.4);
   EXPECT_TRUE(level["revived"].is_boolean());
   EXPECT_EQ(level["abilities"], (nlohmann::ordered_json{"Multishot", "AttackBoost"}));
-  for (const char* count : {"level", "frames", "kills", "bossKills", "coinsEarned", "eggs", "trainLevel",
-                            "checkpoints", "waves", "turns"}) {
+  for (const char* count : {"level", "frames", "kills", "bossKills", "bossesLeft", "coinsEarned", "eggs",
+                            "trainLevel", "checkpoints", "waves", "turns", "mineCartTurns"}) {
     EXPECT_TRUE(level[count].is_number_integer()) << count;
   }
   EXPECT_EQ(Keys(doc["totals"]),
@@ -136,6 +140,7 @@ TEST(SimReport, TheResultsPrintExactlyTheseBytes) {
       "frames": 10884,
       "kills": 143,
       "bossKills": 0,
+      "bossesLeft": 0,
       "coinsEarned": 96,
       "eggs": 0,
       "trainLevel": 6,
@@ -146,7 +151,12 @@ TEST(SimReport, TheResultsPrintExactlyTheseBytes) {
       "revived": false,
       "checkpoints": 2,
       "waves": 5,
-      "turns": 11
+      "turns": 11,
+      "crew": [
+        "gunner",
+        "driver"
+      ],
+      "mineCartTurns": 1
     },
     {
       "level": 2,
@@ -155,6 +165,7 @@ TEST(SimReport, TheResultsPrintExactlyTheseBytes) {
       "frames": 1999,
       "kills": 143,
       "bossKills": 0,
+      "bossesLeft": 0,
       "coinsEarned": 96,
       "eggs": 0,
       "trainLevel": 6,
@@ -165,7 +176,12 @@ TEST(SimReport, TheResultsPrintExactlyTheseBytes) {
       "revived": false,
       "checkpoints": 2,
       "waves": 5,
-      "turns": 11
+      "turns": 11,
+      "crew": [
+        "gunner",
+        "driver"
+      ],
+      "mineCartTurns": 1
     }
   ],
   "totals": {

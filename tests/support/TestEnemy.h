@@ -15,7 +15,7 @@ namespace testsupport {
 
 class TestEnemy : public game::BaseEnemy {
  public:
-  void StartMove(int spawnIndex, float damageRate, float hpRate) override {
+  void StartMove(int spawnIndex, game::ScaleRate damageRate, game::ScaleRate hpRate) override {
     game::BaseEnemy::StartMove(spawnIndex, damageRate, hpRate);
     ++startMoves;
   }

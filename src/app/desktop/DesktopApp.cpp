@@ -36,6 +36,7 @@
 #include "game/level/LevelManager.h"
 #include "game/level/LevelScene.h"
 #include "game/ui/AimJoystick.h"
+#include "game/ui/ScaleCamera.h"
 #include "game/ui/UiManager.h"
 
 namespace app {
@@ -44,7 +45,6 @@ namespace {
 
 constexpr int kMinWindowWidth = 800;
 constexpr int kMinWindowHeight = 450;
-constexpr float kReferenceAspect = 16.0f / 9.0f;
 
 // SDL is started once per process run of `play` and shut down with the app.
 class SdlSession {
@@ -114,7 +114,6 @@ struct DesktopApp::Window {
 struct DesktopApp::Level {
   engine::Scene* scene = nullptr;
   game::LevelScene refs;
-  float referenceOrthographicSize = 5.0f;
   int revivalsAnswered = 0;
   bool isPausedByPlayer = false;
   bool isHudPress = false;  // the press went to the HUD; its moves and release stay there
@@ -126,18 +125,6 @@ DesktopApp::DesktopApp(const game::GameData& data, engine::KeyValueStore& store,
     : data_(data), store_(store), settings_(std::move(settings)) {}
 
 DesktopApp::~DesktopApp() = default;
-
-DesktopApp::ScreenShape DesktopApp::ShapeFor(int width, int height, float referenceOrthographicSize) {
-  ScreenShape shape;
-  // A window with no pixels (minimised, on some systems) has no shape: keep the reference one.
-  const float aspect = width > 0 && height > 0 ? static_cast<float>(width) / static_cast<float>(height)
-                                               : kReferenceAspect;
-  // Wider than 16:9 keeps the height (the world widens); narrower grows the height so the width still fits.
-  const float scale = kReferenceAspect / aspect;
-  shape.orthographicSize = std::max(scale, 1.0f) * referenceOrthographicSize;
-  shape.matchWidthOrHeight = aspect < kReferenceAspect ? 0.0f : 1.0f;
-  return shape;
-}
 
 bool DesktopApp::Open(std::string* error) {
   window_ = std::make_unique<Window>();
@@ -194,7 +181,7 @@ double DesktopApp::RealSeconds() const {
          static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-void DesktopApp::ApplyScreen(engine::Scene& scene, float referenceOrthographicSize) {
+void DesktopApp::ApplyScreen(engine::Scene& scene) {
   Window& w = *window_;
   if (w.pixelsWidth <= 0 || w.pixelsHeight <= 0) {
     return;  // nothing is shown; the layout waits for the window to come back
@@ -206,16 +193,11 @@ void DesktopApp::ApplyScreen(engine::Scene& scene, float referenceOrthographicSi
   }
   // A desktop window has no notch: the safe area is all of it.
   screen.SetSafeArea(engine::Rect(0.0f, 0.0f, static_cast<float>(w.pixelsWidth), static_cast<float>(w.pixelsHeight)));
-  const ScreenShape shape = ShapeFor(w.pixelsWidth, w.pixelsHeight, referenceOrthographicSize);
-  if (engine::Camera2D* camera = ui.MainCamera()) {
-    camera->SetOrthographicSize(shape.orthographicSize);
+  // The game fits its camera, canvases and right border to the shape, as
+  // the simulator's 16:9 screen does.
+  if (game::ScaleCamera* scaler = game::ScaleCamera::InstanceIfAny()) {
+    scaler->Apply();
   }
-  for (engine::Canvas* canvas : ui.Canvases()) {
-    if (canvas->IsRootCanvas() && canvas->ScaleMode() == engine::CanvasScaleMode::ScaleWithScreenSize) {
-      canvas->SetMatchWidthOrHeight(shape.matchWidthOrHeight);
-    }
-  }
-  ui.SyncCanvases();
 }
 
 void DesktopApp::Render(Level& level, bool takeScreenshot, std::ostream& err) {
@@ -253,10 +235,14 @@ bool DesktopApp::PlayOneLevel(int playIndex, std::ostream& err) {
   Window& w = *window_;
   const std::uint64_t seed = Sim::LevelSeed(settings_.seed, playIndex);
   // Before the build: the level manager reads the level to play when it is created.
-  store_.SetInt(game::SavedKeyName::CurrentLevel, kDesktopStartLevel);
+  store_.SetInt(game::SavedKeyName::CurrentLevel,
+                playIndex == 0 && settings_.startLevel > 0 ? settings_.startLevel : kDesktopStartLevel);
   engine::Scene scene(seed);
   Level level;
   level.scene = &scene;
+  // The screen has its shape before the build, so what places itself by it
+  // when created (the camera, the station's points) sees the window's.
+  ApplyScreen(scene);
   level.refs = game::BuildLevelScene(scene, store_, data_, w.audio.clips.get(), w.audio.backend.get());
   if (!settings_.remoteConfig.empty()) {
     std::string error;
@@ -266,10 +252,7 @@ bool DesktopApp::PlayOneLevel(int playIndex, std::ostream& err) {
       engine::Log::Error("play: {}; the level runs on the stored remote values", error);
     }
   }
-  if (engine::Camera2D* camera = engine::UiSystem::Of(scene).MainCamera()) {
-    level.referenceOrthographicSize = camera->OrthographicSize();
-  }
-  ApplyScreen(scene, level.referenceOrthographicSize);
+  ApplyScreen(scene);
   w.hud->Bind(level.refs);
   w.hud->SetBanner(HudBanner::None);
   if (settings_.bot) {
@@ -320,12 +303,12 @@ bool DesktopApp::PlayOneLevel(int playIndex, std::ostream& err) {
           const bool isFull = (SDL_GetWindowFlags(w.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
           SDL_SetWindowFullscreen(w.window, isFull ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
           w.ReadSizes();
-          ApplyScreen(scene, level.referenceOrthographicSize);
+          ApplyScreen(scene);
           break;
         }
         case DesktopCommand::Resized:
           w.ReadSizes();
-          ApplyScreen(scene, level.referenceOrthographicSize);
+          ApplyScreen(scene);
           break;
         case DesktopCommand::Minimized:
           scene.SendApplicationPause(true);
@@ -445,6 +428,18 @@ int RunPlayCommand(const Options& o, const game::GameData& data, std::ostream&, 
       err << "railguard: RAILGUARD_PLAY_BOT: '" << bot << "' is not a bot (smart or idle)\n";
       return kExitBadInput;
     }
+  }
+  // For demonstrations and screenshots of later levels until the home screen lets a player choose.
+  if (const char* level = std::getenv("RAILGUARD_PLAY_LEVEL"); level != nullptr && *level != '\0') {
+    char* end = nullptr;
+    const long n = std::strtol(level, &end, 10);
+    const int maxLevel = data.levels.levelData.MaxLevel();
+    if (end == level || *end != '\0' || n < 1 || n > maxLevel) {
+      err << "railguard: RAILGUARD_PLAY_LEVEL: '" << level << "' is not a level of the level table (1 to " << maxLevel
+          << ")\n";
+      return kExitBadInput;
+    }
+    settings.startLevel = static_cast<int>(n);
   }
   std::string error;
   std::unique_ptr<engine::KeyValueStore> store = OpenRunStore(o.store, err);

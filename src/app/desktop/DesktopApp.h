@@ -59,6 +59,7 @@ struct DesktopSettings {
   int windowWidth = 1600;
   int windowHeight = 900;
   std::optional<SimBotKind> bot;  // a bot plays when set
+  int startLevel = 0;             // the first level played (0: kDesktopStartLevel)
 };
 
 // The level every run goes (back) to until the home screen exists.
@@ -82,20 +83,13 @@ class DesktopApp {
   // Plays until the window closes or --quit-after runs out; returns the exit status.
   int Run(std::ostream& err);
 
-  // The camera size and canvas match for a screen shape (the wider-phone rule).
-  struct ScreenShape {
-    float orthographicSize = 5.0f;
-    float matchWidthOrHeight = 1.0f;
-  };
-  static ScreenShape ShapeFor(int width, int height, float referenceOrthographicSize);
-
  private:
   struct Level;
   struct Window;
 
   // One level from build to its end; false when the app is to quit.
   bool PlayOneLevel(int playIndex, std::ostream& err);
-  void ApplyScreen(engine::Scene& scene, float referenceOrthographicSize);
+  void ApplyScreen(engine::Scene& scene);
   void Render(Level& level, bool takeScreenshot, std::ostream& err);
   double RealSeconds() const;
 

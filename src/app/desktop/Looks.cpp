@@ -20,14 +20,14 @@ struct ShapeName {
   std::string_view name;
 };
 
-constexpr std::array<ShapeName, 20> kShapeNames{{
+constexpr std::array<ShapeName, 21> kShapeNames{{
     {LookShape::Box, "box"},           {LookShape::Circle, "circle"},    {LookShape::Train, "train"},
     {LookShape::Gun, "gun"},           {LookShape::Spider, "spider"},    {LookShape::Bat, "bat"},
     {LookShape::Bony, "bony"},         {LookShape::Boss, "boss"},        {LookShape::Crew, "crew"},
     {LookShape::Cart, "cart"},         {LookShape::Gate, "gate"},        {LookShape::Gem, "gem"},
     {LookShape::Bullet, "bullet"},     {LookShape::Rocket, "rocket"},    {LookShape::Flash, "flash"},
     {LookShape::Sparks, "sparks"},     {LookShape::Explosion, "explosion"}, {LookShape::Ring, "ring"},
-    {LookShape::Death, "death"},       {LookShape::Particles, "particles"},
+    {LookShape::Death, "death"},       {LookShape::Particles, "particles"}, {LookShape::Tunnel, "tunnel"},
 }};
 
 using Reader = LookTableReader;

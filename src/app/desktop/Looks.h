@@ -39,6 +39,7 @@ enum class LookShape {
   Gem,
   Bullet,
   Rocket,
+  Tunnel,  // a stretch of roof: drawn as long as the tunnel is, not its look's width
   // effects
   Flash,      // a muzzle flash: a short star along the effect's facing
   Sparks,     // an impact: sparks flying out and fading

@@ -31,6 +31,7 @@
 #include "game/core/GameManager.h"
 #include "game/level/ParallaxManager.h"
 #include "game/level/Station.h"
+#include "game/level/Tunnel.h"
 #include "game/train/ExpSeed.h"
 #include "game/train/TrainController.h"
 #include "game/ui/HealBar.h"
@@ -220,6 +221,7 @@ std::string_view WorldItemKindName(WorldItemKind kind) {
     case WorldItemKind::Boss: return "Boss";
     case WorldItemKind::Crew: return "Crew";
     case WorldItemKind::Sprite: return "Sprite";
+    case WorldItemKind::Tunnel: return "Tunnel";
     case WorldItemKind::Train: return "Train";
     case WorldItemKind::Gun: return "Gun";
     case WorldItemKind::Bullet: return "Bullet";
@@ -349,6 +351,7 @@ const std::vector<WorldDrawItem>& WorldRenderer::Collect(engine::Scene& scene, c
   CollectEnemies(scene);
   CollectOtherSkeletons(scene);
   CollectTrain(scene);
+  CollectTunnel(scene);
   CollectBullets(scene);
   CollectEffects(scene);
   CollectBars(scene);
@@ -449,6 +452,9 @@ void WorldRenderer::CollectEnemies(engine::Scene& scene) {
   scene.FindObjectsOfType(bosses_);
   for (game::BaseBoss* boss : bosses_) {
     const engine::SceneObject& object = boss->Object();
+    if (boss->mesh != nullptr && !boss->mesh->Object().ActiveInScene()) {
+      continue;  // its body is gone (the small Vorrlok's smoke death)
+    }
     const auto* skeleton = object.GetComponentInChildren<engine::SkeletonAnimation>();
     const engine::SkeletonData* data = skeleton != nullptr ? skeleton->GetSkeletonData() : nullptr;
     WorldDrawItem& item = Add(WorldItemKind::Boss, WorldBand::Enemies, &object);
@@ -457,10 +463,9 @@ void WorldRenderer::CollectEnemies(engine::Scene& scene) {
     item.cycle = pose.cycle;
     item.isMoving = Contains(pose.name, "Move");
     item.isAttacking = Contains(pose.name, "Attack");
-    item.isDying = boss->isDead || Contains(pose.name, "Death");
+    item.isDying = boss->IsDeath() || Contains(pose.name, "Death");
     item.isFacingRight = item.x < trainX;
-    // Bosses count damage up; a flash marks each rise.
-    item.flash = FlashFor(object, -boss->damageTaken);
+    item.flash = FlashFor(object, boss->currentHp);
     OrderByHeight(item);
   }
 }
@@ -568,7 +573,8 @@ void WorldRenderer::CollectOtherSkeletons(engine::Scene& scene) {
   for (engine::SpriteRenderer* sprite : sprites_) {
     const engine::SceneObject& object = sprite->Object();
     if (!sprite->IsEnabled() || object.GetComponent<game::ExpSeed>() != nullptr ||
-        OnSelfOrParent<game::BaseEnemy>(object) != nullptr) {
+        OnSelfOrParent<game::BaseEnemy>(object) != nullptr || OnSelfOrParent<game::BaseBoss>(object) != nullptr ||
+        OnSelfOrParent<game::Tunnel>(object) != nullptr) {
       continue;
     }
     const Look* look = looks_.FindDescribed(sprite->Sprite());
@@ -578,6 +584,23 @@ void WorldRenderer::CollectOtherSkeletons(engine::Scene& scene) {
     item.alpha = sprite->Alpha();
     item.isFacingRight = !sprite->FlipX();
     sprite->SortKey(item.order);
+  }
+}
+
+// The tunnel the train passes through: as long as it was drawn, over the train.
+void WorldRenderer::CollectTunnel(engine::Scene& scene) {
+  tunnels_.clear();
+  scene.FindObjectsOfType(tunnels_);
+  for (const game::Tunnel* tunnel : tunnels_) {
+    const engine::SceneObject& object = tunnel->Object();
+    if (!object.ActiveInScene()) continue;
+    const Look* look = LookFor("Tunnel", "");
+    if (look == nullptr) continue;
+    WorldDrawItem& item = Add(WorldItemKind::Tunnel, WorldBand::Tunnel, &object);
+    item.look = look;
+    item.width = tunnel->tunelLength;
+    item.isFacingRight = true;
+    item.order[1] = object.GetInstanceID();
   }
 }
 
@@ -973,6 +996,25 @@ void PaintCart(const Local& L, const WorldDrawItem& item, const Look& look, floa
   L.Circle(w * 0.25f, -h * 0.3f, h * 0.18f, palette::kSteelDark, palette::kInk, ink);
 }
 
+// A tunnel: a heavy roof slab over the track between two portal walls, with
+// the rock face above it; the train shows through the open middle.
+void PaintTunnel(const Local& L, const WorldDrawItem& item, const Look& look, float ink) {
+  const float half = item.width * 0.5f;
+  const float h = look.height;
+  const float wall = look.width;
+  const SDL_Color rock = look.fill;
+  // The shade inside, so the train reads as passing under rock.
+  const SDL_Color shade{palette::kInk.r, palette::kInk.g, palette::kInk.b, 70};
+  L.Box(-half, -h * 0.5f, half, h * 0.5f - 0.9f, shade, shade, 0.0f);
+  L.Box(-half, h * 0.5f - 0.9f, half, h * 0.5f, rock, palette::kInk, ink);
+  L.Box(-half, h * 0.5f - 1.05f, half, h * 0.5f - 0.9f, look.accent, palette::kInk, ink * 0.6f);
+  for (const float x : {-half, half}) {
+    L.Box(x - wall * 0.5f, -h * 0.5f, x + wall * 0.5f, h * 0.5f, rock, palette::kInk, ink);
+    L.Box(x - wall * 0.5f - 0.1f, h * 0.5f - 0.2f, x + wall * 0.5f + 0.1f, h * 0.5f + 0.05f, look.accent,
+          palette::kInk, ink * 0.8f);
+  }
+}
+
 void PaintGate(const Local& L, const WorldDrawItem& item, const Look& look, float ink) {
   // Posts, a lintel and a striped panel that rises into the lintel as it opens.
   const float w = look.width;
@@ -1234,6 +1276,7 @@ void WorldRenderer::Paint(const WorldDrawItem& item, double realSeconds) {
     case LookShape::Bony: PaintBony(L, item, look, ink); break;
     case LookShape::Crew: PaintCrew(L, item, look, ink); break;
     case LookShape::Cart: PaintCart(L, item, look, ink); break;
+    case LookShape::Tunnel: PaintTunnel(L, item, look, ink); break;
     case LookShape::Gate: PaintGate(L, item, look, ink); break;
     case LookShape::Gem: PaintGem(L, item, look, ink, realSeconds); break;
     case LookShape::Circle:

@@ -52,6 +52,7 @@ class ExpSeed;
 class HealBar;
 class Station;
 class TrainController;
+class Tunnel;
 }  // namespace game
 
 namespace app {
@@ -80,7 +81,7 @@ struct WorldView {
 };
 
 // Back to front.
-enum class WorldBand : int { Sky, Ground, Station, Seeds, Enemies, Crew, Train, Bullets, Effects, Bars, Texts };
+enum class WorldBand : int { Sky, Ground, Station, Seeds, Enemies, Crew, Train, Tunnel, Bullets, Effects, Bars, Texts };
 
 enum class WorldItemKind : int {
   Sky,
@@ -92,6 +93,7 @@ enum class WorldItemKind : int {
   Boss,
   Crew,
   Sprite,
+  Tunnel,
   Train,
   Gun,
   Bullet,
@@ -184,6 +186,7 @@ class WorldRenderer {
   void CollectSeeds(engine::Scene& scene);
   void CollectBullets(engine::Scene& scene);
   void CollectOtherSkeletons(engine::Scene& scene);
+  void CollectTunnel(engine::Scene& scene);
   void CollectEffects(engine::Scene& scene);
   void CollectBars(engine::Scene& scene);
   void CollectTexts(engine::Scene& scene);
@@ -217,6 +220,7 @@ class WorldRenderer {
   std::vector<game::BaseBullet*> bullets_;
   std::vector<engine::SkeletonAnimation*> skeletons_;
   std::vector<engine::SpriteRenderer*> sprites_;
+  std::vector<game::Tunnel*> tunnels_;
   std::vector<engine::ParticleEffect*> effects_;
   std::vector<game::HealBar*> bars_;
   std::vector<engine::TextMesh*> texts_;

@@ -19,7 +19,6 @@
 #include "game/ui/HealBar.h"
 #include "game/util/EffectPools.h"
 #include "game/util/ObjectPooling.h"
-#include "game/util/RoundHalfEven.h"
 
 namespace game {
 
@@ -53,16 +52,16 @@ void BaseEnemy::OnUpdate() {
   }
 }
 
-void BaseEnemy::StartMove(int spawnIndex_, float damageRate, float hpRate) {
+void BaseEnemy::StartMove(int spawnIndex_, ScaleRate damageRate, ScaleRate hpRate) {
   spawnIndex = spawnIndex_;
   isCanMove = true;
   SetAnim(moveAnim, true);
   SetupBasicInfo(damageRate, hpRate);
 }
 
-void BaseEnemy::SetupBasicInfo(float damageRate, float hpRate) {
-  currentDamage = RoundHalfEven(static_cast<double>(BaseDamage) * static_cast<double>(damageRate));
-  currentHp = RoundHalfEven(static_cast<double>(BaseHp) * static_cast<double>(hpRate));
+void BaseEnemy::SetupBasicInfo(ScaleRate damageRate, ScaleRate hpRate) {
+  currentDamage = damageRate.Scale(BaseDamage);
+  currentHp = hpRate.Scale(BaseHp);
   const int mineCartRate = LevelManager::ReceiveDriverBlueHpRate();
   if (mineCartRate > 1 && enemyName != EnemyName::BatCreep) {
     const std::int64_t raised = static_cast<std::int64_t>(currentHp) * mineCartRate;

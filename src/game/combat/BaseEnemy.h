@@ -24,6 +24,7 @@
 #include "engine/ui/Renderer2D.h"
 #include "game/combat/EnemyName.h"
 #include "game/train/ExpSeedType.h"
+#include "game/util/ScaleRate.h"
 
 namespace engine {
 class Collider2D;
@@ -77,7 +78,7 @@ class BaseEnemy : public engine::Component {
   engine::Renderer2D* mesh = nullptr;
 
   // Called by the pool right after the copy was activated and placed.
-  virtual void StartMove(int spawnIndex, float damageRate, float hpRate);
+  virtual void StartMove(int spawnIndex, ScaleRate damageRate, ScaleRate hpRate);
   virtual void MoveUpdate() {}
   virtual void PlaySoundHit() {}
   virtual void PlaySoundDeath() {}
@@ -108,7 +109,7 @@ class BaseEnemy : public engine::Component {
   engine::TrackEntry* AddAnim(std::string_view animName, bool loop);
 
  private:
-  void SetupBasicInfo(float damageRate, float hpRate);
+  void SetupBasicInfo(ScaleRate damageRate, ScaleRate hpRate);
 
   // Written once (the instance id never changes), so no frame builds the text.
   std::string deathFxId_;

@@ -209,11 +209,17 @@ void BaseGun::OnUpdate() {
 }
 
 void BaseGun::AutoRotateByEnemy(BaseEnemy* enemy) {
+  if (enemy != nullptr) {
+    AutoRotateToward(enemy->GetTransform().Position());
+  }
+}
+
+void BaseGun::AutoRotateToward(const engine::Vector3& point) {
   engine::Transform* pivot = Pivot();
-  if (enemy == nullptr || pivot == nullptr) {
+  if (pivot == nullptr) {
     return;
   }
-  engine::Vector2 direction = enemy->GetTransform().Position().XY() - pivot->Position().XY();
+  engine::Vector2 direction = point.XY() - pivot->Position().XY();
   const float length = direction.Magnitude();
   direction = DirectionOrZero(direction, length);
   pivot->SetLocalEulerAngles({0.0f, 0.0f, std::atan2(direction.y, direction.x) * engine::kRadToDeg + offsetZ});

@@ -74,6 +74,8 @@ class BaseGun : public engine::Component {
   void ResetAngleShootImmediate();
   // Turns the gun at once towards `enemy` (nothing without one).
   void AutoRotateByEnemy(BaseEnemy* enemy);
+  // The same towards a point (a boss's head).
+  void AutoRotateToward(const engine::Vector3& point);
   // A train-gun bullet hit something at `pos`.
   void ShowImpactFx(const engine::Vector3& pos);
 

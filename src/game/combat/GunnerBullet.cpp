@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
+#include "game/combat/Gunner.h"
 #include "game/combat/ImpostorGunType.h"
 #include "game/util/EffectPools.h"
 #include "game/util/ObjectPooling.h"
@@ -15,8 +16,10 @@ void GunnerBullet::OnHit(engine::Collider2D& other) {
   }
   StopMove();
   Hide();
-  // Stands in for the gunner's own impact call until the gunner exists.
-  if (MultiEffectFxPooling* impacts = ObjectPooling::Instance().impostorImpactPooling) {
+  // The gunner shows his own impact; a bullet outliving him shows the rifle's.
+  if (Gunner* gunner = Gunner::Instance()) {
+    gunner->ShowImpactFx(GetTransform().Position());
+  } else if (MultiEffectFxPooling* impacts = ObjectPooling::Instance().impostorImpactPooling) {
     impacts->Show(static_cast<int>(ImpostorGunType::AK1), GetTransform().Position());
   }
   HurtTarget(other);

@@ -1,7 +1,5 @@
-// The gunner's bullet: flies straight and stops at the first enemy or boss.
-// The gunner itself is not built yet, so its impact effect is shown straight
-// through the crew impact pool (index AK1), which is what the gunner's own
-// impact call does.
+// The gunner's bullet: flies straight and stops at the first enemy or boss,
+// where the gunner shows his impact effect.
 #pragma once
 
 #include "game/combat/BaseBullet.h"

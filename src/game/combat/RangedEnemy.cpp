@@ -33,7 +33,7 @@ void RangedEnemy::OnDisable() {
   isAttacking = false;
 }
 
-void RangedEnemy::StartMove(int spawnIndex_, float damageRate, float hpRate) {
+void RangedEnemy::StartMove(int spawnIndex_, ScaleRate damageRate, ScaleRate hpRate) {
   BaseEnemy::StartMove(spawnIndex_, damageRate, hpRate);
   GetScene()
       .Tweens()

@@ -49,7 +49,7 @@ class RangedEnemy : public BaseEnemy {
   float moveRange = 0.5f;
   bool isAttacking = false;
 
-  void StartMove(int spawnIndex, float damageRate, float hpRate) override;
+  void StartMove(int spawnIndex, ScaleRate damageRate, ScaleRate hpRate) override;
   virtual void PlaySoundAttack() = 0;
 
   // The firing point of spawn point `index` (one draw of the scatter).

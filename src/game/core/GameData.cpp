@@ -127,6 +127,11 @@ bool LoadGameData(const std::string& dataDir, const std::string& levelCsvOverrid
     for (const std::string& e : read.scene.CheckSkeletons(*library)) {
       AddProblem(problems, e);
     }
+    if (levelsOk) {
+      for (const std::string& e : read.levels.bossData.CheckSkeletons(*library)) {
+        AddProblem(problems, e);
+      }
+    }
   }
   GunDataLoad guns = LoadGunData(dataDir + "/" + std::string(kGunFileName), library);
   for (const std::string& e : guns.errors) {

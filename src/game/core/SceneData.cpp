@@ -177,6 +177,16 @@ void ReadDamageText(JsonFields& root, DamageTextSceneData& out) {
   }
 }
 
+void ReadTunnel(JsonFields& root, TunnelSceneData& out) {
+  JsonFields t = root.Object("tunnel");
+  out.offsetBorderX = t.Float("offsetBorderX", out.offsetBorderX, 0.0f, 100.0f);
+  out.beforeAfterCheckpointDis = t.Float("beforeAfterCheckpointDis", out.beforeAfterCheckpointDis, 0.0f, 1000.0f);
+  out.minLength = t.Float("minLength", out.minLength, 0.1f, 1000.0f);
+  out.y = t.Float("y", out.y, -20.0f, 20.0f);
+  out.height = t.Float("height", out.height, 0.1f, 50.0f);
+  t.RejectUnknown();
+}
+
 void ReadTrain(JsonFields& root, std::vector<std::string>& errors, TrainSceneValues& out) {
   JsonFields train = root.Object("train");
   out.targetX = train.Float("targetX", out.targetX, -5.0f, 5.0f);
@@ -304,6 +314,24 @@ bool SceneData::LoadFromJson(std::string_view jsonText, std::string_view fileNam
   ReadExpSceneValues(root, errors, read.exps);
   ReadAbilityFxSceneValues(root, errors, read.abilityFx);
   ReadAbilityPopupSceneValues(root, errors, read.abilityPopup);
+  ReadBoosterSceneValues(root, errors, read.boosters);
+  ReadCrewSceneValues(root, errors, read.crew);
+  ReadTunnel(root, read.tunnel);
+  // The crew stand on the train's points; the gunner's climb uses the fifth.
+  if (errors.empty()) {
+    const std::size_t poses = read.train.aiPoses.size();
+    if (poses < 5) {
+      errors.push_back(std::string(fileName) + ": train.aiPoses: needs at least 5 stand points (the gunner climbs by 1, 2 and 4), found " +
+                       std::to_string(poses));
+    }
+    for (const auto& [path, index] : {std::pair{"crew.gunner.startPosIndex", read.crew.gunner.startPosIndex},
+                                      {"crew.driver.startPosIndex", read.crew.driver.fighter.startPosIndex}}) {
+      if (static_cast<std::size_t>(index) > poses) {
+        errors.push_back(std::string(fileName) + ": " + path + ": is " + std::to_string(index) +
+                         " but train.aiPoses has " + std::to_string(poses) + " points");
+      }
+    }
+  }
 
   root.RejectUnknown();
   if (!errors.empty()) {
@@ -327,7 +355,7 @@ bool SceneData::LoadFromFile(const std::string& path, std::string& error) {
 }
 
 std::string SceneData::Describe() const {
-  return "level flow, station, station points, background and train values, " +
+  return "level flow, station, station points, background, train, crew and tunnel values, " +
          std::to_string(enemySpawner.spawnPoses.size()) + " spawn points, " + std::to_string(enemies.size()) +
          " enemy templates";
 }
@@ -376,6 +404,7 @@ std::vector<std::string> SceneData::CheckSkeletons(const engine::SkeletonLibrary
   CheckExpSceneSkeletons(exps, skeletons, problems);
   CheckAbilityFxSceneValuesSkeletons(abilityFx, skeletons, problems);
   CheckAbilityPopupSceneValuesSkeletons(abilityPopup, skeletons, problems);
+  CheckCrewSkeletons(crew, skeletons, problems);
   return problems;
 }
 

@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "game/abilities/AbilityFxSceneValues.h"
+#include "game/combat/BoosterSceneValues.h"
 #include "game/combat/BulletSceneValues.h"
+#include "game/combat/CrewSceneValues.h"
 #include "game/combat/EnemyKindSceneValues.h"
 #include "game/combat/GunSceneValues.h"
 #include "game/train/ExpSceneValues.h"
@@ -53,6 +55,17 @@ struct CameraSceneData {
   engine::Vector3 position{0.0f, 0.0f, -10.0f};
   engine::Vector3 referenceResolution{1920.0f, 1080.0f, 0.0f};
   float matchWidthOrHeight = 0.5f;
+};
+
+// The tunnel the train passes through: how far beyond the screen edge it
+// starts, its clearance from a station, its shortest length, and where and
+// how tall its roof is drawn.
+struct TunnelSceneData {
+  float offsetBorderX = 1.0f;
+  float beforeAfterCheckpointDis = 12.0f;
+  float minLength = 8.0f;
+  float y = 1.35f;
+  float height = 4.7f;
 };
 
 struct ParallaxSceneData {
@@ -124,6 +137,9 @@ struct SceneData {
   ExpSceneValues exps;
   AbilityFxSceneValues abilityFx;
   AbilityPopupSceneValues abilityPopup;
+  BoosterSceneValues boosters;
+  CrewSceneValues crew;
+  TunnelSceneData tunnel;
 
   // The template of an enemy kind, or null.
   const EnemyTemplateSceneData* FindEnemy(int kind) const;

@@ -10,5 +10,7 @@ inline constexpr const char* TrainUIMoveToNextCheckpoint = "TrainUIMoveToNextChe
 inline constexpr const char* ExpMoveBackX = "ExpMoveBackX";      // seeds (and the egg) sliding with the ground
 inline constexpr const char* ExpMoveBackY = "ExpMoveBackY";      // seeds dropping to the ground
 inline constexpr const char* ExpMoveToTrain = "ExpMoveToTrain";  // seeds flying to the train
+inline constexpr const char* MineCartMove = "MineCartMove";        // the mine cart rolling to the train
+inline constexpr const char* BreakFxMoveBack = "BreakFxMoveBack";  // the broken cart's effect drifting with the ground
 
 }  // namespace game::TweenID

@@ -15,6 +15,9 @@
 #include <utility>
 
 #include "engine/core/DataFile.h"
+#include "game/level/LevelTables.h"
+#include "game/util/CatalogueLoad.h"
+#include "game/util/JsonFields.h"
 
 namespace game {
 
@@ -163,6 +166,62 @@ bool ReadTemplate(const json& entry, std::size_t position, std::string_view file
          r.Flag("isHasEggReward", boss.isHasEggReward) && r.Flag("isHasExpReward", boss.isHasExpReward);
 }
 
+bool ReadPrefabs(const json& doc, const std::string& file, const std::vector<BossTemplate>& table,
+                 std::vector<BossPrefabValues>& out, std::string& error) {
+  const auto list = doc.find("prefabs");
+  if (list == doc.end() || !list->is_array() || list->empty()) {
+    error = file + ": \"prefabs\" must be a non-empty list of boss prefabs (each boss class's values)";
+    return false;
+  }
+  std::vector<std::string> errors;
+  for (std::size_t i = 0; i < list->size(); ++i) {
+    const json& entry = (*list)[i];
+    std::string path = "prefabs[" + std::to_string(i) + "]";
+    if (entry.is_object() && entry.contains("name") && entry["name"].is_string()) {
+      path += " (" + entry["name"].get<std::string>() + ")";
+    }
+    JsonFields fields(entry, file, path, errors);
+    if (!fields.IsObject()) {
+      errors.push_back(file + ": " + path + ": must be an object with the prefab's fields");
+      continue;
+    }
+    BossPrefabValues prefab = ReadBossPrefab(fields);
+    for (const BossPrefabValues& earlier : out) {
+      if (earlier.name == prefab.name) {
+        errors.push_back(file + ": " + path + ".name: \"" + prefab.name + "\" is listed twice");
+      }
+    }
+    out.push_back(std::move(prefab));
+  }
+  auto find = [&out](std::string_view name) -> const BossPrefabValues* {
+    for (const BossPrefabValues& p : out) {
+      if (p.name == name) {
+        return &p;
+      }
+    }
+    return nullptr;
+  };
+  bool hasPlinket = false;
+  for (std::size_t i = 1; i < table.size(); ++i) {
+    const BossPrefabValues* prefab = find(table[i].prefab);
+    const std::string where = file + ": boss " + std::to_string(i) + " (baseBoss[" + std::to_string(i - 1) +
+                              "]), field \"prefab\": ";
+    if (prefab == nullptr) {
+      errors.push_back(where + "no prefab \"" + table[i].prefab + "\" in \"prefabs\"");
+    } else if (prefab->bossClass == BossClass::PlinketMini) {
+      errors.push_back(where + "\"" + table[i].prefab + "\" is a minion, not a boss a turn can bring");
+    } else {
+      hasPlinket = hasPlinket || prefab->bossClass == BossClass::Plinket;
+    }
+  }
+  const BossPrefabValues* mini = find(kPlinketMiniBossPrefab);
+  if (hasPlinket && (mini == nullptr || mini->bossClass != BossClass::PlinketMini)) {
+    errors.push_back(file + ": prefabs: a PlinketBoss needs the prefab \"" + std::string(kPlinketMiniBossPrefab) +
+                     "\" of class PlinketMiniBoss for its minions");
+  }
+  return JoinLoadErrors(errors, error);
+}
+
 }  // namespace
 
 std::string_view BossNameText(BossName name) {
@@ -205,8 +264,9 @@ bool BossData::LoadFromJson(std::string_view jsonText, std::string_view fileName
     return false;
   }
   for (const auto& [key, value] : doc.items()) {
-    if (key != "baseBoss" && (key.empty() || key.front() != '_')) {
-      error = file + ": unknown key \"" + key + "\" (the table is \"baseBoss\"; notes go in keys starting with '_')";
+    if (key != "baseBoss" && key != "prefabs" && (key.empty() || key.front() != '_')) {
+      error = file + ": unknown key \"" + key +
+              "\" (the tables are \"baseBoss\" and \"prefabs\"; notes go in keys starting with '_')";
       return false;
     }
   }
@@ -224,8 +284,23 @@ bool BossData::LoadFromJson(std::string_view jsonText, std::string_view fileName
     }
     table.push_back(std::move(boss));
   }
+  std::vector<BossPrefabValues> readPrefabs;
+  if (!ReadPrefabs(doc, file, table, readPrefabs, error)) {
+    return false;
+  }
   baseBoss = std::move(table);
+  prefabs = std::move(readPrefabs);
   return true;
+}
+
+std::vector<std::string> BossData::CheckSkeletons(const engine::SkeletonLibrary& skeletons) const {
+  std::vector<std::string> problems;
+  for (std::size_t i = 0; i < prefabs.size(); ++i) {
+    CheckBossPrefabSkeletons(prefabs[i], skeletons,
+                             std::string(kBossFileName) + ": prefabs[" + std::to_string(i) + "] (" + prefabs[i].name + ").",
+                             problems);
+  }
+  return problems;
 }
 
 bool BossData::LoadFromFile(const std::string& path, std::string& error) {

@@ -15,12 +15,23 @@
 // The two reward flags may be left out (both default to true); keys that
 // start with '_' are notes and are ignored; any other unknown key is an error
 // (a misspelt key would otherwise silently keep its default).
+//
+// "prefabs" lists what each template's prefab is built from: its boss class
+// and that class's values (BossPrefabValues.h). Every template must name a
+// prefab of a fighting class, and a table with a PlinketBoss must hold the
+// "PlinketMiniBoss" prefab its minions are built from.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "game/level/BossPrefabValues.h"
+
+namespace engine {
+class SkeletonLibrary;
+}
 
 namespace game {
 
@@ -52,6 +63,19 @@ struct BossTemplate {
 class BossData {
  public:
   std::vector<BossTemplate> baseBoss;  // [0] is the placeholder
+  // The prefabs the templates name, with their class values.
+  std::vector<BossPrefabValues> prefabs;
+
+  const BossPrefabValues* FindPrefab(std::string_view name) const {
+    for (const BossPrefabValues& prefab : prefabs) {
+      if (prefab.name == name) {
+        return &prefab;
+      }
+    }
+    return nullptr;
+  }
+  // Every prefab's skeleton and animations against the skeletons; one message per problem.
+  std::vector<std::string> CheckSkeletons(const engine::SkeletonLibrary& skeletons) const;
 
   // Real bosses (the placeholder not counted).
   int Count() const { return baseBoss.empty() ? 0 : static_cast<int>(baseBoss.size()) - 1; }

@@ -151,7 +151,7 @@ class RowReader {
     return Fail(field, LevelCsv::Quote(Field(field)) + " is not a whole number");
   }
 
-  bool Rate(int field, const char* whenMissing, float& value) {
+  bool Rate(int field, const char* whenMissing, ScaleRate& value) {
     if (!Has(field)) {
       return Fail(field, std::string("missing: ") + whenMissing);
     }
@@ -162,7 +162,7 @@ class RowReader {
       return Fail(field, LevelCsv::Quote(Field(field)) + " is empty: a rate such as 1 or 1.25 is needed");
     }
     return Fail(field, LevelCsv::Quote(Field(field)) +
-                           " is not a number with a decimal point (write rates like 1.25, never 1,25)");
+                           " is not a number with a decimal point and at most six decimals (write rates like 1.25, never 1,25)");
   }
 
   void OpenLevel() {
@@ -290,12 +290,22 @@ bool LevelCsv::ParseWholeNumber(std::string_view text, int& value) {
   return parsed.has_value();
 }
 
-bool LevelCsv::ParseRate(std::string_view text, float& value) {
-  const std::optional<float> parsed = ParseDecimalFloat(text);
-  if (parsed) {
-    value = *parsed;
+bool LevelCsv::ParseRate(std::string_view text, ScaleRate& value) {
+  const std::optional<ScaleRate> parsed = ScaleRate::Parse(TrimBlanks(text));
+  if (!parsed) {
+    return false;
   }
-  return parsed.has_value();
+  value = *parsed;
+  return true;
+}
+
+bool LevelCsv::ParseRate(std::string_view text, float& value) {
+  ScaleRate rate;
+  if (!ParseRate(text, rate)) {
+    return false;
+  }
+  value = rate;
+  return true;
 }
 
 LevelCsvResult LevelCsv::Import(std::string_view text, std::string_view fileName, LevelData& table) {

@@ -35,6 +35,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/util/ScaleRate.h"
+
 namespace game {
 
 struct LevelData;
@@ -124,7 +126,9 @@ class LevelCsv {
 
   // Decimal whole number, blanks around it allowed.
   static bool ParseWholeNumber(std::string_view text, int& value);
-  // Decimal number with a point, blanks around it allowed; finite values only.
+  // Decimal number with a point and at most six decimals, blanks around it
+  // allowed, read exactly (1.15 stays 1.15, not the float nearest to it).
+  static bool ParseRate(std::string_view text, ScaleRate& value);
   static bool ParseRate(std::string_view text, float& value);
 };
 

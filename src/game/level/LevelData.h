@@ -14,19 +14,21 @@
 #include <vector>
 
 #include "game/level/LevelCsv.h"
+#include "game/util/ScaleRate.h"
 
 namespace game {
 
-// One group of one enemy kind in a turn, or a turn's boss (index = boss template number, 0 = none).
+// One group of one enemy kind in a turn, or a turn's boss (index = boss
+// template number, 0 = none). The rates are kept as written (ScaleRate).
 struct Enemy {
   std::string name;
   int index = 0;
   int count = 0;
-  float damageRate = 1.0f;
-  float hpRate = 1.0f;
+  ScaleRate damageRate;
+  ScaleRate hpRate;
 
   Enemy() = default;
-  Enemy(int index_, int count_, float damageRate_, float hpRate_)
+  Enemy(int index_, int count_, ScaleRate damageRate_, ScaleRate hpRate_)
       : index(index_), count(count_), damageRate(damageRate_), hpRate(hpRate_) {}
   // A copy keeps the numbers, not the name.
   Enemy(const Enemy& other)

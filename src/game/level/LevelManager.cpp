@@ -1,6 +1,7 @@
 #include "game/level/LevelManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -10,9 +11,14 @@
 #include "game/abilities/AbilityGiftEndCheckpoint.h"
 #include "game/audio/SoundManager.h"
 #include "game/combat/BaseBoss.h"
+#include "game/combat/BoosterManager.h"
+#include "game/combat/PlinketBoss.h"
+#include "game/combat/PlinketMiniBoss.h"
 #include "game/combat/BaseEnemy.h"
 #include "game/combat/BaseGun.h"
+#include "game/combat/CharacterController.h"
 #include "game/combat/Driver.h"
+#include "game/combat/Gunner.h"
 #include "game/combat/EnemyPooling.h"
 #include "game/core/Common.h"
 #include "game/core/GameManager.h"
@@ -21,6 +27,8 @@
 #include "game/core/TweenID.h"
 #include "game/level/BossData.h"
 #include "game/level/EnemySpawner.h"
+#include "game/level/MineCart.h"
+#include "game/level/Tunnel.h"
 #include "game/level/ParallaxManager.h"
 #include "game/level/Station.h"
 #include "game/level/StationPoint.h"
@@ -32,6 +40,7 @@
 #include "game/ui/TrainProcessUi.h"
 #include "game/ui/TrainWaveProcess.h"
 #include "game/ui/UiManager.h"
+#include "game/util/ObjectPooling.h"
 
 namespace game {
 
@@ -77,6 +86,9 @@ void LevelManager::SetAutoShootEnemy() {
 }
 
 void LevelManager::OnUpdate() {
+  if (GetScene().Tweens().IsPlaying(TweenID::TrainMoveToCheckpoint)) {
+    travelElapsed_ += GetScene().GetTime().DeltaTime();
+  }
   if (!isAutoControlGun) {
     return;
   }
@@ -84,10 +96,22 @@ void LevelManager::OnUpdate() {
     EnemyPooling* enemies = EnemyPooling::Instance();
     curEnemy = enemies != nullptr ? enemies->FindOneEnemyPossible() : nullptr;
   }
-  if (TrainController* train = TrainController::InstanceIfAny()) {
-    if (BaseGun* gun = train->Gun()) {
-      gun->AutoRotateByEnemy(curEnemy);
-    }
+  TrainController* train = TrainController::InstanceIfAny();
+  BaseGun* gun = train != nullptr ? train->Gun() : nullptr;
+  if (gun == nullptr) {
+    return;
+  }
+  if (curEnemy != nullptr) {
+    gun->AutoRotateByEnemy(curEnemy);
+    return;
+  }
+  // No enemy left: the boss, or in Plinket's second phase a living minion.
+  BaseBoss* boss = currentBoss;
+  if (boss == nullptr || !boss->Object().ActiveInScene() || boss->IsDeath()) {
+    boss = FindBossMini();
+  }
+  if (boss != nullptr) {
+    gun->AutoRotateToward(boss->headPos != nullptr ? boss->headPos->Position() : boss->GetTransform().Position());
   }
 }
 
@@ -230,7 +254,20 @@ void LevelManager::SetupNewLevel() {
   isTrainMovedToBeforeGate = false;
   GameManager::Instance().StartGame();
   DestroyBoss();
+  bossKillCount = 0;
+  bossLeftCount = 0;
+  if (BoosterManager* boosters = BoosterManager::InstanceIfAny()) {
+    boosters->ResetNewLevel();
+  }
   isWarningShown = false;
+  mineCartTurns = 0;
+  crewJoined.clear();  // the checks below note again who is aboard from the start
+  // The routines just stopped: a cart or tunnel still loading for them is dropped.
+  isMineCartComing_ = false;
+  ++mineCartSerial_;
+  ++tunnelSerial_;
+  GunnerCheck();
+  DriverCheck();
 }
 
 void LevelManager::StartLevel() {
@@ -298,6 +335,11 @@ void LevelManager::StartMoveAndSpawnEnemy(bool isStartLevel) {
     }
     TrainController::Instance().Movement().StartMove();
     StartTravelTimer();
+    ImpostorScare();
+    StartGunnerWalk();
+    if (BoosterManager* boosters = BoosterManager::InstanceIfAny()) {
+      boosters->ResetCountSpawned();
+    }
     StartTurnRoutine(delayToStartCheckpoint);
   };
   if (station != nullptr) {
@@ -308,6 +350,7 @@ void LevelManager::StartMoveAndSpawnEnemy(bool isStartLevel) {
 }
 
 void LevelManager::StartTravelTimer() {
+  travelElapsed_ = 0.0f;
   isEnoughTimeToStopTrain = false;
   isExecuteStopBeforeGate = false;
   engine::TweenManager& tweens = GetScene().Tweens();
@@ -340,6 +383,7 @@ void LevelManager::StopBeforeGate() {
 
   auto arrived = [this] {
     GetScene().Tweens().Pause(TweenID::ExpMoveBackX);
+    GetScene().Tweens().Kill(TweenID::BreakFxMoveBack);
     isTrainMovedToBeforeGate = true;
     GameEventBus::Instance().PostEvent(this, EventID::TrainStopMove);
     TrainController::Instance().SetIdleAnimStopBeforeGate();
@@ -398,6 +442,7 @@ engine::Routine LevelManager::TurnRoutine(float delay) {
     if (currentLevel > 2 && SavedStore::GetInt(SavedKeyName::ReceiveBazookaBlue, 0) == 0 &&
         Driver::Instance() == nullptr) {
       isSpawnMineCart = true;
+      mineCartTurns += 1;
       SetReceiveDriverBlueHpRate(hpRateMineCart);
     }
   }
@@ -426,14 +471,35 @@ engine::Routine LevelManager::TurnRoutine(float delay) {
     if (group.count <= 0) {
       enemies.erase(enemies.begin() + pick);
     }
+    if (enemies.empty()) {
+      // Everything is out. Acted on now, not after the last gap: the turn
+      // may already end during that gap, and its routine with it.
+      AfterTurnReleased();
+    }
     co_await engine::WaitSeconds{random.Range(0.0f, 0.3f)};
     if (serial != turnSerial_) {
       co_return;
     }
   }
 
+  if (turn.enemies.empty()) {
+    AfterTurnReleased();
+  }
   if (turn.HasBoss()) {
     PlaceBoss(turn.boss);
+  }
+}
+
+void LevelManager::AfterTurnReleased() {
+  if (BoosterManager* boosters = BoosterManager::InstanceIfAny()) {
+    boosters->CheckToShowTnt(true);
+  }
+  CheckToShowTunnel();
+  if (isSpawnMineCart) {
+    StartRoutine(MineCartRoutine());
+  }
+  if (gunner != nullptr && gunner->MovingToTrain()) {
+    gunner->MoveToTrainStartPos(false);
   }
 }
 
@@ -457,9 +523,13 @@ void LevelManager::PlaceBoss(const Enemy& boss) {
     BossDeath();
     return;
   }
-  placed->GetTransform().SetPosition(EnemySpawner::Instance().SpawnPosition(kBossSpawnPoint));
-  placed->SetUp(boss.damageRate, boss.hpRate);
+  // The prefab stands where its class enters (off screen right, on its
+  // walking line): the spawner's point 5 lies below the screen, where the
+  // ground enemies climb in, and a boss only walks along x.
+  placed->GetTransform().SetPosition(placed->spawnPos);
+  placed->SetStats(*bossTemplate);
   currentBoss = placed;
+  placed->SetUpBaseData(boss.damageRate, boss.hpRate);
   GameEventBus::Instance().PostEvent(this, EventID::StartShoot);
   isWarningShown = false;
   GameEventBus::Instance().PostEvent(this, EventID::HasBoss);
@@ -502,9 +572,45 @@ void LevelManager::NextWave() {
 void LevelManager::BossDeath() {
   isHasBossInTurn = false;
   isHasBossInCheckpoint = false;
+  bossOnItsWayOut = nullptr;  // it destroyed itself
   if (isEnoughTimeToStopTrain && !GameManager::IsPauseGame()) {
     StartRoutine(StopRoutine());
   }
+}
+
+void LevelManager::BossDying(BaseBoss& boss) {
+  if (&boss != currentBoss || boss.StaysOnFieldAtDeath()) {
+    return;
+  }
+  ++bossKillCount;
+  bossOnItsWayOut = currentBoss;
+  currentBoss = nullptr;
+}
+
+void LevelManager::BossLeft(BaseBoss& boss) {
+  if (&boss == currentBoss) {
+    currentBoss = nullptr;
+  }
+  ++bossLeftCount;
+}
+
+void LevelManager::BossPlinketMiniDeath() {
+  auto* plinket = dynamic_cast<PlinketBoss*>(currentBoss);
+  if (plinket == nullptr || !plinket->AllMiniDeath()) {
+    return;
+  }
+  ++bossKillCount;
+  currentBoss = nullptr;
+  BossDeath();
+  plinket->DestroyAll();
+}
+
+PlinketMiniBoss* LevelManager::FindBossMini() const {
+  if (currentBoss == nullptr || currentBoss->Object().ActiveSelf()) {
+    return nullptr;
+  }
+  const auto* plinket = dynamic_cast<const PlinketBoss*>(currentBoss);
+  return plinket != nullptr ? plinket->FindBossMini() : nullptr;
 }
 
 void LevelManager::DestroyBoss() {
@@ -513,17 +619,23 @@ void LevelManager::DestroyBoss() {
     currentBoss = nullptr;
     boss->DestroyAll();
   }
+  if (bossOnItsWayOut != nullptr) {
+    BaseBoss* boss = bossOnItsWayOut;
+    bossOnItsWayOut = nullptr;
+    boss->DestroyAll();
+  }
 }
 
 void LevelManager::TrainLose() {
   if (currentBoss != nullptr) {
-    currentBoss->SetIdle();
+    currentBoss->SetIdleTrainLose();
   }
 }
 
 void LevelManager::Revival() {
   // Only the shooting is restarted; the routines waiting for the turn's end
-  // or the travel time simply go on.
+  // or the travel time simply go on. A boss already dying is no longer the
+  // flow's boss, so a revival neither raises it nor pays it out again.
   if (enemySpawnedCount > 0 || isHasBossInTurn) {
     GameEventBus::Instance().PostEvent(this, EventID::StartShoot);
   }
@@ -547,10 +659,12 @@ engine::Routine LevelManager::EndOfCheckpointPull() {
 void LevelManager::Pull() {
   GetScene().Tweens().Pause(TweenID::TrainMoveToCheckpoint);
   GameManager& gm = GameManager::Instance();
-  if (gm.isHasEgg && Driver::Instance() != nullptr) {
+  if (gm.isHasEgg && IsDriverAboard()) {
     // The driver fetches the egg before the seeds come; with no driver in
     // the level the egg stays where it lies and the seeds come all the same.
     gm.isHasEgg = false;
+    driver->MoveToClaimEgg([this] { Seeds().RespawnAllAndMoveToTrain(); });
+    return;
   }
   engine::StartDelayed(*this, 0.1, [this] { Seeds().RespawnAllAndMoveToTrain(); });
 }
@@ -577,6 +691,9 @@ void LevelManager::DelayNextWaveOrCheckpoint() {
       .AppendCallback([this] {
         waveIndex += 1;
         turnIndex = 0;
+        if (BoosterManager* boosters = BoosterManager::InstanceIfAny()) {
+          boosters->ResetCountSpawned();
+        }
         StartTurnRoutine(0.0f);
       })
       .SetId(TweenID::DelayNextWave)
@@ -600,9 +717,10 @@ engine::Routine LevelManager::EndCheckpointRoutine() {
     if (trainWaveProcess != nullptr) {
       trainWaveProcess->NextPoint();
     }
-    if (SavedStore::GetInt(SavedKeyName::ReceiveBazookaBlue, 0) != 1 && Driver::Instance() != nullptr) {
+    if (SavedStore::GetInt(SavedKeyName::ReceiveBazookaBlue, 0) != 1 && IsDriverAboard()) {
       SavedStore::SetInt(SavedKeyName::ReceiveBazookaBlue, 1);
     }
+    ImpostorWin();
     TrainController& train = TrainController::Instance();
     train.ContinueMove();
     ParallaxManager::Instance().StartMove();
@@ -667,6 +785,9 @@ void LevelManager::NextCheckPoint() {
 
 void LevelManager::Win() {
   ++winCount;
+  if (CharacterController* handler = CharacterController::InstanceIfAny()) {
+    handler->Win();
+  }
   const int m = maxLevelPossible;
   if (currentLevel <= m) {
     SetCurrentLevel(currentLevel + 1);
@@ -688,9 +809,362 @@ void LevelManager::Win() {
 
 void LevelManager::ChangeToHome() {
   StopAllRoutines();
+  // The travel timer and the wait for the next wave are this manager's
+  // sequences; left running they would start a stop or a wave at home.
+  GetScene().Tweens().Kill(Object());
   DestroyBoss();
   enemySpawnedCount = 0;
   GameManager::Instance().screenName = ScreenName::Home;
+  DeactivativeSomething();
+  if (ObjectPooling* pools = ObjectPooling::InstanceIfAny()) {
+    pools->ReturnAllToPool();
+  }
+}
+
+// ---------------------------------------------------------------- crew
+
+void LevelManager::NoteCrewJoined(const char* who) {
+  for (const std::string& name : crewJoined) {
+    if (name == who) {
+      return;
+    }
+  }
+  crewJoined.emplace_back(who);
+}
+
+std::vector<std::string> LevelManager::CrewAboard() const {
+  std::vector<std::string> aboard;
+  for (const std::string& name : crewJoined) {
+    if ((name == "gunner" && IsGunnerAboard()) || (name == "driver" && IsDriverAboard())) {
+      aboard.push_back(name);
+    }
+  }
+  return aboard;
+}
+
+bool LevelManager::IsGunnerAboard() const { return gunner != nullptr && gunner->IsAboard(); }
+
+bool LevelManager::IsDriverAboard() const { return driver != nullptr && driver->IsAboard(); }
+
+bool LevelManager::GunnerCanShoot() const { return IsGunnerAboard() && gunner->IsReadyShoot(); }
+
+void LevelManager::GunnerCheck() {
+  const bool received = SavedStore::GetInt(SavedKeyName::ReceiveGunnerYellow, 0) == 1;
+  if (gunner != nullptr) {
+    PlaceGunner(received);
+    return;
+  }
+  GetScene().Assets().LoadAsync("GunnerYellow", [this](const engine::Prefab* prefab) {
+    if (prefab == nullptr || gunner != nullptr) {
+      return;
+    }
+    engine::SceneObject* object = GetScene().Instantiate(*prefab);
+    gunner = object != nullptr ? object->GetComponent<Gunner>() : nullptr;
+    if (gunner == nullptr) {
+      engine::Log::Warn("level manager: the \"GunnerYellow\" asset has no gunner; the level goes on without him");
+      return;
+    }
+    PlaceGunner(SavedStore::GetInt(SavedKeyName::ReceiveGunnerYellow, 0) == 1);
+  });
+}
+
+void LevelManager::PlaceGunner(bool isReceived) {
+  TrainController& train = TrainController::Instance();
+  if (isReceived) {
+    // On the train, beside the gun handler, armed.
+    gunner->KillAll();
+    gunner->PutAboard();
+    gunner->SetInitData();
+    NoteCrewJoined("gunner");
+    train.SetHealPosUp();
+    return;
+  }
+  gunner->KillAll();
+  gunner->LeaveTrain();
+  gunner->GetTransform().SetPosition(EnemySpawner::Instance().SpawnPosition(kBossSpawnPoint));
+  gunner->SetIdleEgg();
+  train.SetHealPosBot();
+}
+
+void LevelManager::DriverCheck() {
+  if (SavedStore::GetInt(SavedKeyName::ReceiveBazookaBlue, 0) != 1) {
+    return;
+  }
+  if (Driver* existing = Driver::Instance()) {
+    driver = existing;
+    PlaceDriverAboard();
+    return;
+  }
+  GetScene().Assets().LoadAsync("DriverBlue", [this](const engine::Prefab* prefab) {
+    if (prefab == nullptr || Driver::Instance() != nullptr) {
+      return;
+    }
+    engine::SceneObject* object = GetScene().Instantiate(*prefab);
+    driver = object != nullptr ? object->GetComponent<Driver>() : nullptr;
+    if (driver == nullptr) {
+      engine::Log::Warn("level manager: the \"DriverBlue\" asset has no driver; the level goes on without him");
+      return;
+    }
+    PlaceDriverAboard();
+  });
+}
+
+void LevelManager::PlaceDriverAboard() {
+  driver->PutAboard();
+  driver->SetInitData();
+  NoteCrewJoined("driver");
+}
+
+void LevelManager::StartGunnerWalk() {
+  if (SavedStore::GetInt(SavedKeyName::ReceiveGunnerYellow, 0) == 1 || gunner == nullptr || gunner->IsReadyShoot()) {
+    return;
+  }
+  engine::StartDelayed(*this, 1.0, [this] {
+    if (gunner != nullptr && !gunner->IsAboard() && !gunner->MovingToTrain()) {
+      gunner->MoveToTrainStartPos(true);
+    }
+  });
+}
+
+void LevelManager::ImpostorStartShoot() {
+  if (IsGunnerAboard()) {
+    gunner->StartShoot();
+  }
+  if (IsDriverAboard()) {
+    driver->StartShoot();
+  }
+}
+
+void LevelManager::ImpostorStopShoot() {
+  if (IsGunnerAboard()) {
+    gunner->StopShoot();
+  }
+  if (IsDriverAboard()) {
+    driver->StopShoot();
+  }
+}
+
+void LevelManager::ImpostorScare() {
+  if (IsGunnerAboard()) {
+    gunner->SetScareInTrain();
+  }
+  if (IsDriverAboard()) {
+    driver->SetInitData();
+  }
+}
+
+// A train reset (a level's start, a revival) sets the crew up again. The
+// driver is set up here too, not only at the next checkpoint start: a
+// revived train must not carry a driver still lying in his death pose.
+void LevelManager::ImpostorInitData() {
+  if (SavedStore::GetInt(SavedKeyName::ReceiveGunnerYellow, 0) == 1 && IsGunnerAboard()) {
+    if (gunner->IsCarryingEgg()) {
+      ImpostorScare();
+      return;
+    }
+    gunner->SetInitData();
+  }
+  if (IsDriverAboard()) {
+    driver->SetInitData();
+  }
+}
+
+void LevelManager::ImpostorLose() {
+  if (IsGunnerAboard()) {
+    gunner->Death();
+  }
+  if (IsDriverAboard()) {
+    driver->Death();
+  }
+}
+
+void LevelManager::ImpostorWin() {
+  if (IsGunnerAboard()) {
+    gunner->Win();
+  }
+  if (IsDriverAboard()) {
+    driver->Win();
+  }
+}
+
+void LevelManager::ImpostorHit() {
+  if (IsGunnerAboard()) {
+    gunner->Fall();
+  }
+  if (IsDriverAboard()) {
+    driver->Fall();
+  }
+}
+
+void LevelManager::ImpostorJumpDownDelayUpgrade(bool isImmediate) {
+  if (IsGunnerAboard()) {
+    gunner->JumpDownDelayUpgrade(isImmediate);
+  }
+  if (IsDriverAboard()) {
+    driver->JumpDownDelayUpgrade(isImmediate);
+  }
+}
+
+void LevelManager::ImpostorJumpUpToTrain() {
+  if (IsGunnerAboard()) {
+    gunner->JumpUpToTrain();
+  }
+  if (IsDriverAboard()) {
+    driver->JumpUpToTrain();
+  }
+}
+
+void LevelManager::DeactivativeSomething() {
+  isWarningShown = false;
+  if (gunner != nullptr) {
+    gunner->KillAll();
+  }
+  if (mineCart != nullptr) {
+    GetScene().Destroy(mineCart->Object());
+    mineCart = nullptr;
+  }
+  isMineCartComing_ = false;
+  ++mineCartSerial_;
+  ++tunnelSerial_;
+  if (Driver* d = Driver::Instance(); d != nullptr && SavedStore::GetInt(SavedKeyName::ReceiveBazookaBlue, 0) == 0) {
+    GetScene().Destroy(d->Object());
+    driver = nullptr;
+  }
+  if (tunnel != nullptr && tunnel->IsShowing()) {
+    tunnel->Object().SetActive(false);
+  }
+}
+
+// ---------------------------------------------------------------- mine cart
+
+void LevelManager::ShakeMinecart() {
+  if (mineCart != nullptr) {
+    mineCart->Shake();
+  }
+}
+
+engine::Routine LevelManager::MineCartRoutine() {
+  // One cart at a time, and none once the driver has joined: a later
+  // mine-cart turn of the same checkpoint must not send a second one.
+  if (isMineCartComing_ || mineCart != nullptr || Driver::Instance() != nullptr) {
+    co_return;
+  }
+  isMineCartComing_ = true;
+  co_await engine::WaitSeconds{delaySpawnMineCart};
+  const int serial = ++mineCartSerial_;
+  GetScene().Assets().LoadAsync("MineCart", [this, serial](const engine::Prefab* prefab) {
+    if (serial != mineCartSerial_) {
+      return;  // the level was left or set up again meanwhile
+    }
+    if (prefab == nullptr) {
+      isMineCartComing_ = false;
+      return;
+    }
+    StartRoutine(PlaceMineCart(prefab, serial));
+  });
+}
+
+engine::Routine LevelManager::PlaceMineCart(const engine::Prefab* prefab, int serial) {
+  co_await engine::NextFrame{};
+  isMineCartComing_ = false;
+  if (serial != mineCartSerial_ || mineCart != nullptr || Driver::Instance() != nullptr) {
+    co_return;
+  }
+  engine::SceneObject* object = GetScene().Instantiate(*prefab);
+  mineCart = object != nullptr ? object->GetComponent<MineCart>() : nullptr;
+  if (mineCart == nullptr) {
+    engine::Log::Warn("level manager: the \"MineCart\" asset has no cart; no driver comes this turn");
+    if (object != nullptr) {
+      GetScene().Destroy(*object);
+    }
+    co_return;
+  }
+  const float trainY = TrainController::Instance().GetTransform().Position().y;
+  mineCart->GetTransform().SetPosition({-(Common::RightBorderX() + 2.0f), trainY + mineCart->offsetWithTrain, 0.0f});
+  mineCart->MoveToTrain();
+}
+
+// ---------------------------------------------------------------- tunnel
+
+float LevelManager::DrawTunnelDelay(engine::Random& random, float travelSeconds) const {
+  // Between the two ends whichever is larger: on a short checkpoint half the
+  // travel can be under the minimum delay.
+  const float a = minDelayTimeShowTunnel;
+  const float b = maxPercentDurationShowTunnel * travelSeconds;
+  return random.Range(a < b ? a : b, a < b ? b : a);
+}
+
+float LevelManager::TravelShareLeft() const {
+  const float duration = static_cast<float>(CurrentCheckpoint().moveToCheckpointDuration);
+  if (!(duration > 0.0f)) {
+    return 0.0f;
+  }
+  const float left = 1.0f - travelElapsed_ / duration;
+  return left < 0.0f ? 0.0f : (left > 1.0f ? 1.0f : left);
+}
+
+void LevelManager::CheckToShowTunnel() {
+  if (waveIndex != 0 || turnIndex != 0 || (tunnel != nullptr && tunnel->IsShowing())) {
+    return;
+  }
+  const float travel = static_cast<float>(CurrentCheckpoint().moveToCheckpointDuration);
+  const float delay = DrawTunnelDelay(GetScene().GetRandom(), travel);
+  engine::Component::StopRoutine(tunnelRoutine_);
+  ++tunnelSerial_;  // a load still pending for the cancelled routine answers nobody
+  tunnelRoutine_ = StartRoutine(TunnelRoutine(delay));
+}
+
+engine::Routine LevelManager::TunnelRoutine(float delay) {
+  co_await engine::WaitSeconds{delay};
+  co_await engine::WaitUntil{[this] { return station == nullptr || !station->Object().ActiveSelf(); }};
+  const float travel = static_cast<float>(CurrentCheckpoint().moveToCheckpointDuration);
+  const float remaining = TravelShareLeft() * travel * Common::BaseSpeedMove;
+  if (tunnel == nullptr) {
+    // Made on first use and kept for the rest of the run.
+    bool answered = false;
+    bool* answeredFlag = &answered;
+    const int serial = ++tunnelSerial_;
+    GetScene().Assets().LoadAsync("Tunnel", [this, serial, answeredFlag](const engine::Prefab* prefab) {
+      if (serial != tunnelSerial_) {
+        return;  // the routine that asked is gone
+      }
+      *answeredFlag = true;
+      engine::SceneObject* object = prefab != nullptr ? GetScene().Instantiate(*prefab) : nullptr;
+      tunnel = object != nullptr ? object->GetComponent<Tunnel>() : nullptr;
+      if (tunnel == nullptr) {
+        if (object != nullptr) {
+          GetScene().Destroy(*object);
+        }
+        return;
+      }
+      tunnel->Object().SetActive(false);
+      tunnel->GetTransform().SetPosition({50.0f, tunnel->GetTransform().Position().y, 0.0f});
+    });
+    co_await engine::WaitUntil{[&answered] { return answered; }};
+    if (tunnel == nullptr) {
+      co_return;
+    }
+  }
+  const bool isLast = LastCheckpoint();
+  tunnel->SetInitData(remaining, isLast, isLast ? 0.0f : Common::BaseSpeedMove * travel);
+}
+
+bool LevelManager::EnoughDistanceToShowCPWithTunnel() const {
+  if (tunnel == nullptr || !tunnel->IsShowing()) {
+    return true;
+  }
+  const float trainX = TrainController::Instance().GetTransform().Position().x;
+  const float entrance = tunnel->entranceGate != nullptr ? tunnel->entranceGate->Position().x
+                                                         : tunnel->GetTransform().Position().x;
+  const float exit = tunnel->exitGate != nullptr ? tunnel->exitGate->Position().x : entrance;
+  const float toEntrance = std::fabs(entrance - trainX);
+  const float toExit = std::fabs(exit - trainX);
+  const float gate = toExit < toEntrance ? exit : entrance;
+  const float d = std::fabs(gate - trainX);
+  if (trainX < gate) {
+    return d >= minDisWithRightGate;
+  }
+  return d >= minDisWithLeftGate;
 }
 
 }  // namespace game

@@ -24,10 +24,20 @@
 #include "game/core/Singleton.h"
 #include "game/level/LevelData.h"
 
+namespace engine {
+class Random;
+struct Prefab;
+}
+
 namespace game {
 
 class BaseBoss;
 class BaseEnemy;
+class PlinketMiniBoss;
+class Driver;
+class Gunner;
+class MineCart;
+class Tunnel;
 class BossData;
 class Station;
 class StationPoint;
@@ -49,32 +59,62 @@ class LevelManager : public Singleton<LevelManager> {
   void StartMoveAndSpawnEnemy(bool isStartLevel);
   void DelayNextWaveOrCheckpoint();
   void StopBeforeGate();
+  // A boss is gone (its death slide or its leave ended): the boss flags
+  // clear, and a train due at the gate goes on to it.
   void BossDeath();
+  // A boss's hit points ran out: it stops being the boss crew and auto-aim
+  // aim at (it still slides away; the turn waits for BossDeath). Counted as a kill.
+  void BossDying(BaseBoss& boss);
+  // A boss ran off instead of dying (no kill).
+  void BossLeft(BaseBoss& boss);
+  // A Plinket minion finished dying: with both down the boss's turn ends and
+  // Plinket goes with its minions.
+  void BossPlinketMiniDeath();
+  // The first living Plinket minion while Plinket itself is hidden (its
+  // minions fight); else null.
+  PlinketMiniBoss* FindBossMini() const;
   void DestroyBoss();
+  // Abandons the level for the home screen: routines, boss, level-only
+  // objects and every pooled object go.
   void ChangeToHome();
+  // Clears the level-only objects (the lose popup's close calls it too): the
+  // boss warning, the gunner's walk, the mine cart, a driver not yet kept
+  // for good, the tunnel.
+  void DeactivativeSomething();
 
   // The train is down for good (revival used): the boss, if any, stands idle.
   void TrainLose();
   // After a successful revival: the fight resumes where it was.
   void Revival();
-  // Crew relays: forwarded to the gunner and the driver when they are on the
-  // train. There is no crew member yet, so they reach nobody.
-  void ImpostorInitData() {}
-  void ImpostorHit() {}
-  void ImpostorLose() {}
-  // The train gun started or stopped firing: the crew fire with it.
-  void ImpostorStartShoot() {}
-  void ImpostorStopShoot() {}
-  // A grenade hit on or near the mine cart shakes it; there is no mine cart yet.
-  void ShakeMinecart() { ++mineCartShakeCount; }
-  int mineCartShakeCount = 0;
+  // Crew relays: forwarded to the gunner and then the driver, each only when
+  // he is aboard the train (a gunner still running to it, or the driver still
+  // in his cart, hears none of them).
+  void ImpostorStartShoot();
+  void ImpostorStopShoot();
+  void ImpostorScare();
+  void ImpostorInitData();
+  void ImpostorLose();
+  void ImpostorWin();
+  void ImpostorHit();
+  void ImpostorJumpDownDelayUpgrade(bool isImmediate);
+  void ImpostorJumpUpToTrain();
+  // A grenade of the driver burst: the mine cart shakes, when there is one.
+  void ShakeMinecart();
+  // After a turn's release, on a checkpoint's first turn: places a tunnel a little later.
+  void CheckToShowTunnel();
+  // True when no tunnel is showing, or its nearer gate is far enough from the
+  // train (ahead: minDisWithRightGate; level or behind: minDisWithLeftGate).
+  bool EnoughDistanceToShowCPWithTunnel() const;
+  // The wait before a checkpoint's tunnel: between minDelayTimeShowTunnel and
+  // maxPercentDurationShowTunnel of the travel, whichever of the two is smaller.
+  float DrawTunnelDelay(engine::Random& random, float travelSeconds) const;
 
   // The auto-aim aid: while on, the train gun turns every frame towards one
   // chosen live enemy (a new one when the last is gone), and the joystick
   // does not turn it. The toggle copies the flag into the gun.
   void SetAutoShootEnemy();
   // The gunner is on the train and holds his weapon.
-  bool GunnerCanShoot() const { return false; }
+  bool GunnerCanShoot() const;
 
   // Position texts: "2_1_3" for checkpoint 2, wave 1, turn 3; "_X1" after the first replay of the last level.
   std::string CurrentCPWaveTurn() const;
@@ -103,7 +143,11 @@ class LevelManager : public Singleton<LevelManager> {
   float delayToStartCheckpoint = 2.0f;
   float delaySpawnEnemyNextWave = 3.0f;
   float delayEndWaveToCheckpoint = 3.0f;
+  // The boss crew and auto-aim aim at; null once it is dying.
   BaseBoss* currentBoss = nullptr;
+  // A boss still on the field after its hit points ran out (its death slide
+  // or its smoke), so leaving the level can remove it too.
+  BaseBoss* bossOnItsWayOut = nullptr;
   bool isHasBossInTurn = false;
   bool isHasBossInCheckpoint = false;
   bool isWarningShown = false;
@@ -125,6 +169,17 @@ class LevelManager : public Singleton<LevelManager> {
   float delaySpawnMineCart = 3.0f;
   float minDisWithRightGate = 30.0f;
   float minDisWithLeftGate = 10.0f;
+  Gunner* gunner = nullptr;
+  Driver* driver = nullptr;
+  MineCart* mineCart = nullptr;
+  Tunnel* tunnel = nullptr;
+  // Turns played as mine-cart turns in this level.
+  int mineCartTurns = 0;
+  // Who joined the train in this level's scene, in order ("gunner", "driver").
+  std::vector<std::string> crewJoined;
+  void NoteCrewJoined(const char* who);
+  // Of those who joined, the ones still aboard, in order of joining.
+  std::vector<std::string> CrewAboard() const;
 
   TrainProcessUi* trainProcessUi = nullptr;
   TrainWaveProcess* trainWaveProcess = nullptr;
@@ -132,6 +187,9 @@ class LevelManager : public Singleton<LevelManager> {
 
   // How many wins and checkpoint starts this manager has run (for reports and tests).
   int winCount = 0;
+  // Bosses killed and bosses that ran off in this level (for reports).
+  int bossKillCount = 0;
+  int bossLeftCount = 0;
 
  protected:
   void OnCreate() override;
@@ -152,6 +210,8 @@ class LevelManager : public Singleton<LevelManager> {
   engine::Routine TurnRoutine(float delay);
   void StartTurnRoutine(float delay);
   void PlaceBoss(const Enemy& boss);
+  // A turn's enemies are all out: tunnel, mine cart, the running gunner hurries.
+  void AfterTurnReleased();
   void OnEnemyDeath();
   engine::Routine NextTurnWhenBossGone();
   void NextTurn();
@@ -163,13 +223,30 @@ class LevelManager : public Singleton<LevelManager> {
   void NextCheckPoint();
   void Win();
   ExpsPooling& Seeds();
-  // No tunnel is placed yet, so nothing stands in the way of a stop.
-  bool EnoughDistanceToShowCPWithTunnel() const { return true; }
+  void GunnerCheck();
+  void DriverCheck();
+  void PlaceGunner(bool isReceived);
+  void PlaceDriverAboard();
+  void StartGunnerWalk();
+  engine::Routine MineCartRoutine();
+  engine::Routine PlaceMineCart(const engine::Prefab* prefab, int serial);
+  engine::Routine TunnelRoutine(float delay);
+  // The share of the current checkpoint's travel still ahead, in [0, 1].
+  float TravelShareLeft() const;
+  bool IsGunnerAboard() const;
+  bool IsDriverAboard() const;
 
   EventListenerHandle enemyDeathListener_;
   bool isTurnEnding_ = false;
   // Which turn routine owns the release list (the newest one started).
   int turnSerial_ = 0;
+  engine::RoutineHandle tunnelRoutine_;
+  // A cart is on its way (loading or rolling): no second one.
+  bool isMineCartComing_ = false;
+  int mineCartSerial_ = 0;
+  int tunnelSerial_ = 0;
+  // Travel time run in the current checkpoint (while its timer plays).
+  float travelElapsed_ = 0.0f;
 };
 
 }  // namespace game

@@ -15,16 +15,18 @@
 #include "game/abilities/AbilityGiftEndCheckpoint.h"
 #include "game/audio/SoundManager.h"
 #include "game/audio/SoundObjects.h"
+#include "game/combat/BossTemplates.h"
 #include "game/combat/BulletObjects.h"
 #include "game/combat/Gun.h"
 #include "game/combat/GunBuilder.h"
-#include "game/combat/BoosterManager.h"
+#include "game/combat/BoosterObjects.h"
 #include "game/combat/EnemyPooling.h"
 #include "game/combat/EnemyTemplates.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameData.h"
 #include "game/core/SavedStore.h"
 #include "game/core/SceneData.h"
+#include "game/level/CrewObjects.h"
 #include "game/level/EnemySpawner.h"
 #include "game/level/LevelManager.h"
 #include "game/level/ParallaxManager.h"
@@ -46,6 +48,7 @@
 #include "game/ui/TrainWaveProcess.h"
 #include "game/ui/AbilityPopupBuilder.h"
 #include "game/ui/AimJoystick.h"
+#include "game/ui/ScaleCamera.h"
 #include "game/ui/UiManager.h"
 #include "game/util/ObjectPooling.h"
 
@@ -73,7 +76,7 @@ engine::Transform& AddPoint(engine::Scene& scene, engine::SceneObject* parent, c
 // The train and what hangs on it: body, driving target, attack point, gun,
 // bar, effects, crew stand points and the ladder.
 TrainController& BuildTrain(engine::Scene& scene, const TrainSceneValues& values, const GunSceneValues& gunValues,
-                            const engine::SkeletonLibrary* skeletons) {
+                            const CrewSceneValues& crew, const engine::SkeletonLibrary* skeletons) {
   engine::SceneObject& train = scene.CreateObject("Train");
   train.SetTag("Train");
   train.AddComponent<engine::SkeletonAnimation>();
@@ -91,6 +94,8 @@ TrainController& BuildTrain(engine::Scene& scene, const TrainSceneValues& values
   movement.smokeTrainFx = &AddEffect(scene, train, "SmokeTrain", true, true);
 
   controller.attackPoint = &AddPoint(scene, &train, "AttackPoint", values.attackPoint);
+  // The handler first: the gun takes him when it is created.
+  BuildGunHandler(scene, train, crew, skeletons);
   engine::SceneObject& gun = scene.CreateObject("Gun", &train);
   gun.GetTransform().SetLocalPosition(values.gunPos);
   controller.SetGun(&BuildTrainGun(scene, gun, gunValues, skeletons));
@@ -145,6 +150,8 @@ LevelScene BuildLevelScene(engine::Scene& scene, engine::KeyValueStore& store, c
   cameraObject.GetTransform().SetPosition(values.camera.position);
   engine::Camera2D& camera = cameraObject.AddComponent<engine::Camera2D>();
   camera.SetOrthographicSize(values.camera.orthographicSize);
+  // Fits the camera to the screen's shape (and sets the right border) when created.
+  cameraObject.AddComponent<ScaleCamera>().originOrthor = values.camera.orthographicSize;
 
   engine::SceneObject& ui = scene.CreateObject("UiManager");
   engine::Canvas& canvas = ui.AddComponent<engine::Canvas>();
@@ -172,12 +179,16 @@ LevelScene BuildLevelScene(engine::Scene& scene, engine::KeyValueStore& store, c
   // The gun's joystick is in the in-level screen and the gun takes it at
   // creation, so it exists before the train.
   out.uiManager->joystick = &BuildAimJoystick(scene, inGame, values.gun.joystick);
-  out.train = &BuildTrain(scene, values.train, values.gun, skeletons);
+  out.train = &BuildTrain(scene, values.train, values.gun, values.crew, skeletons);
+  RegisterCrewPrefabs(scene, values.crew, values.tunnel, skeletons, catalogues.crewGuns);
 
   ParallaxManager& parallax = scene.CreateObject("ParallaxManager").AddComponent<ParallaxManager>();
   parallax.speedMove = values.parallax.speedMove;
   parallax.mapData = maps;
   out.enemyPooling = BuildEnemyObjects(scene, values, skeletons).enemyPooling;
+  if (bosses != nullptr) {
+    RegisterBossPrefabs(scene, *bosses, skeletons);
+  }
   BuildBulletObjects(scene, values, skeletons, catalogues.guns);
   BuildAbilityFxObjects(scene, values);
   AbilitesSystem& abilities = scene.CreateObject("AbilitesSystem").AddComponent<AbilitesSystem>();
@@ -208,7 +219,7 @@ LevelScene BuildLevelScene(engine::Scene& scene, engine::KeyValueStore& store, c
 
   ExpProcessUI& expBar = scene.CreateObject("ExpProcessUI", &inGame).AddComponent<ExpProcessUI>();
   out.expProcessUi = &expBar;
-  scene.CreateObject("BoosterManager").AddComponent<BoosterManager>();
+  BuildBoosterObjects(scene, values.boosters);
   GameManager& gm = scene.CreateObject("GameManager").AddComponent<GameManager>();
   out.gameManager = &gm;
   gm.expProcessUi = &expBar;
@@ -244,7 +255,7 @@ LevelScene BuildLevelScene(engine::Scene& scene, engine::KeyValueStore& store, c
   return BuildLevelScene(scene, store, data.levels.levelData, &data.levels.bossData, &data.scene,
                          &data.levels.mapData, &data.skeletons,
                          LevelSceneCatalogues{&data.guns.gunData, &data.trains, &data.remoteConfig, &data.abilities,
-                                              &data.sounds, clips, audioBackend});
+                                              &data.sounds, clips, audioBackend, &data.guns.impostorGuns});
 }
 
 }  // namespace game

@@ -11,7 +11,10 @@
 // service up when analytics starts, on that frame).
 #pragma once
 
+#include <vector>
+
 #include "engine/store/KeyValueStore.h"
+#include "game/combat/ImpostorGunInfo.h"
 
 namespace engine {
 class AudioBackend;
@@ -62,6 +65,8 @@ struct LevelSceneCatalogues {
   const SoundSceneValues* sounds = nullptr;
   const engine::AudioClipLibrary* clips = nullptr;
   engine::AudioBackend* audioBackend = nullptr;
+  // The crew's weapons by ImpostorGunType (null: weak stand-ins).
+  const std::vector<ImpostorGunInfo>* crewGuns = nullptr;
 };
 
 struct LevelScene {

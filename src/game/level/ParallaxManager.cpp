@@ -1,6 +1,7 @@
 #include "game/level/ParallaxManager.h"
 
 #include "engine/core/Scene.h"
+#include "game/combat/BoosterManager.h"
 #include "game/level/MapData.h"
 
 namespace game {
@@ -13,6 +14,9 @@ void ParallaxManager::StartMove() {
   GetScene().Tweens().Kill(kSpeedTweenId);
   isCanParallax = true;
   currentSpeedMove = speedMove;
+  if (BoosterManager* boosters = BoosterManager::InstanceIfAny()) {
+    boosters->ContinueMoveAll();
+  }
 }
 
 void ParallaxManager::StopMove(float time) {
@@ -22,13 +26,21 @@ void ParallaxManager::StopMove(float time) {
       .To([this] { return currentSpeedMove; }, [this](float v) { currentSpeedMove = v; }, 0.0f, time)
       .SetId(kSpeedTweenId)
       .SetTarget(&Object())
-      .OnComplete([this] { isCanParallax = false; });
+      .OnComplete([this] {
+        isCanParallax = false;
+        if (BoosterManager* boosters = BoosterManager::InstanceIfAny()) {
+          boosters->StopMoveAll();
+        }
+      });
 }
 
 void ParallaxManager::StopMove() {
   GetScene().Tweens().Kill(kSpeedTweenId);
   isCanParallax = false;
   currentSpeedMove = 0.0f;
+  if (BoosterManager* boosters = BoosterManager::InstanceIfAny()) {
+    boosters->StopMoveAll();
+  }
 }
 
 void ParallaxManager::LoadBg(int level) {

@@ -6,7 +6,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "game/audio/SoundManager.h"
+#include "game/combat/CharacterController.h"
 #include "game/core/GameManager.h"
+#include "game/level/LevelManager.h"
 
 namespace game {
 
@@ -66,8 +68,30 @@ void Station::CloseLeftGate(Action completeAction) {
   PlayGate(leftGate, kClose, std::move(completeAction));
 }
 
+void Station::ShowStaffImmediate() {
+  if (CharacterController* handler = CharacterController::InstanceIfAny()) {
+    handler->JumpDownDelayUpgrade(true);
+  }
+  if (LevelManager* level = LevelManager::InstanceIfAny()) {
+    level->ImpostorJumpDownDelayUpgrade(true);
+  }
+  isCrewBesideTrack_ = true;
+}
+
 void Station::LeaveFromTrain(Action leaveComplete) {
-  // The crew step off, and 0.2 + 2.3 s later they are clear of the train.
+  // The crew step off; 0.2 s later those beside the track jump back on, and
+  // 2.3 s after that the repair crew are clear of the train.
+  if (isCrewBesideTrack_) {
+    AfterSeconds(0.2f, [this] {
+      isCrewBesideTrack_ = false;
+      if (CharacterController* handler = CharacterController::InstanceIfAny()) {
+        handler->JumpUpToTrain();
+      }
+      if (LevelManager* level = LevelManager::InstanceIfAny()) {
+        level->ImpostorJumpUpToTrain();
+      }
+    });
+  }
   AfterSeconds(2.5f, [this, action = std::move(leaveComplete)] {
     isCrewFixing = false;
     if (action) {

@@ -33,8 +33,14 @@ class Station : public engine::Component {
   // Crew sequences at the station.
   void StopFix() { isCrewFixing = false; }
   void ContinueFix() { isCrewFixing = true; }
-  // The crew leave the train; `leaveComplete` runs when they are off it.
+  // The home screen after loading: the gun handler and the crew fighters
+  // stand beside the track at once.
+  void ShowStaffImmediate();
+  // The crew leave the train; 0.2 s later the gun handler and the crew
+  // fighters who stood beside the track jump back on; `leaveComplete` runs
+  // when the repair crew are off it.
   void LeaveFromTrain(Action leaveComplete);
+  bool IsCrewBesideTrack() const { return isCrewBesideTrack_; }
 
   float checkpointGateX = 4.0f;
   float stationGateX = 6.0f;
@@ -49,6 +55,7 @@ class Station : public engine::Component {
   bool isCrewFixing = true;
 
  private:
+  bool isCrewBesideTrack_ = false;
   void PlayGate(engine::SkeletonAnimation* gate, const char* animation, Action onComplete);
   void AfterSeconds(float seconds, Action action);
 };

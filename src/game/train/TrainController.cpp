@@ -18,6 +18,7 @@
 #include "game/core/EventID.h"
 #include "game/core/GameEventBus.h"
 #include "game/core/GameManager.h"
+#include "game/combat/CharacterController.h"
 #include "game/level/LevelManager.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/train/TrainMovement.h"
@@ -25,6 +26,7 @@
 #include "game/ui/UiManager.h"
 #include "game/util/ObjectPooling.h"
 #include "game/util/RoundHalfEven.h"
+#include "game/util/ScaleRate.h"
 
 namespace game {
 
@@ -141,6 +143,9 @@ void TrainController::ResetState(bool isStartLevel) {
     p.x = 0.0f;
     p.z = 0.0f;
     t.SetPosition(p);
+  }
+  if (CharacterController* handler = CharacterController::InstanceIfAny()) {
+    handler->SetAnimIdle();
   }
   if (LevelManager* level = LevelManager::InstanceIfAny()) {
     level->ImpostorInitData();
@@ -300,6 +305,9 @@ void TrainController::ShowLoseOrRevival() {
   if (entry != nullptr) {
     entry->onComplete = [this](engine::TrackEntry&) { OnDieAnimComplete(); };
   }
+  if (CharacterController* handler = CharacterController::InstanceIfAny()) {
+    handler->Lose();
+  }
   if (level != nullptr) {
     level->ImpostorLose();
   }
@@ -339,7 +347,7 @@ void TrainController::OnDieAnimComplete() {
 }
 
 void TrainController::RestoreHp(float percent) {
-  const int add = RoundHalfEven(static_cast<double>(currentInfo.hp) * percent);
+  const int add = ScaleRate(percent).Scale(currentInfo.hp);
   SetCurrentHp(std::min(currentInfo.hp, currentHp + add));
   ChangeSmokeFx(true);
   if (BoosterManager* boosters = BoosterManager::InstanceIfAny()) {
@@ -351,7 +359,7 @@ void TrainController::ChangeBaseHp(float percent) {
   const int old = currentInfo.hp;
   const double fill = old > 0 ? static_cast<double>(currentHp) / old : 1.0;
   // Summed wide and clamped, so no boost of the data's largest values can wrap around.
-  const long long raised = static_cast<long long>(old) + RoundHalfEven(static_cast<double>(old) * percent);
+  const long long raised = static_cast<long long>(old) + ScaleRate(percent).Scale(old);
   currentInfo.hp = static_cast<int>(std::clamp<long long>(raised, 1, std::numeric_limits<int>::max()));
   const int newHp = RoundHalfEven(fill * currentInfo.hp);
   if (healBar != nullptr) {

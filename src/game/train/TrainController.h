@@ -7,8 +7,9 @@
 // hp is the base maximum: PercentHp, the smoke thresholds, the hit reaction
 // and the medkit question all divide by it, so a boosted train can read above
 // 100 %. currentInfo is a private copy whose hp is the current maximum,
-// raised by boosts; heals cap at it. Every float product that becomes hit
-// points goes through RoundHalfEven.
+// raised by boosts; heals cap at it. A heal or a boost scales the hit points
+// by its written share exactly (ScaleRate); the ratios kept across a train
+// change round through RoundHalfEven.
 #pragma once
 
 #include <memory>

@@ -5,6 +5,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/fx/ParticleEffect.h"
 #include "game/audio/SoundManager.h"
+#include "game/combat/BaseGun.h"
+#include "game/combat/CharacterController.h"
 #include "game/level/LevelManager.h"
 #include "game/level/ParallaxManager.h"
 #include "game/train/TrainController.h"
@@ -76,8 +78,16 @@ void TrainMovement::Revival() {
   const LevelManager* level = LevelManager::InstanceIfAny();
   const bool beforeGate = level != nullptr && level->isTrainMovedToBeforeGate;
   SetAnim(beforeGate ? idle1Anim : moveState1Anim, true);
-  // The gun handler taking the gun again comes with the crew: there is no
-  // handler on the train yet.
+  HangHandlerOnGun();
+}
+
+// The gun handler takes the gun: his hands go to its grip points.
+void TrainMovement::HangHandlerOnGun() {
+  CharacterController* handler = CharacterController::InstanceIfAny();
+  const TrainController* train = Object().GetComponent<TrainController>();
+  if (handler != nullptr && train != nullptr && train->Gun() != nullptr) {
+    handler->SetHandPos(train->Gun()->handPoses);
+  }
 }
 
 void TrainMovement::StartMove() {
@@ -108,6 +118,7 @@ void TrainMovement::StartMove() {
         .SetId(kSlideId);
   }
   PlaySound(SingleSoundFx::TrainMoving);
+  HangHandlerOnGun();
 }
 
 void TrainMovement::StopMove(float moveTime) {

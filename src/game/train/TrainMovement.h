@@ -66,6 +66,7 @@ class TrainMovement : public engine::Component {
 
  private:
   void SetSmokeForce(float x, float y);
+  void HangHandlerOnGun();
   void StopAtRest();
 };
 

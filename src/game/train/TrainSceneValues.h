@@ -21,7 +21,8 @@ struct TrainSceneValues {
   engine::Vector3 healBotPos{0.0f, -1.6f, 0.0f};
   engine::Vector3 gunPos{0.3f, 1.4f, 0.0f};
   engine::Vector3 ladderPos{-2.2f, -0.4f, 0.0f};
-  std::vector<engine::Vector3> aiPoses{{0.9f, 1.6f, 0.0f}, {-1.2f, 1.6f, 0.0f}};
+  std::vector<engine::Vector3> aiPoses{
+      {-0.9f, 1.6f, 0.0f}, {1.5f, 1.6f, 0.0f}, {0.8f, 2.0f, 0.0f}, {-1.7f, 1.6f, 0.0f}, {-0.3f, 2.0f, 0.0f}};
   std::string dieAnim = "Die";
   std::string hitNormalAnim = "Hit_TrangThai1";
   std::string hitHalfAnim = "Hit_TrangThai2";

@@ -1,7 +1,6 @@
 #include "game/util/DecimalText.h"
 
 #include <charconv>
-#include <cmath>
 #include <system_error>
 
 namespace game {
@@ -37,17 +36,6 @@ std::optional<int> ParseDecimalInt(std::string_view text) {
   int value = 0;
   const auto [end, code] = std::from_chars(digits.data(), digits.data() + digits.size(), value, 10);
   if (digits.empty() || code != std::errc{} || end != digits.data() + digits.size()) {
-    return std::nullopt;
-  }
-  return value;
-}
-
-std::optional<float> ParseDecimalFloat(std::string_view text) {
-  const std::string_view number = NumberPart(text);
-  float value = 0.0f;
-  const auto [end, code] =
-      std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::general);
-  if (number.empty() || code != std::errc{} || end != number.data() + number.size() || !std::isfinite(value)) {
     return std::nullopt;
   }
   return value;

@@ -26,11 +26,12 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/routine/Routine.h"
+#include "game/util/ObjectPool.h"
 
 namespace game {
 
 template <typename T>
-class GenericObjectActivePooling : public engine::Component {
+class GenericObjectActivePooling : public ObjectPool {
  public:
   const engine::Prefab* templateObj = nullptr;
   std::vector<T*> pools;
@@ -65,10 +66,18 @@ class GenericObjectActivePooling : public engine::Component {
   }
 
   // By index: a hiding hook may build a copy in this pool, which grows the list.
-  void ReturnAllToPool() {
+  void ReturnAllToPool() override {
     for (std::size_t i = 0; i < pools.size(); ++i) {
       pools[i]->Object().SetActive(false);
     }
+  }
+
+  int ActiveCount() const override {
+    int active = 0;
+    for (const T* copy : pools) {
+      active += copy->Object().ActiveInScene() ? 1 : 0;
+    }
+    return active;
   }
 
   // Pre-creates `amount` hidden copies half a second (and a frame) from now.

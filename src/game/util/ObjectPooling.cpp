@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/routine/Delayed.h"
 #include "game/combat/DamageTextActivePooling.h"
+#include "game/util/ObjectPool.h"
 
 namespace game {
 
@@ -44,6 +45,24 @@ void ObjectPooling::ReturnAllDamageToPool() const {
   if (damageTextActivePooling != nullptr) {
     damageTextActivePooling->ReturnAllToPool();
   }
+}
+
+void ObjectPooling::ReturnAllToPool() const {
+  std::vector<ObjectPool*> pools;
+  GetScene().FindObjectsOfType(pools, true);
+  for (ObjectPool* pool : pools) {
+    pool->ReturnAllToPool();
+  }
+}
+
+int ObjectPooling::ActiveCopies() const {
+  std::vector<ObjectPool*> pools;
+  GetScene().FindObjectsOfType(pools, true);
+  int active = 0;
+  for (const ObjectPool* pool : pools) {
+    active += pool->ActiveCount();
+  }
+  return active;
 }
 
 void ObjectPooling::DestroyAfter(engine::SceneObject& obj, float time) {

@@ -39,6 +39,11 @@ class ObjectPooling : public Singleton<ObjectPooling> {
   void ShowDamage(const engine::Vector3& point, int damage, bool isWithCrit, float originOffsetY) const;
   // Hides every damage number still floating (a level's loading screen opens).
   void ReturnAllDamageToPool() const;
+  // Hides every copy of every pool of the scene (the level is left): enemies,
+  // bullets, effects, seeds, numbers. Nothing dies, nothing is rewarded.
+  void ReturnAllToPool() const;
+  // Copies out across every pool of the scene.
+  int ActiveCopies() const;
 
   // Destroys `obj` for good (not pooled) after `time` seconds, also when it
   // is hidden meanwhile; the timer ends quietly if the object goes first.

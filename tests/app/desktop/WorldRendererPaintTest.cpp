@@ -12,10 +12,12 @@
 #include "app/desktop/WorldRenderer.h"
 #include "engine/core/HeadlessDriver.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 #include "engine/store/MemoryStore.h"
 #include "game/core/SavedKeyName.h"
 #include "game/level/LevelManager.h"
 #include "game/level/LevelScene.h"
+#include "game/level/Tunnel.h"
 #include "game/train/TrainController.h"
 #include "support/ShippedGame.h"
 
@@ -115,6 +117,48 @@ TEST(WorldRendererPaint, AFrameShowsSkyAboveGroundBelowAndTheTrainWhereItStands)
   const SDL_Color c = canvas.At(static_cast<int>(cab.x), static_cast<int>(cab.y));
   EXPECT_FALSE(Near(c, palette::kSkyBottom, 30));
   EXPECT_FALSE(Near(c, palette::kHillNear, 30));
+}
+
+TEST(WorldRendererPaint, ATunnelOverTheTrainShadesWhatIsInsideAndCarriesItsRoof) {
+  testsupport::ShippedEnemyKinds kinds;
+  engine::MemoryStore store;
+  store.SetInt(game::SavedKeyName::TutorialShowed, 1);
+  engine::Scene scene(9);
+  const game::LevelScene refs = game::BuildLevelScene(scene, store, testsupport::ShippedGameData());
+  refs.levelManager->SetupNewLevel();
+  engine::HeadlessDriver driver(scene);
+  driver.Step(5);
+
+  Canvas canvas(640, 360);
+  Shapes shapes(canvas.renderer.get());
+  TextRenderer text;
+  WorldRenderer world;
+  std::string error;
+  ASSERT_TRUE(world.Open(canvas.renderer.get(), shapes, text, RAILGUARD_SOURCE_DATA_DIR, &error)) << error;
+  const SDL_Rect viewport{0, 0, 640, 360};
+  world.Draw(scene, viewport, driver.Seconds());
+  const WorldView& view = world.View();
+  // A patch of open sky ahead of the train, below where the roof will be.
+  const SDL_FPoint open = view.ToScreen(view.Right() - 1.0f, 1.8f);
+  const SDL_FPoint high = view.ToScreen(view.Right() - 1.0f, 3.3f);
+  const SDL_Color skyBefore = canvas.At(static_cast<int>(open.x), static_cast<int>(open.y));
+  const SDL_Color highBefore = canvas.At(static_cast<int>(high.x), static_cast<int>(high.y));
+
+  engine::SceneObject* object = scene.Instantiate(*scene.Prefabs().Find("Tunnel"));
+  game::Tunnel& tunnel = *object->GetComponent<game::Tunnel>();
+  // One long enough to reach past both edges.
+  for (int i = 0; i < 50 && tunnel.tunelLength < 2.0f * view.Right() + 2.0f; ++i) {
+    ASSERT_TRUE(tunnel.SetInitData(200.0f, true, 0.0f));
+  }
+  tunnel.GetTransform().SetPosition({0.0f, tunnel.GetTransform().Position().y, 0.0f});
+  ASSERT_GT(tunnel.tunelLength, 2.0f * view.Right());
+  SDL_SetRenderDrawColor(canvas.renderer.get(), 0, 0, 0, 255);
+  SDL_RenderClear(canvas.renderer.get());
+  world.Draw(scene, viewport, driver.Seconds());
+  const SDL_Color skyInside = canvas.At(static_cast<int>(open.x), static_cast<int>(open.y));
+  const SDL_Color roof = canvas.At(static_cast<int>(high.x), static_cast<int>(high.y));
+  EXPECT_LT(skyInside.r + skyInside.g + skyInside.b, skyBefore.r + skyBefore.g + skyBefore.b - 30);
+  EXPECT_FALSE(Near(roof, highBefore, 30));
 }
 
 }  // namespace

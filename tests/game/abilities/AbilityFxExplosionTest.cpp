@@ -9,7 +9,7 @@
 #include "engine/fx/ParticleEffect.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "game/abilities/AbilityActivePooling.h"
-#include "game/combat/BaseBooster.h"
+#include "game/combat/TntBooster.h"
 #include "game/combat/BaseBoss.h"
 #include "AbilityFxTestScene.h"
 
@@ -108,8 +108,10 @@ TEST(AbilityFxExplosion, BossesBoostersAndStrayEnemyTagsAreLeftAlone) {
   };
   testsupport::TestEnemy& bossHolder = makeHolder("BossHolder");
   auto& boss = addCollider(&bossHolder.Object(), "Boss", 0.5f).AddComponent<game::BaseBoss>();
+  boss.currentHp = 100;
   testsupport::TestEnemy& boosterHolder = makeHolder("BoosterHolder");
-  auto& booster = addCollider(&boosterHolder.Object(), "Booster", -0.5f).AddComponent<game::BaseBooster>();
+  auto& booster = addCollider(&boosterHolder.Object(), "Booster", -0.5f).AddComponent<game::TntBooster>();
+  booster.currentHp = 100;
   addCollider(nullptr, "Enemy", 0.0f);  // an "Enemy" collider with no enemy above it
   testsupport::TestEnemy& ordinary = s.Enemy({0.0f, 0.5f, 0.0f});
   s.StepSeconds(0.1);
@@ -117,8 +119,8 @@ TEST(AbilityFxExplosion, BossesBoostersAndStrayEnemyTagsAreLeftAlone) {
   s.pool->Show(game::AbilityFxType::DeathBomb, {0.0f, 0.0f, 0.0f});
   s.StepSeconds(1.5);
   EXPECT_EQ(AbilityFxTestScene::DamageTaken(ordinary), 25);
-  EXPECT_EQ(boss.hitCount, 0);
-  EXPECT_EQ(booster.hitCount, 0);
+  EXPECT_EQ(boss.currentHp, 100);
+  EXPECT_EQ(booster.currentHp, 100);
   EXPECT_EQ(bossHolder.currentHp, 100);
   EXPECT_EQ(boosterHolder.currentHp, 100);
 }

@@ -11,12 +11,16 @@
 #include "game/abilities/BouncingBullet.h"
 #include "game/abilities/Piercingshot.h"
 #include "game/audio/SingleSoundFx.h"
-#include "game/combat/BaseBooster.h"
+#include "game/combat/TntBooster.h"
 #include "game/combat/BaseBoss.h"
 #include "game/combat/Bullet.h"
 #include "game/combat/EnemyBulletActivePooling.h"
 #include "game/combat/ImpostorGunType.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/TrackEntry.h"
 #include "game/level/LevelManager.h"
+#include "game/level/MineCart.h"
+#include "support/ShippedGame.h"
 #include "game/util/EffectPools.h"
 #include "BulletTestScene.h"
 #include "game/abilities/OnHitAbilityTakes.h"
@@ -24,6 +28,22 @@
 namespace {
 
 using game::BaseBullet;
+
+// A mine cart on the field, with the shipped cart skeleton, known to the
+// level flow; `shakes` counts the shake animations it starts.
+game::MineCart& CartOnField(testsupport::BulletTestScene& s, int& shakes) {
+  engine::SceneObject& object = s.Scene().CreateObject("MineCart");
+  game::MineCart& cart = object.AddComponent<game::MineCart>();
+  engine::SceneObject& body = s.Scene().CreateObject("Body", &object);
+  cart.skeleton = &body.AddComponent<engine::SkeletonAnimation>();
+  cart.skeleton->SetSkeletonData(testsupport::ShippedSkeletons().Find("MineCart"));
+  cart.skeleton->SetAnimation(0, "Move_Normal", true);
+  cart.skeleton->State().AddStartListener([&shakes](engine::TrackEntry& entry) {
+    shakes += entry.AnimationName() == "Move_2" ? 1 : 0;
+  });
+  game::LevelManager::Instance().mineCart = &cart;
+  return cart;
+}
 
 bool Shown(const BaseBullet* b) { return b->Object().ActiveSelf(); }
 
@@ -90,13 +110,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(BulletHit, ABoosterIsHurtAndTheBulletHidesEvenWhenPiercing) {
   testsupport::BulletTestScene s;
   testsupport::TakeOnHitAbilities(*s.abilities, {game::Piercingshot{0.5f}});
-  auto& booster = s.Target<game::BaseBooster>("Booster", {0, 0, 0});
+  auto& booster = s.Target<game::TntBooster>("Booster", {0, 0, 0});
+  booster.currentHp = 100;
   auto& behind = s.Enemy({3, 0, 0});
   BaseBullet* bullet = s.FireGun({-6, 0, 0}, {1, 0}, 9, 100.0f, 1.0f);
   s.StepSeconds(1.0);
-  EXPECT_EQ(booster.hitCount, 1);
-  EXPECT_EQ(booster.damageTaken, 18);
-  EXPECT_TRUE(booster.isLastHitCrit);
+  EXPECT_EQ(booster.currentHp, 100 - 18) << "one critical hit";
   EXPECT_EQ(bullet->damage, 9) << "no ability ran";
   EXPECT_FALSE(Shown(bullet));
   EXPECT_EQ(s.DamageTaken(behind), 0);
@@ -106,11 +125,10 @@ TEST(BulletHit, ABoosterIsHurtAndTheBulletHidesEvenWhenPiercing) {
 TEST(BulletHit, ABossIsHurtOnItsOwnColliderAndTheAbilitiesDecide) {
   testsupport::BulletTestScene s;
   auto& boss = s.Target<game::BaseBoss>("Boss", {0, 0, 0});
+  boss.currentHp = 100;
   BaseBullet* bullet = s.FireGun({-6, 0, 0}, {1, 0}, 30);
   s.StepSeconds(1.0);
-  EXPECT_EQ(boss.hitCount, 1);
-  EXPECT_EQ(boss.damageTaken, 30);
-  EXPECT_FALSE(boss.isLastHitCrit);
+  EXPECT_EQ(boss.currentHp, 70);
   EXPECT_FALSE(Shown(bullet));
 }
 
@@ -150,13 +168,15 @@ TEST(BulletHit, ARocketFacesAlongItsArcAndBurstsOnOneEnemyOnly) {
 TEST(BulletHit, AGrenadeOnTheMineCartGroundShakesItAndHurtsNobody) {
   testsupport::BulletTestScene s;
   auto& bystander = s.Enemy({4, 0, 0});
+  int shakes = 0;
+  CartOnField(s, shakes);
   s.Collider("MineCartGround", {0, -2, 0}, 0.6f);
   BaseBullet* grenade = s.bullets.impostorBulletPooling->ShowAndReturn(
       static_cast<int>(game::ImpostorGunType::BazookaGrenade), {0, 0, 0}, {}, 40, 0.0f, 0.0f);
   ASSERT_NE(grenade, nullptr);
   s.StepSeconds(1.0);
   EXPECT_FALSE(Shown(grenade));
-  EXPECT_EQ(game::LevelManager::Instance().mineCartShakeCount, 1);
+  EXPECT_EQ(shakes, 1);
   EXPECT_EQ(s.DamageTaken(bystander), 0);
   EXPECT_EQ(MadeCopies(*s.bullets.impostorImpactPooling, 2), 1);
 }
@@ -164,24 +184,28 @@ TEST(BulletHit, AGrenadeOnTheMineCartGroundShakesItAndHurtsNobody) {
 TEST(BulletHit, AGrenadeOnAnEnemyHurtsItAndShakes) {
   testsupport::BulletTestScene s;
   auto& enemy = s.Enemy({0, -1.5f, 0});
+  int shakes = 0;
+  CartOnField(s, shakes);
   BaseBullet* grenade = s.bullets.impostorBulletPooling->ShowAndReturn(
       static_cast<int>(game::ImpostorGunType::BazookaGrenade), {0, 0, 0}, {}, 40, 0.0f, 0.0f);
   s.StepSeconds(1.0);
   EXPECT_FALSE(Shown(grenade));
   EXPECT_EQ(s.DamageTaken(enemy), 40);
-  EXPECT_EQ(game::LevelManager::Instance().mineCartShakeCount, 1);
+  EXPECT_EQ(shakes, 1);
 }
 
 TEST(BulletHit, EnemyBulletsIgnoreEnemiesBoostersAndBosses) {
   testsupport::BulletTestScene s;
   auto& enemy = s.Enemy({0, 0, 0});
-  auto& booster = s.Target<game::BaseBooster>("Booster", {2, 0, 0});
+  auto& booster = s.Target<game::TntBooster>("Booster", {2, 0, 0});
+  booster.currentHp = 100;
   auto& boss = s.Target<game::BaseBoss>("Boss", {4, 0, 0});
+  boss.currentHp = 100;
   s.bullets.enemyBulletFxPooling->Show(0, {-3, 0, 0}, {}, 5, 0.0f, 1.0f);
   s.StepSeconds(2.0);
   EXPECT_EQ(s.DamageTaken(enemy), 0);
-  EXPECT_EQ(booster.hitCount, 0);
-  EXPECT_EQ(boss.hitCount, 0);
+  EXPECT_EQ(booster.currentHp, 100);
+  EXPECT_EQ(boss.currentHp, 100);
 }
 
 struct SideCase {

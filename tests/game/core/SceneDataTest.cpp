@@ -39,7 +39,7 @@ const std::string kGoodBase = R"({
   "damageText": {"amount": 20, "critAmount": 10, "coinAmount": 10, "riseHeight": 0.8, "lifeTime": 0.8,
                  "fadeDuration": 0.3, "fontSize": 36, "critFontSize": 48, "coinFontSize": 32},
   "train": {"targetX": 1.2, "attackPoint": [0, 0.6], "healTopPos": [0, 2.6], "healBotPos": [0, -1.6],
-            "gunPos": [0.3, 1.4], "ladderPos": [-2.2, -0.4], "aiPoses": [[0.9, 1.6, 0], [-1.2, 1.6, 0]],
+            "gunPos": [0.3, 1.4], "ladderPos": [-2.2, -0.4], "aiPoses": [[0.9, 1.6, 0], [-1.2, 1.6, 0], [0.8, 2.0], [-1.7, 1.6], [-0.3, 2.0]],
             "dieAnim": "Die", "hitNormalAnim": "Hit_TrangThai1", "hitHalfAnim": "Hit_TrangThai2",
             "idle1Anim": "Idle_TrangThai1", "idle2Anim": "Idle_TrangThai2",
             "moveState1Anim": "Move_TrangThai1", "moveState2Anim": "Move_TrangThai2",
@@ -114,7 +114,7 @@ TEST(SceneData, ReadsEveryValue) {
   EXPECT_EQ(data.FindEnemy(3), nullptr);
   EXPECT_FLOAT_EQ(data.damageText.critFontSize, 48.0f);
   EXPECT_FLOAT_EQ(data.train.targetX, 1.2f);
-  ASSERT_EQ(data.train.aiPoses.size(), 2u);
+  ASSERT_EQ(data.train.aiPoses.size(), 5u);
   EXPECT_FLOAT_EQ(data.train.aiPoses[1].x, -1.2f);
   EXPECT_FLOAT_EQ(data.train.colliderSize.y, 2.2f);
   EXPECT_FLOAT_EQ(data.camera.orthographicSize, 7.3f);
@@ -158,7 +158,7 @@ TEST(SceneData, ProblemsNameTheFieldAndLeaveTheOldValues) {
       {"\"fadeDuration\": 0.3", "\"fadeDuration\": 3", "damageText.fadeDuration: must not be longer than lifeTime"},
       {"\"idle2Anim\": \"Idle_TrangThai2\"", "\"idle2Anim\": \"Stand2\"", "train.idle2Anim: a standing animation's name must contain"},
       {"\"moveState1Anim\": \"Move_TrangThai1\"", "\"moveState1Anim\": \"IdleMove\"", "train.moveState1Anim: a driving animation's name must not contain"},
-      {"[[0.9, 1.6, 0], [-1.2, 1.6, 0]]", "[[0.9, 1.6, 0], [-1.2]]", "train.aiPoses[1]: must be [x, y] or [x, y, z] with coordinates within 1e6"},
+      {"[[0.9, 1.6, 0], [-1.2, 1.6, 0],", "[[0.9, 1.6, 0], [-1.2],", "train.aiPoses[1]: must be [x, y] or [x, y, z] with coordinates within 1e6"},
       {"\"targetX\": 1.2", "\"targetX\": 12", "train.targetX: must lie between"},
       {"\"gunPos\": [0.3, 1.4]", "\"gunPos\": [0.3, 1e300]", "train.gunPos: must be [x, y] or [x, y, z] with coordinates within 1e6"},
       {"\"colliderSize\": [4.6, 2.2]", "\"colliderSize\": [4.6, 0]", "train.colliderSize: both sides must be above 0"},

@@ -6,12 +6,27 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <fstream>
 #include <string>
 
 namespace game {
 namespace {
 
-constexpr const char* kTwoBosses = R"({
+// The shipped prefabs (each boss class's values), which the tables below name.
+const nlohmann::json& ShippedPrefabs() {
+  static const nlohmann::json prefabs = [] {
+    std::ifstream in(std::string(RAILGUARD_SOURCE_DATA_DIR) + "/bosses.json");
+    return nlohmann::json::parse(in).at("prefabs");
+  }();
+  return prefabs;
+}
+
+std::string WithPrefabs(nlohmann::json table) {
+  table["prefabs"] = ShippedPrefabs();
+  return table.dump();
+}
+
+const std::string kTwoBosses = WithPrefabs(nlohmann::json::parse(R"({
   "_about": "notes are allowed",
   "baseBoss": [
     { "index": 1, "bossName": "BlueSpider", "prefab": "BlueSpiderBoss", "BaseDamage": 8, "Hp": 300,
@@ -20,7 +35,7 @@ constexpr const char* kTwoBosses = R"({
       "Hp": 500, "speedMove": 2.0, "expSeedType": "Red", "expSeedCount": 12, "offsetDamageY": 3.5,
       "isHasEggReward": false, "isHasExpReward": true }
   ]
-})";
+})"));
 
 TEST(BossDataTest, LoadsTemplatesByNumberWithThePlaceholderAtZero) {
   BossData bosses;
@@ -78,7 +93,7 @@ nlohmann::json GoodBoss(int index) {
 }
 
 std::string TableWith(const nlohmann::json& boss) {
-  return nlohmann::json{{"baseBoss", nlohmann::json::array({GoodBoss(1), boss})}}.dump();
+  return WithPrefabs(nlohmann::json{{"baseBoss", nlohmann::json::array({GoodBoss(1), boss})}});
 }
 
 TEST(BossDataTest, BadTemplatesNameFileEntryAndFieldAndKeepTheOldTable) {
@@ -131,6 +146,67 @@ TEST(BossDataTest, BadTemplatesNameFileEntryAndFieldAndKeepTheOldTable) {
   BossData bosses;
   std::string error;
   EXPECT_TRUE(bosses.LoadFromJson(TableWith(GoodBoss(2)), "bosses.json", error)) << error;
+}
+
+// The shipped prefabs with one field of one entry changed (or removed, for a null value).
+std::string PrefabChanged(const std::string& prefab, const char* key, const nlohmann::json& value) {
+  nlohmann::json table = nlohmann::json::parse(TableWith(GoodBoss(2)));
+  for (nlohmann::json& entry : table["prefabs"]) {
+    if (entry["name"] == prefab) {
+      if (value.is_null()) {
+        entry.erase(key);
+      } else {
+        entry[key] = value;
+      }
+    }
+  }
+  return table.dump();
+}
+
+TEST(BossDataTest, PrefabsCarryEachClassesValuesAndBadOnesAreNamed) {
+  BossData bosses;
+  std::string error;
+  ASSERT_TRUE(bosses.LoadFromJson(kTwoBosses, "bosses.json", error)) << error;
+  const BossPrefabValues* gorvak = bosses.FindPrefab("GorvakBoss");
+  ASSERT_NE(gorvak, nullptr);
+  EXPECT_EQ(gorvak->bossClass, BossClass::Gorvak);
+  EXPECT_GT(gorvak->delayTimeAttack80, 0.0f);
+  const BossPrefabValues* red = bosses.FindPrefab("RedSpiderBoss");
+  ASSERT_NE(red, nullptr);
+  EXPECT_EQ(red->bossClass, BossClass::Vorrlok);
+  EXPECT_FLOAT_EQ(red->returnHpPercent, 0.6f);
+  const BossPrefabValues* plinket = bosses.FindPrefab("PlinketBoss");
+  ASSERT_NE(plinket, nullptr);
+  EXPECT_EQ(plinket->bosssMiniOffset.size(), 2u);
+  EXPECT_EQ(plinket->miniBossAssets.size(), 2u);
+
+  struct Case {
+    std::string json;
+    std::string says;
+  };
+  const Case cases[] = {
+      {PrefabChanged("GorvakBoss", "delayTimeAttack80", -1), "prefabs[4] (GorvakBoss).delayTimeAttack80: must lie between 0"},
+      {PrefabChanged("GorvakBoss", "delayTimeAttack80", nullptr), "(GorvakBoss).delayTimeAttack80: missing"},
+      {PrefabChanged("GorvakBoss", "startX", nullptr), "(GorvakBoss).startX: missing"},
+      {PrefabChanged("GorvakBoss", "returnHpPercent", 0.5), "(GorvakBoss).returnHpPercent: is not a field"},
+      {PrefabChanged("RedSpiderBoss", "returnHpPercent", -0.1), "(RedSpiderBoss).returnHpPercent: must lie between"},
+      {PrefabChanged("BlueSpiderBoss", "deathFxType", "Fog"), "(BlueSpiderBoss).deathFxType: 'Fog' is not a death smoke"},
+      {PrefabChanged("BlueSpiderBoss", "class", "Dragon"), "(BlueSpiderBoss).class: 'Dragon' is not a boss class"},
+      {PrefabChanged("PlinketBoss", "bosssMiniOffset", nlohmann::json::array({{0, 0}})), "must hold exactly two"},
+      {PrefabChanged("PlinketBoss", "percentHpChild", 1.5), "(PlinketBoss).percentHpChild: must lie between 0 and 1"},
+      {PrefabChanged("PlinketMiniBoss", "minMaxAttackContiniosTime", nlohmann::json::array({3, 1})),
+       "(PlinketMiniBoss).minMaxAttackContiniosTime: must be [min, max]"},
+      {PrefabChanged("PlinketMiniBoss", "name", "Mini"), "a PlinketBoss needs the prefab \"PlinketMiniBoss\""},
+      {PrefabChanged("PlinketBoss", "name", "Other"), "field \"prefab\": no prefab \"PlinketBoss\""},
+      {PrefabChanged("GorvakBoss", "sounds", nlohmann::json{{"hitTrainSound", "Boom"}}), "'Boom' is not a sound"},
+  };
+  for (const Case& c : cases) {
+    BossData table;
+    EXPECT_FALSE(table.LoadFromJson(c.json, "bosses.json", error)) << c.says;
+    EXPECT_EQ(error.rfind("bosses.json: ", 0), 0u) << error;
+    EXPECT_NE(error.find(c.says), std::string::npos) << error;
+    EXPECT_TRUE(table.prefabs.empty()) << "nothing is half-loaded";
+  }
 }
 
 TEST(BossDataTest, MissingFileIsReportedByName) {

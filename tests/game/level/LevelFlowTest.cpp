@@ -13,6 +13,7 @@
 #include "game/abilities/AbilityGiftEndCheckpoint.h"
 #include "game/audio/SoundManager.h"
 #include "game/combat/BaseBoss.h"
+#include "game/combat/PlinketMiniBoss.h"
 #include "game/combat/EnemyPooling.h"
 #include "game/core/GameEventBus.h"
 #include "game/core/GameData.h"
@@ -199,8 +200,10 @@ TEST(LevelFlow, OneWaveOneTurnCheckpointsRunFromStartToWin) {
   for (const auto& e : game::AnalyticsEvents::Instance().logged) {
     analytics.push_back(e.id.starts_with("LEVEL_START_ABILITY_") ? "LEVEL_START_ABILITY_" : e.id + e.suffix);
   }
+  // On a new save the gunner runs after the train and boards in the first checkpoint (LEVEL_START_AI_).
   EXPECT_EQ(analytics, (std::vector<std::string>{"LEVEL_PLAY_", "LEVEL_START_ABILITY_", "LEVEL_P__CP_1_1_1",
-                                                 "LEVEL_CP__1", "LV_NEXT__1", "LEVEL_P__CP_2_1_1", "LEVEL_CP_WIN_"}));
+                                                 "LEVEL_START_AI_", "LEVEL_CP__1", "LV_NEXT__1", "LEVEL_P__CP_2_1_1",
+                                                 "LEVEL_CP_WIN_"}));
 }
 
 TEST(LevelFlow, ATurnEndsOnlyWhenAllItsEnemiesHaveDied) {
@@ -404,6 +407,9 @@ struct BossRun {
     game::BossTemplate boss;
     boss.bossName = game::BossName::Gorvak;
     boss.prefab = "TestBoss";
+    boss.Hp = 100;
+    boss.BaseDamage = 10;
+    boss.speedMove = 100.0f;  // its death slide is over in a moment
     bosses.baseBoss = {placeholder, boss};
     // One checkpoint, one wave: a boss turn with two enemies, then an ordinary turn.
     table = MakeTable(1, 1, 1, 2, 2, 5);
@@ -444,7 +450,8 @@ TEST(LevelFlowBoss, WarningThenEnemiesThenTheBossAndTheTurnWaitsForBoth) {
   ASSERT_TRUE(run.driver.StepUntil([&] { return level.currentBoss != nullptr; }, 10.0));
   EXPECT_EQ(Released(*run.refs.enemyPooling), 2);
   EXPECT_FALSE(level.isWarningShown);
-  EXPECT_FLOAT_EQ(level.currentBoss->hpRate, 3.0f);
+  EXPECT_EQ(level.currentBoss->totalHp, 300);
+  EXPECT_EQ(level.currentBoss->currentDamage, 15);
 
   // Enemies dead but the boss alive: the turn holds.
   run.KillLiving();
@@ -455,11 +462,13 @@ TEST(LevelFlowBoss, WarningThenEnemiesThenTheBossAndTheTurnWaitsForBoth) {
   EXPECT_TRUE(level.isEnoughTimeToStopTrain);
   EXPECT_FALSE(level.isExecuteStopBeforeGate);
 
-  level.currentBoss->Death();
-  run.driver.StepSeconds(0.1);
+  level.currentBoss->TakeDamage(300, false);
+  EXPECT_EQ(level.currentBoss, nullptr) << "a dying boss is no target";
+  EXPECT_TRUE(level.isHasBossInTurn) << "the turn waits for its death slide";
+  run.driver.StepSeconds(0.5);
   EXPECT_EQ(level.turnIndex, 1);
   EXPECT_TRUE(level.isExecuteStopBeforeGate);  // the boss death starts the stop
-  EXPECT_EQ(level.currentBoss, nullptr);
+  EXPECT_EQ(level.bossKillCount, 1);
 }
 
 TEST(LevelFlowBoss, ABossThatCannotBeBuiltDoesNotHoldTheLevel) {
@@ -503,7 +512,7 @@ TEST_P(LevelFlowShippedLevel, RunsToAWin) {
   engine::Scene scene(static_cast<std::uint64_t>(n));
   engine::HeadlessDriver driver(scene);
   game::LevelScene refs = game::BuildLevelScene(scene, store, data);
-  // Bosses have no fight yet: a placed boss dies as soon as it arrives.
+  // Every boss (and each of Plinket's minions) is shot down as soon as it is there.
   refs.levelManager->SetupNewLevel();
   refs.levelManager->StartLevel();
   EXPECT_EQ(refs.levelManager->currentLevel, n);
@@ -512,7 +521,13 @@ TEST_P(LevelFlowShippedLevel, RunsToAWin) {
         if (refs.selectAbilityPopup->IsShowing()) refs.selectAbilityPopup->Choose();
         if (refs.abilityGift->IsShowing()) refs.abilityGift->NextCheckpoint();
         KillAll(*refs.enemyPooling);
-        if (refs.levelManager->currentBoss != nullptr) refs.levelManager->currentBoss->Death();
+        game::LevelManager& level = *refs.levelManager;
+        if (level.currentBoss != nullptr && level.currentBoss->Object().ActiveInScene()) {
+          level.currentBoss->TakeDamage(level.currentBoss->currentHp, false);
+        }
+        if (game::BaseBoss* mini = level.FindBossMini(); mini != nullptr && mini->currentHp > 0) {
+          mini->TakeDamage(mini->currentHp, false);
+        }
         return refs.levelManager->winCount == 1;
       },
       3600.0);

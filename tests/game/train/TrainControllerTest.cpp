@@ -210,7 +210,7 @@ TEST(TrainState, HealingRoundsHalfToEvenAndCapsAtTheCurrentMaximum) {
   EXPECT_EQ(train.CurrentHp(), 42 + 26);
   train.RestoreHp(1.0f);
   EXPECT_EQ(train.CurrentHp(), 102);
-  EXPECT_EQ(game::BoosterManager::Instance().medkitResets, 2);
+  EXPECT_FALSE(game::BoosterManager::Instance().IsFirstSpawnMedkit());
 }
 
 TEST(TrainState, ABoostKeepsTheFillAndRaisesThePercentage) {
@@ -256,22 +256,24 @@ TEST(TrainState, ANewLevelDiscardsTheBoost) {
   EXPECT_EQ(rig.Train().CurrentHp(), 100);
 }
 
-TEST(TrainState, OrdinaryHitsAskForAMedkitAndBossHitsNever) {
+TEST(TrainState, OrdinaryAndBossHitsBringNoMedkitWhateverTheHitPoints) {
   TrainRig rig;
   game::TrainController& train = rig.Train();
   game::BoosterManager& boosters = game::BoosterManager::Instance();
   train.TakeDamage(10, true);
-  EXPECT_EQ(boosters.medkitAsks, 1);
-  EXPECT_FLOAT_EQ(boosters.lastPercentHpAsked, 0.9f);
   EXPECT_EQ(rig.Plays(SingleSoundFx::TrainTakeDamage), 1);
   train.TakeDamage(10);
   train.TakeDamage(10, engine::Vector3{3.0f, 1.0f, 0.0f}, true, true);
-  EXPECT_EQ(boosters.medkitAsks, 1);
   EXPECT_EQ(rig.Plays(SingleSoundFx::TrainTakeDamage), 1);
   EXPECT_EQ(train.CurrentHp(), 70);
   EXPECT_TRUE(rig.Shown(train.bossBreakFx));
   EXPECT_TRUE(rig.Shown(train.bossHitFx));
   EXPECT_EQ(train.bossHitFx->GetTransform().Position().x, 3.0f);
+  train.TakeDamage(60, true);  // down to 10 %
+  rig.driver.StepSeconds(1.0);
+  EXPECT_EQ(boosters.medkitBooster, nullptr);
+  EXPECT_EQ(boosters.healMedkit, nullptr);
+  EXPECT_EQ(boosters.tntBooster, nullptr);
 }
 
 TEST(TrainState, ABossHitPushesTheTrainBackAndItRollsBackToItsPlace) {
