@@ -46,7 +46,7 @@ void PlayOneLevel(benchmark::State& state, app::SimBotKind bot) {
 void BM_SimLevelSmart(benchmark::State& state) { PlayOneLevel(state, app::SimBotKind::Smart); }
 void BM_SimLevelIdle(benchmark::State& state) { PlayOneLevel(state, app::SimBotKind::Idle); }
 
-BENCHMARK(BM_SimLevelSmart)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SimLevelSmart)->Arg(1)->Arg(2)->Arg(3)->Arg(5)->Arg(8)->Arg(12)->Arg(16)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SimLevelIdle)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -11,6 +11,7 @@ packages=(
   nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev
   libspdlog-dev libfmt-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev libbox2d-dev
+  libplplot-dev plplot-driver-cairo
   xvfb xauth
   libpng-dev
   clang libclang-rt-14-dev sqlite3

@@ -4,16 +4,19 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
 #include <sstream>
 
+#include "app/BalanceCommand.h"
 #include "app/DataCheck.h"
 #include "app/FlagNumbers.h"
+#include "app/PlayFrontEnd.h"
 #include "app/Sim.h"
-#include "app/desktop/DesktopApp.h"
 #include "engine/platform/HttpRemoteConfigClient.h"
 #include "engine/core/Log.h"
 #include "game/core/GameData.h"
@@ -88,12 +91,17 @@ bool LoadStartupTables(const Options& o, game::GameData& tables, std::ostream& e
   return true;
 }
 
-int RunPlay(const Options& o, std::ostream& out, std::ostream& err) {
+// The window runs here when this program has it, else in the window program.
+int RunPlay(const Options& o, const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const PlayRunner play = InProcessPlay();
+  if (play == nullptr) {
+    return ExecWindowProgram(args, err);
+  }
   game::GameData tables;
   if (!LoadStartupTables(o, tables, err)) {
     return kExitBadInput;
   }
-  return RunPlayCommand(o, tables, out, err);
+  return play(o, tables, out, err);
 }
 
 int RunSim(const Options& o, std::ostream& out, std::ostream& err) {
@@ -102,6 +110,19 @@ int RunSim(const Options& o, std::ostream& out, std::ostream& err) {
     return kExitBadInput;
   }
   return RunSimCommand(o, tables, out, err);
+}
+
+int RunBalance(const Options& o, std::ostream& out, std::ostream& err) {
+  if (!o.balance.merge.empty()) {
+    return RunBalanceMerge(o, out, err);
+  }
+  game::GameData tables;
+  if (!LoadStartupTables(o, tables, err)) {
+    return kExitBadInput;
+  }
+  // The bar redraws one line in place: only on a terminal, never into a file or a test's stream.
+  const bool showProgress = &err == &std::cerr && ::isatty(STDERR_FILENO) == 1;
+  return RunBalanceCommand(o, tables, out, err, showProgress);
 }
 
 }  // namespace
@@ -166,6 +187,30 @@ std::optional<int> ParseCommandLine(const std::vector<std::string>& args, Option
   CLI::App* check = cli.add_subcommand("check-data", "Load and validate every data table, then exit");
   AddDataOptions(*check, o, true);
 
+  CLI::App* balance = cli.add_subcommand(
+      "balance", "Play levels x seeds x bots across the cores and print a table per level and bot");
+  BalanceOptions& b = o.balance;
+  CLI::Option* levelsFlag = balance->add_option("--levels", b.levels, "Levels to play, A-B or A (default: all)");
+  CLI::Option* seedsFlag = balance->add_option("--seeds", b.seeds, "Seeds 1..N per level and bot (default: 10)");
+  CLI::Option* botFlag = balance->add_option("--bot", b.bot, "Bot that plays: smart, idle or both (default: both)");
+  CLI::Option* jobsFlag =
+      balance
+          ->add_option_function<int>(
+              "--jobs", [&b](const int& j) { b.jobs = j; b.jobsGiven = true; },
+              "Runs at once, each in its own process (default: one per core)");
+  CLI::Option* campaignFlag =
+      balance->add_flag("--campaign", b.campaign, "Play the campaign from a new save (not built yet)");
+  CLI::Option* shardFlag = balance->add_option("--shard", b.shard, "Play only runs I, I+N, ... of the sweep (I/N, I from 0)");
+  balance->add_option("--run-timeout", b.runTimeoutSeconds,
+                      "Wall-clock seconds a run may take before it is stopped and counted as a crash (default: 300)");
+  balance->add_option("--out", b.outDir, "Write runs.jsonl, balance.csv, balance.json, balance.png and balance.svg to DIR");
+  CLI::Option* mergeFlag =
+      balance->add_option("--merge", b.merge, "Join the runs files of shards in DIR... into one table")->expected(1, -1);
+  AddDataOptions(*balance, o, true);
+  for (CLI::Option* flag : {levelsFlag, seedsFlag, botFlag, jobsFlag, campaignFlag, shardFlag}) {
+    mergeFlag->excludes(flag);
+  }
+
   std::vector<std::string> reversed(args.rbegin(), args.rend());
   if (!reversed.empty()) {
     reversed.pop_back();  // the program name
@@ -192,6 +237,8 @@ std::optional<int> ParseCommandLine(const std::vector<std::string>& args, Option
     o.command = Command::Sim;
   } else if (check->parsed()) {
     o.command = Command::CheckData;
+  } else if (balance->parsed()) {
+    o.command = Command::Balance;
   }
   if (const std::string problem = ValidatePaths(o); !problem.empty()) {
     err << "railguard: " << problem << "\n";
@@ -208,14 +255,16 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   try {
     switch (options.command) {
       case Command::Play:
-        return RunPlay(options, out, err);
+        return RunPlay(options, args, out, err);
       case Command::Sim:
         return RunSim(options, out, err);
       case Command::CheckData:
         return RunCheckData(ResolveDataDir(options.dataDir), options.levelCsv, out, err);
+      case Command::Balance:
+        return RunBalance(options, out, err);
       case Command::Default:
         if (HasDisplay()) {
-          return RunPlay(options, out, err);
+          return RunPlay(options, args, out, err);
         }
         err << "railguard: no display found (DISPLAY and WAYLAND_DISPLAY are unset); "
             << "running the headless simulator instead.\n";

@@ -4,6 +4,7 @@
 //   railguard play ...        the desktop game
 //   railguard sim ...         the headless simulator with a bot
 //   railguard check-data ...  load and validate every data table
+//   railguard balance ...     many levels x seeds x bots across the cores, as a table
 //   railguard --help | --version
 //
 // Parsing is separate from running so tests can check both in process.
@@ -16,13 +17,15 @@
 #include <string>
 #include <vector>
 
+#include "app/BalanceOptions.h"
+
 namespace app {
 
 constexpr int kExitOk = 0;
 constexpr int kExitInternal = 1;
 constexpr int kExitBadInput = 2;
 
-enum class Command { Default, Play, Sim, CheckData };
+enum class Command { Default, Play, Sim, CheckData, Balance };
 
 struct Options {
   Command command = Command::Default;
@@ -45,6 +48,8 @@ struct Options {
   std::string report;
   double dt = 1.0 / 60.0;
   bool quiet = false;
+  // balance
+  BalanceOptions balance;
 };
 
 // Parses argv into options. On --help/--version or an error it has already

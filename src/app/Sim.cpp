@@ -12,6 +12,7 @@
 
 #include "app/Cli.h"
 #include "app/RunOptions.h"
+#include "app/ScopedLogLevel.h"
 #include "engine/core/HeadlessDriver.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -30,26 +31,6 @@
 #include "game/util/RoundHalfEven.h"
 
 namespace app {
-
-namespace {
-
-// The process-wide log level for the length of a run, put back after.
-class ScopedLogLevel {
- public:
-  explicit ScopedLogLevel(bool isQuiet) : previous_(spdlog::get_level()) {
-    if (isQuiet && previous_ < spdlog::level::err) {
-      spdlog::set_level(spdlog::level::err);
-    }
-  }
-  ~ScopedLogLevel() { spdlog::set_level(previous_); }
-  ScopedLogLevel(const ScopedLogLevel&) = delete;
-  ScopedLogLevel& operator=(const ScopedLogLevel&) = delete;
-
- private:
-  spdlog::level::level_enum previous_;
-};
-
-}  // namespace
 
 Sim::Sim(const game::GameData& data, engine::KeyValueStore& store, SimSettings settings,
          engine::AnalyticsSink* analytics)

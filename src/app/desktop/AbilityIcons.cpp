@@ -11,25 +11,6 @@
 namespace app {
 namespace {
 
-struct SymbolName {
-  AbilitySymbol symbol;
-  std::string_view name;
-};
-
-constexpr std::array<SymbolName, kAbilitySymbolCount> kSymbolNames{{
-    {AbilitySymbol::Multishot, "Multishot"},
-    {AbilitySymbol::DouBullet, "DouBullet"},
-    {AbilitySymbol::DiagonalBullet, "DiagonalBullet"},
-    {AbilitySymbol::BouncingBullet, "BouncingBullet"},
-    {AbilitySymbol::Piercingshot, "Piercingshot"},
-    {AbilitySymbol::AttackBoost, "AttackBoost"},
-    {AbilitySymbol::AttackSpeedBoost, "AttackSpeedBoost"},
-    {AbilitySymbol::CriticalMaster, "CriticalMaster"},
-    {AbilitySymbol::HpBoost, "HpBoost"},
-    {AbilitySymbol::Heal, "Heal"},
-    {AbilitySymbol::DeathBomb, "DeathBomb"},
-}};
-
 constexpr float kPi = 3.14159265f;
 
 // Maps the symbol's unit square onto the badge.
@@ -88,19 +69,6 @@ void Chevron(Shapes& shapes, const Frame& f, float v, float halfWidth, float dep
 
 }  // namespace
 
-std::optional<AbilitySymbol> AbilitySymbolFromName(std::string_view name) {
-  for (const SymbolName& s : kSymbolNames) {
-    if (s.name == name) return s.symbol;
-  }
-  return std::nullopt;
-}
-
-std::string_view AbilitySymbolName(AbilitySymbol symbol) {
-  for (const SymbolName& s : kSymbolNames) {
-    if (s.symbol == symbol) return s.name;
-  }
-  return "";
-}
 
 void DrawAbilityIcon(Shapes& shapes, AbilitySymbol symbol, const SDL_FRect& box, SDL_Color fill, SDL_Color rim,
                      SDL_Color ink) {

@@ -19,20 +19,6 @@ const AudioClip& AudioClipLibrary::Add(AudioClip clip) {
   return ref;
 }
 
-const AudioClip* AudioClipLibrary::LoadWav(std::string_view name, const std::filesystem::path& path,
-                                           std::string* error) {
-  std::string message;
-  std::optional<AudioClip> clip = AudioClip::LoadWav(std::string(name), path, &message);
-  if (!clip) {
-    Log::Error("{}", message);
-    if (error != nullptr) {
-      *error = std::move(message);
-    }
-    return nullptr;
-  }
-  return &Add(std::move(*clip));
-}
-
 const AudioClip* AudioClipLibrary::Find(std::string_view name) const {
   const auto it = clips_.find(name);
   return it != clips_.end() ? it->second.get() : nullptr;

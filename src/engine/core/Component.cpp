@@ -17,6 +17,7 @@ void Component::SetEnabled(bool enabled) {
   }
   enabled_ = enabled;
   Scene& scene = GetScene();
+  scene.SyncHookLists(*this);
   if (scene.IsBuilding() || !created_) {
     return;
   }

@@ -16,6 +16,8 @@
 // component leaves them running, as a timer owner may rely on).
 #pragma once
 
+#include <cstdint>
+
 #include "engine/routine/Routine.h"
 
 namespace engine {
@@ -50,8 +52,6 @@ class Component {
   virtual void OnCreate() {}
   virtual void OnEnable() {}
   virtual void OnStart() {}
-  virtual void OnUpdate() {}
-  virtual void OnFixedUpdate() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -66,6 +66,14 @@ class Component {
   friend class Scene;
   friend class SceneObject;
 
+  // The per-frame and fixed steps: a class overrides them (at any access).
+  // The base versions note that the class has no such step, so the scene
+  // stops visiting it for that hook (see Scene's hook lists); they are
+  // private so that no override can call them and be taken for a class
+  // without the step.
+  virtual void OnUpdate() { hasNoUpdate_ = true; }
+  virtual void OnFixedUpdate() { hasNoFixedUpdate_ = true; }
+
   SceneObject* object_ = nullptr;
   bool enabled_ = true;
   bool created_ = false;
@@ -74,6 +82,12 @@ class Component {
   // True between OnEnable and OnDisable, so the pair always alternates.
   bool running_ = false;
   bool destroyed_ = false;
+  // Registration order in the scene (from 1): the order every hook list keeps.
+  std::uint64_t sequence_ = 0;
+  bool hasNoUpdate_ = false;
+  bool hasNoFixedUpdate_ = false;
+  bool inUpdates_ = false;
+  bool inFixedUpdates_ = false;
 };
 
 }  // namespace engine

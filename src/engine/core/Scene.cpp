@@ -37,6 +37,8 @@ Scene::Scene(std::uint64_t seed)
     : random_(seed), routines_(time_), tweens_(time_), assets_(prefabs_, time_) {
   objects_.reserve(256);
   components_.reserve(1024);
+  updates_.reserve(512);
+  fixedUpdates_.reserve(256);
   pendingStarts_.reserve(256);
   startScratch_.reserve(256);
   pendingDestroys_.reserve(64);
@@ -70,6 +72,8 @@ Scene::~Scene() {
   tweens_.KillAll();
   assets_.Clear();
   components_.clear();
+  updates_.clear();
+  fixedUpdates_.clear();
   objects_.clear();
   auto& scenes = LiveScenes();
   scenes.erase(std::remove(scenes.begin(), scenes.end(), this), scenes.end());
@@ -204,6 +208,7 @@ void Scene::EndBuild() {
 }
 
 void Scene::RegisterComponent(Component& component) {
+  component.sequence_ = nextSequence_++;
   components_.push_back(&component);
   if (IsBuilding()) {
     deferredBuild_.push_back(&component);
@@ -276,6 +281,9 @@ void Scene::PropagateActive(SceneObject& root, bool active) {
 void Scene::CollectActiveChanges(SceneObject& object, bool active, std::vector<SceneObject*>& changed) {
   object.activeInScene_ = active;
   changed.push_back(&object);
+  for (auto& component : object.components_) {
+    object.scene_->SyncHookLists(*component);
+  }
   for (SceneObject* child : object.children_) {
     const bool desired = child->activeSelf_ && active;
     if (child->activeInScene_ != desired) {
@@ -300,6 +308,7 @@ void Scene::DestroyNow(SceneObject& object) {
       c.OnDestroy();
     }
     c.destroyed_ = true;
+    SyncHookLists(c);
     hasDeadComponents_ = true;
   }
   tweens_.OnObjectDestroyed(object);
@@ -314,15 +323,59 @@ void Scene::DestroyNow(SceneObject& object) {
   hasDeadComponents_ = true;
 }
 
+void Scene::SyncList(std::vector<Component*>& list, Component& c, bool wanted, bool& member) {
+  if (wanted == member) {
+    return;
+  }
+  member = wanted;
+  const auto at = std::lower_bound(list.begin(), list.end(), c.sequence_,
+                                   [](const Component* a, std::uint64_t seq) { return a->sequence_ < seq; });
+  if (wanted) {
+    list.insert(at, &c);
+  } else {
+    list.erase(at);
+  }
+}
+
+void Scene::SyncHookLists(Component& c) {
+  const bool live = c.started_ && c.enabled_ && !c.destroyed_ && c.object_->activeInScene_;
+  if (c.inUpdates_ != (live && !c.hasNoUpdate_)) {
+    SyncList(updates_, c, live && !c.hasNoUpdate_, c.inUpdates_);
+    ++hookListsVersion_;
+  }
+  if (c.inFixedUpdates_ != (live && !c.hasNoFixedUpdate_)) {
+    SyncList(fixedUpdates_, c, live && !c.hasNoFixedUpdate_, c.inFixedUpdates_);
+    ++hookListsVersion_;
+  }
+}
+
+template <typename Hook>
+void Scene::WalkHookList(std::vector<Component*>& list, Hook hook) {
+  const std::uint64_t bound = nextSequence_;  // registered during the walk: next pass
+  std::uint64_t last = 0;
+  std::size_t i = 0;
+  std::uint64_t version = hookListsVersion_;
+  while (true) {
+    if (version != hookListsVersion_) {
+      version = hookListsVersion_;
+      i = static_cast<std::size_t>(
+          std::upper_bound(list.begin(), list.end(), last,
+                           [](std::uint64_t seq, const Component* a) { return seq < a->sequence_; }) -
+          list.begin());
+    }
+    if (i >= list.size() || list[i]->sequence_ >= bound) {
+      return;
+    }
+    Component* c = list[i++];
+    last = c->sequence_;
+    hook(*c);
+    SyncHookLists(*c);  // its class may have turned out to have no such hook
+  }
+}
+
 void Scene::RunFixedStep() {
   time_.SetInFixedStep(true);
-  const std::size_t count = components_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
-    if (c != nullptr && c->started_ && c->IsActiveAndEnabled()) {
-      c->OnFixedUpdate();
-    }
-  }
+  WalkHookList(fixedUpdates_, [](Component& c) { c.OnFixedUpdate(); });
   routines_.RunFixedStep();
   for (std::size_t i = 0; i < fixedSystems_.size(); ++i) {
     fixedSystems_[i]->FixedStep(time_.FixedDeltaTime());
@@ -342,20 +395,13 @@ void Scene::RunStarts() {
       continue;  // queued again the next time it becomes active
     }
     c->started_ = true;
+    SyncHookLists(*c);
     c->OnStart();
   }
   startScratch_.clear();
 }
 
-void Scene::RunUpdates() {
-  const std::size_t count = components_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
-    if (c != nullptr && c->started_ && c->IsActiveAndEnabled()) {
-      c->OnUpdate();
-    }
-  }
-}
+void Scene::RunUpdates() { WalkHookList(updates_, [](Component& c) { c.OnUpdate(); }); }
 
 void Scene::RunDestroys() {
   // Index loop: OnDestroy hooks may ask for more destroys.

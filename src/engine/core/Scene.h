@@ -18,7 +18,18 @@
 // Iteration never allocates: components live in one list in creation order;
 // a component added during a phase is appended and first seen by the next
 // phase that starts after it; destroyed slots are nulled and compacted at the
-// end of the frame. Everything that belongs to the scene (managers, static
+// end of the frame.
+//
+// The per-frame and fixed-step phases walk hook lists rather than every
+// component: each holds, in creation order, the components that are started,
+// enabled, on an object active in the scene, and whose class has the hook (a
+// class without it says so the first time the empty base hook runs, and
+// leaves that list for good). Membership follows every change of those flags
+// as it happens, so a walk sees exactly what a walk over all components
+// checking the flags at each visit would: a component that joins the list
+// behind the walk's position during a hook is visited in the same pass, one
+// that leaves is not, and components registered after the pass began wait
+// for the next one. Everything that belongs to the scene (managers, static
 // instances of the game) is cleared through the end callbacks when it goes.
 #pragma once
 
@@ -140,6 +151,12 @@ class Scene {
   friend class Component;
 
   void RegisterComponent(Component& component);
+  // Puts the component in, or takes it out of, the hook lists its flags call for.
+  void SyncHookLists(Component& component);
+  static void SyncList(std::vector<Component*>& list, Component& component, bool wanted, bool& member);
+  // Calls `hook` on every member of `list` in creation order (see the head comment).
+  template <typename Hook>
+  void WalkHookList(std::vector<Component*>& list, Hook hook);
   void PropagateActive(SceneObject& root, bool active);
   static void CollectActiveChanges(SceneObject& object, bool active, std::vector<SceneObject*>& changed);
   void ActivateComponent(Component& component);
@@ -164,6 +181,11 @@ class Scene {
   int nextInstanceId_ = 1;
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<Component*> components_;
+  std::vector<Component*> updates_;
+  std::vector<Component*> fixedUpdates_;
+  // Bumped by every change of a hook list, so a walk knows to find its place again.
+  std::uint64_t hookListsVersion_ = 0;
+  std::uint64_t nextSequence_ = 1;
   std::vector<Component*> pendingStarts_;
   std::vector<Component*> startScratch_;
   std::vector<SceneObject*> pendingDestroys_;

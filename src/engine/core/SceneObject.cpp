@@ -45,6 +45,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
       destroyPending_ = true;
     }
   }
+  transform_.MarkWorldDirty();
   if (worldPositionStays) {
     transform_.SetPosition(world);
   }

@@ -1,11 +1,19 @@
 // Position, rotation and scale of a scene object, local to its parent.
 //
-// Only the local values are stored; world values are derived on demand by
-// walking up the parents (hierarchies here are a few levels deep, so this is
-// cheaper than keeping caches coherent). World position composes each level
-// as parentPoint = localPosition + R(localEuler) * (localScale ⊙ childPoint).
+// The local values are the truth; world values are derived from them by
+// walking up the parents. World position composes each level as
+//   parentPoint = localPosition + R(localEuler) * (localScale ⊙ childPoint).
 // World scale is the componentwise product of the scales up the chain, which
 // is exact for the axis-aligned scales (and mirror flips) the game uses.
+//
+// Two caches keep that walk cheap without changing a single bit of what it
+// computes: each transform keeps R(localEuler) until its angles change (no
+// trigonometry per query), and remembers its world position, rotation and
+// scale once asked, computed exactly as the walk would. A change of any
+// local value, or of the parent, marks the transform and its subtree dirty.
+// A transform's world values are only ever cached after its parent's (a
+// query fills the parent first), so a dirty transform has a dirty subtree
+// and marking stops at the first one already dirty.
 #pragma once
 
 #include "engine/core/Math.h"
@@ -25,11 +33,21 @@ class Transform {
   Transform* Parent() const;
 
   const Vector3& LocalPosition() const { return localPosition_; }
-  void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+  void SetLocalPosition(const Vector3& p) {
+    localPosition_ = p;
+    MarkWorldDirty();
+  }
   const Vector3& LocalEulerAngles() const { return localEulerAngles_; }
-  void SetLocalEulerAngles(const Vector3& degrees) { localEulerAngles_ = degrees; }
+  void SetLocalEulerAngles(const Vector3& degrees) {
+    localEulerAngles_ = degrees;
+    hasLocalRotation_ = false;
+    MarkWorldDirty();
+  }
   const Vector3& LocalScale() const { return localScale_; }
-  void SetLocalScale(const Vector3& s) { localScale_ = s; }
+  void SetLocalScale(const Vector3& s) {
+    localScale_ = s;
+    MarkWorldDirty();
+  }
 
   Vector3 Position() const;
   void SetPosition(const Vector3& world);
@@ -43,11 +61,35 @@ class Transform {
   Vector3 TransformPoint(const Vector3& local) const;
   Vector3 InverseTransformPoint(const Vector3& world) const;
 
+  // Where this transform's origin and unit x and y points land in the world:
+  // TransformPoint of (0,0,0), (1,0,0) and (0,1,0), remembered like the
+  // world position (a particle effect reads its frame every step).
+  struct WorldPoints {
+    Vector3 origin;
+    Vector3 unitX;
+    Vector3 unitY;
+  };
+  const WorldPoints& UnitPoints() const;
+
+  // The parent changed: the world values are to be derived again.
+  void MarkWorldDirty();
+
  private:
+  enum CachedWorld : unsigned char { kWorldPosition = 1, kWorldRotation = 2, kWorldScale = 4, kWorldPoints = 8 };
+
+  const Matrix3& LocalRotation() const;
+
   SceneObject* owner_;
   Vector3 localPosition_{};
   Vector3 localEulerAngles_{};
   Vector3 localScale_{1.0f, 1.0f, 1.0f};
+  mutable Matrix3 localRotation_{};
+  mutable bool hasLocalRotation_ = false;
+  mutable unsigned char cached_ = 0;      // CachedWorld bits
+  mutable Vector3 worldPosition_{};
+  mutable Matrix3 worldRotation_{};
+  mutable Vector3 worldScale_{};
+  mutable WorldPoints worldPoints_{};
 };
 
 }  // namespace engine

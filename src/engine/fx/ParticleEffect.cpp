@@ -115,11 +115,11 @@ float ParticleEffect::Sample(const ParticleRange& range) {
 }
 
 ParticleEffect::Frame ParticleEffect::WorldFrame() const {
-  const Transform& transform = GetTransform();
+  const Transform::WorldPoints& points = GetTransform().UnitPoints();
   Frame frame;
-  frame.origin = transform.TransformPoint({0.0f, 0.0f, 0.0f});
-  frame.axisX = transform.TransformPoint({1.0f, 0.0f, 0.0f}) - frame.origin;
-  frame.axisY = transform.TransformPoint({0.0f, 1.0f, 0.0f}) - frame.origin;
+  frame.origin = points.origin;
+  frame.axisX = points.unitX - frame.origin;
+  frame.axisY = points.unitY - frame.origin;
   return frame;
 }
 

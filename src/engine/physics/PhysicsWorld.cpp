@@ -125,6 +125,20 @@ bool PhysicsWorld::LayersCollide(int layerA, int layerB) const {
   return (MaskOf(layerA) & LayerBit(layerB)) != 0;
 }
 
+void PhysicsWorld::SetLayerName(int layer, std::string_view name) { layerNames_[LayerIndex(layer)] = name; }
+
+int PhysicsWorld::NameToLayer(std::string_view name) const {
+  if (name.empty()) {
+    return 0;
+  }
+  for (int layer = 0; layer < kLayerCount; ++layer) {
+    if (layerNames_[layer] == name) {
+      return layer;
+    }
+  }
+  return 0;
+}
+
 // ---------------------------------------------------------------- membership
 
 void PhysicsWorld::AddCollider(Collider2D& collider) {

@@ -62,6 +62,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -98,6 +100,11 @@ class PhysicsWorld final : public FixedStepSystem {
   void SetLayerCollision(int layerA, int layerB, bool collide);
   bool LayersCollide(int layerA, int layerB) const;
   static std::uint32_t LayerBit(int layer);
+  // Layers by name, as the project's settings give them: templates put their
+  // objects on a layer by its name. 0 (the default layer, which meets every
+  // layer unless told otherwise) for a name no layer has.
+  void SetLayerName(int layer, std::string_view name);
+  int NameToLayer(std::string_view name) const;
 
   float CellSize() const { return grid_.CellSize(); }
   // About the size of the common collider (an enemy); only speed depends on it.
@@ -186,6 +193,7 @@ class PhysicsWorld final : public FixedStepSystem {
   Scene* scene_;
   Vector2 gravity_ = kDefaultGravity;
   std::uint32_t masks_[kLayerCount];
+  std::string layerNames_[kLayerCount];
   BroadPhaseGrid grid_;
   std::uint32_t nextColliderId_ = 1;
   std::int64_t stepCount_ = 0;

@@ -41,10 +41,10 @@ Pose2D Pose2D::Of(const Transform& transform) {
   if (ComposePlanar(transform, pose)) {
     return pose;
   }
-  const Vector3 origin = transform.TransformPoint({0.0f, 0.0f, 0.0f});
-  pose.position = origin.XY();
-  pose.axisX = (transform.TransformPoint({1.0f, 0.0f, 0.0f}) - origin).XY();
-  pose.axisY = (transform.TransformPoint({0.0f, 1.0f, 0.0f}) - origin).XY();
+  const Transform::WorldPoints& points = transform.UnitPoints();
+  pose.position = points.origin.XY();
+  pose.axisX = (points.unitX - points.origin).XY();
+  pose.axisY = (points.unitY - points.origin).XY();
   return pose;
 }
 

@@ -1,5 +1,7 @@
 #include "game/abilities/AbilityFxObjects.h"
 
+#include "engine/physics/PhysicsWorld.h"
+
 #include <algorithm>
 #include <string>
 
@@ -41,6 +43,7 @@ engine::ParticleEffect& AddBurst(engine::SceneObject& root, float duration, int 
 engine::CircleCollider2D& AddCircle(engine::SceneObject& root, const ExplosionFxValues& values) {
   auto& circle = root.AddComponent<engine::CircleCollider2D>(values.startSizeCollider);
   circle.SetTrigger(true);
+  root.SetLayer(engine::PhysicsWorld::For(root.GetScene()).NameToLayer("AbilityFx"));
   return circle;
 }
 

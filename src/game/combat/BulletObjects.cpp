@@ -1,5 +1,7 @@
 #include "game/combat/BulletObjects.h"
 
+#include "engine/physics/PhysicsWorld.h"
+
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -55,6 +57,7 @@ void BuildBullet(engine::SceneObject& root, const BulletTemplateValues& t) {
   body.SetMass(t.mass);
   auto& collider = root.AddComponent<engine::CircleCollider2D>(t.colliderRadius);
   collider.SetTrigger(true);
+  root.SetLayer(engine::PhysicsWorld::For(root.GetScene()).NameToLayer("Bullet"));
   BaseBullet& bullet = AddKind(root, t);
   bullet.speedMove = t.speedMove;
   bullet.dirBullet = t.dirBullet;

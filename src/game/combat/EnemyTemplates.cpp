@@ -1,5 +1,7 @@
 #include "game/combat/EnemyTemplates.h"
 
+#include "engine/physics/PhysicsWorld.h"
+
 #include <string>
 #include <utility>
 
@@ -91,6 +93,7 @@ BaseEnemy& EnemyTemplates::BuildTemplate(engine::SceneObject& root, const EnemyK
 
   engine::SceneObject& hit = scene.CreateObject("Enemy", &root);
   hit.SetTag("Enemy");
+  hit.SetLayer(engine::PhysicsWorld::For(scene).NameToLayer("Enemy"));
   auto& collider = hit.AddComponent<engine::CircleCollider2D>(data.colliderRadius);
   collider.SetTrigger(true);
   ChildEnemy& child = kind.addChild ? kind.addChild(hit) : hit.AddComponent<ChildEnemy>();

@@ -27,6 +27,41 @@ bool IsRangedKind(int kind) {
   return kind == static_cast<int>(EnemyName::SpiderCreep2) || kind == static_cast<int>(EnemyName::BatCreep);
 }
 
+void ReadPhysics(JsonFields& root, const std::string& fileName, std::vector<std::string>& errors,
+                 PhysicsSceneData& out) {
+  constexpr int kLastLayer = 31;
+  JsonFields physics = root.Object("physics");
+  out = {};
+  out.enemyLayer = physics.Int("enemyLayer", 0, 0, kLastLayer);
+  out.bulletLayer = physics.Int("bulletLayer", 0, 0, kLastLayer);
+  out.abilityFxLayer = physics.Int("abilityFxLayer", 0, 0, kLastLayer);
+  const int named[] = {out.enemyLayer, out.bulletLayer, out.abilityFxLayer};
+  for (int a = 0; a < 3; ++a) {
+    for (int b = a + 1; b < 3; ++b) {
+      if (named[a] != 0 && named[a] == named[b]) {
+        physics.Error("bulletLayer", "enemyLayer, bulletLayer and abilityFxLayer must differ (0 aside), found " +
+                                         std::to_string(named[a]) + " twice");
+      }
+    }
+  }
+  if (const nlohmann::json* pairs = physics.Array("ignoredLayerPairs")) {
+    const std::string path = physics.FieldPath("ignoredLayerPairs");
+    for (std::size_t i = 0; i < pairs->size(); ++i) {
+      const nlohmann::json& p = (*pairs)[i];
+      const bool ok = p.is_array() && p.size() == 2 && p[0].is_number_integer() && p[1].is_number_integer() &&
+                      p[0].get<int>() >= 0 && p[0].get<int>() <= kLastLayer && p[1].get<int>() >= 0 &&
+                      p[1].get<int>() <= kLastLayer;
+      if (!ok) {
+        errors.push_back(fileName + ": " + Indexed(path, i) + ": must be [layer, layer] with layers 0 to 31, found " +
+                         engine::ShownJson(p));
+        continue;
+      }
+      out.ignoredLayerPairs.emplace_back(p[0].get<int>(), p[1].get<int>());
+    }
+  }
+  physics.RejectUnknown();
+}
+
 void ReadSpawner(JsonFields& root, const std::string& fileName, std::vector<std::string>& errors,
                  EnemySpawnerSceneData& out) {
   JsonFields spawner = root.Object("enemySpawner");
@@ -288,6 +323,7 @@ bool SceneData::LoadFromJson(std::string_view jsonText, std::string_view fileNam
     camera.Error("referenceResolution", "both sides must be at least 1");
   }
 
+  ReadPhysics(root, std::string(fileName), errors, read.physics);
   ReadSpawner(root, std::string(fileName), errors, read.enemySpawner);
   ReadEnemies(root, std::string(fileName), errors, read.enemies);
   // A ranged kind's circuit names spawn points, which the spawner holds.

@@ -50,6 +50,18 @@ struct StationPointSceneData {
 
 // The main camera over the track and the canvas the in-level screens draw
 // on (in the camera's space, so touch distances come out in world units).
+// The physics settings: the layers the pooled actors are put on (by the
+// names "Enemy", "Bullet" and "AbilityFx"; 0 keeps them on the default
+// layer) and the layer pairs that never meet, so the step never finds,
+// sorts and dispatches contacts nobody reacts to (enemy on enemy, bullet on
+// bullet).
+struct PhysicsSceneData {
+  int enemyLayer = 0;
+  int bulletLayer = 0;
+  int abilityFxLayer = 0;
+  std::vector<std::pair<int, int>> ignoredLayerPairs;
+};
+
 struct CameraSceneData {
   float orthographicSize = 5.175f;  // half the view's height in world units (x within ±9.2 at 16:9)
   engine::Vector3 position{0.0f, 0.0f, -10.0f};
@@ -128,6 +140,7 @@ struct SceneData {
   StationPointSceneData stationPoint;
   ParallaxSceneData parallax;
   CameraSceneData camera;
+  PhysicsSceneData physics;
   TrainSceneValues train;
   EnemySpawnerSceneData enemySpawner;
   std::vector<EnemyTemplateSceneData> enemies;

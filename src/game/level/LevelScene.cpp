@@ -1,5 +1,7 @@
 #include "game/level/LevelScene.h"
 
+#include "engine/physics/PhysicsWorld.h"
+
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonLibrary.h"
 #include "engine/core/Scene.h"
@@ -135,6 +137,20 @@ LevelScene BuildLevelScene(engine::Scene& scene, engine::KeyValueStore& store, c
   LevelScene out;
   // Everything is wired before any OnCreate runs, as a loaded scene would be.
   engine::Scene::BuildScope build(scene);
+
+  // The physics settings come first: templates put their objects on layers by name.
+  engine::PhysicsWorld& physics = engine::PhysicsWorld::For(scene);
+  const std::pair<int, const char*> layers[] = {{values.physics.enemyLayer, "Enemy"},
+                                                {values.physics.bulletLayer, "Bullet"},
+                                                {values.physics.abilityFxLayer, "AbilityFx"}};
+  for (const auto& [layer, name] : layers) {
+    if (layer != 0) {
+      physics.SetLayerName(layer, name);
+    }
+  }
+  for (const auto& [a, b] : values.physics.ignoredLayerPairs) {
+    physics.SetLayerCollision(a, b, false);
+  }
 
   // The services first: the analytics start loads the remote values that
   // later objects read on their first frame, and fetches through the

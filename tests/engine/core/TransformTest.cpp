@@ -59,6 +59,44 @@ TEST(TransformTest, ReparentingKeepsWorldPositionWhenAsked) {
   EXPECT_EQ(a.Parent(), nullptr);
 }
 
+// World values are remembered once asked; every change up the chain (a
+// grandparent's move, turn or scale, a new parent) must show in the next
+// answer, exactly as a fresh walk up the parents would give it.
+TEST(TransformTest, RememberedWorldValuesFollowEveryChangeUpTheChain) {
+  Scene scene;
+  SceneObject& top = scene.CreateObject("top");
+  SceneObject& middle = scene.CreateObject("middle", &top);
+  SceneObject& leaf = scene.CreateObject("leaf", &middle);
+  SceneObject& other = scene.CreateObject("other");
+  middle.GetTransform().SetLocalPosition({1, 0, 0});
+  leaf.GetTransform().SetLocalPosition({1, 0, 0});
+  Transform& t = leaf.GetTransform();
+  ExpectNear(t.Position(), {2, 0, 0});
+  ExpectNear(t.LossyScale(), {1, 1, 1});
+  ExpectNear(t.EulerAngles(), {0, 0, 0});
+
+  top.GetTransform().SetLocalPosition({0, 5, 0});
+  ExpectNear(t.Position(), {2, 5, 0});
+  top.GetTransform().SetLocalEulerAngles({0, 0, 90});
+  ExpectNear(t.Position(), {0, 7, 0});
+  ExpectNear(t.EulerAngles(), {0, 0, 90});
+  top.GetTransform().SetLocalScale({3, 3, 1});
+  ExpectNear(t.Position(), {0, 11, 0});
+  ExpectNear(t.LossyScale(), {3, 3, 1});
+  middle.GetTransform().SetPosition({0, 0, 0});
+  ExpectNear(t.Position(), {0, 3, 0});
+
+  other.GetTransform().SetLocalPosition({100, 0, 0});
+  middle.GetTransform().SetLocalPosition({1, 0, 0});
+  middle.SetParent(&other, false);
+  ExpectNear(t.Position(), {102, 0, 0}, 1e-3f);
+  ExpectNear(t.LossyScale(), {1, 1, 1});
+  ExpectNear(t.EulerAngles(), {0, 0, 0});
+  leaf.SetParent(nullptr, true);
+  other.GetTransform().SetLocalPosition({0, 0, 0});
+  ExpectNear(t.Position(), {102, 0, 0}, 1e-3f);
+}
+
 TEST(TransformTest, EulerRoundTripsThroughMatrices) {
   const Vector3 cases[] = {{0, 0, 0}, {0, 0, 270}, {10, 20, 30}, {0, 180, 15}, {350, 5, 200}};
   for (const Vector3& e : cases) {

@@ -1,0 +1,119 @@
+// The per-frame and fixed-step walks go over hook lists, not every
+// component: these cases hold that a walk still sees what the flags say at
+// each visit, in creation order, when hooks switch components and objects
+// on and off around the walk's position, and when components arrive during
+// the walk.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/HeadlessDriver.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+namespace {
+
+// Records its per-frame and fixed steps; runs `action` in its first update.
+class Stepper : public Component {
+ public:
+  Stepper(std::string name, std::vector<std::string>& log) : name_(std::move(name)), log_(log) {}
+  std::function<void()> action;
+
+ protected:
+  void OnUpdate() override {
+    log_.push_back(name_);
+    if (action) {
+      auto once = std::move(action);
+      action = nullptr;
+      once();
+    }
+  }
+  void OnFixedUpdate() override { log_.push_back("fixed " + name_); }
+
+ private:
+  std::string name_;
+  std::vector<std::string>& log_;
+};
+
+// A class without steps of its own, beside the steppers.
+class Still : public Component {};
+
+struct Row {
+  SceneObject* object;
+  Stepper* stepper;
+};
+
+TEST(SceneHookLists, HooksSeeSwitchesAheadOfTheWalkButNotBehindIt) {
+  Scene scene;
+  HeadlessDriver driver(scene, 1.0f / 60.0f);
+  std::vector<std::string> log;
+  std::vector<Row> rows;
+  for (const char* name : {"a", "b", "c", "d", "e"}) {
+    SceneObject& object = scene.CreateObject(name);
+    object.AddComponent<Still>();
+    rows.push_back({&object, &object.AddComponent<Stepper>(name, log)});
+  }
+  driver.Step();  // every one started
+  rows[1].stepper->SetEnabled(false);
+  rows[4].object->SetActive(false);
+  log.clear();
+
+  // c: switches b (behind it) and e (ahead) back on, turns d (ahead) off, and adds f.
+  rows[2].stepper->action = [&] {
+    rows[1].stepper->SetEnabled(true);
+    rows[4].object->SetActive(true);
+    rows[3].object->SetActive(false);
+    scene.CreateObject("f").AddComponent<Stepper>("f", log);
+  };
+  driver.Step();
+  std::vector<std::string> updates;
+  for (const std::string& entry : log) {
+    if (entry.rfind("fixed ", 0) != 0) {
+      updates.push_back(entry);
+    }
+  }
+  EXPECT_EQ(updates, (std::vector<std::string>{"a", "c", "e"}));
+
+  log.clear();
+  driver.Step();
+  updates.clear();
+  for (const std::string& entry : log) {
+    if (entry.rfind("fixed ", 0) != 0) {
+      updates.push_back(entry);
+    }
+  }
+  EXPECT_EQ(updates, (std::vector<std::string>{"a", "b", "c", "e", "f"}));
+}
+
+TEST(SceneHookLists, FixedStepsFollowCreationOrderAndTheFlagsToo) {
+  Scene scene;
+  HeadlessDriver driver(scene, 0.02f);
+  std::vector<std::string> log;
+  SceneObject& parent = scene.CreateObject("parent");
+  Stepper& p = parent.AddComponent<Stepper>("p", log);
+  SceneObject& child = scene.CreateObject("child", &parent);
+  child.AddComponent<Stepper>("k", log);
+  SceneObject& other = scene.CreateObject("other");
+  Stepper& o = other.AddComponent<Stepper>("o", log);
+  driver.Step();
+  log.clear();
+  driver.Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"fixed p", "fixed k", "fixed o", "p", "k", "o"}));
+
+  parent.SetActive(false);  // takes the child out with it
+  log.clear();
+  driver.Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"fixed o", "o"}));
+
+  parent.SetActive(true);
+  o.SetEnabled(false);
+  p.SetEnabled(false);
+  log.clear();
+  driver.Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"fixed k", "k"}));
+}
+
+}  // namespace
+}  // namespace engine
