@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs every Debian package the build, the tests and the front ends need.
+# Installs every Debian package the build, the tests and the front ends need
+# (clang and its libFuzzer runtime for tools/fuzz.sh, the sqlite3 command for
+# tools/crash-trials.sh).
 # Safe to run twice: apt-get skips what is already there. Needs root (or sudo).
 set -euo pipefail
 
@@ -11,6 +13,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libbox2d-dev
   libplplot-dev plplot-driver-cairo
   xvfb xauth
+  libpng-dev
+  clang libclang-rt-14-dev sqlite3
 )
 
 SUDO=""

@@ -10,9 +10,11 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <sstream>
 
 #include "app/BalanceCommand.h"
 #include "app/DataCheck.h"
+#include "app/FlagNumbers.h"
 #include "app/PlayFrontEnd.h"
 #include "app/Sim.h"
 #include "engine/platform/HttpRemoteConfigClient.h"
@@ -25,6 +27,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The frame times the simulator accepts: shorter makes a level millions of
+// frames long, longer is coarser than any frame a player sees.
+constexpr double kMinFrameSeconds = 0.0001;
+constexpr double kMaxFrameSeconds = 0.25;
+
 void AddDataOptions(CLI::App& sub, Options& o, bool withCsv) {
   sub.add_option("--data", o.dataDir, "Folder with the game's data tables (default: the shipped data/)");
   if (withCsv) {
@@ -33,10 +40,13 @@ void AddDataOptions(CLI::App& sub, Options& o, bool withCsv) {
 }
 
 void AddSeedOption(CLI::App& sub, Options& o) {
-  sub.add_option_function<std::uint64_t>(
-         "--seed", [&o](const std::uint64_t& s) { o.seed = s; o.seedGiven = true; },
-         "Seed of the game's random generator (same seed, same run)")
-      ->check(CLI::NonNegativeNumber);
+  sub.add_option_function<std::string>(
+      "--seed",
+      [&o](const std::string& s) {
+        o.seed = ParseSeedFlag("--seed", s);
+        o.seedGiven = true;
+      },
+      "Seed of the game's random generator (same seed, same run)");
 }
 
 std::string ValidatePaths(const Options& o) {
@@ -65,8 +75,17 @@ std::string ValidatePaths(const Options& o) {
 // a table the game would refuse stops it here with the file, line and field.
 bool LoadStartupTables(const Options& o, game::GameData& tables, std::ostream& err) {
   std::string error;
-  if (!game::LoadGameData(ResolveDataDir(o.dataDir), o.levelCsv, tables, error)) {
+  const std::string dataDir = ResolveDataDir(o.dataDir);
+  if (!game::LoadGameData(dataDir, o.levelCsv, tables, error)) {
     err << "railguard: bad data:\n" << error << (error.empty() || error.back() != '\n' ? "\n" : "");
+    return false;
+  }
+  // Then check-data's own pass over the folder, so every front end refuses
+  // exactly what check-data refuses, the window's look tables included.
+  std::ostringstream summary;
+  std::ostringstream problems;
+  if (RunCheckData(dataDir, o.levelCsv, summary, problems) != kExitOk) {
+    err << "railguard: bad data:\n" << problems.str();
     return false;
   }
   return true;
@@ -140,14 +159,21 @@ std::optional<int> ParseCommandLine(const std::vector<std::string>& args, Option
   play->add_option("--ads", o.ads, "Local ad network: grant (every ad fills), refuse (none fills) or off (no ads)")
       ->check(CLI::IsMember({"grant", "refuse", "off"}));
   play->add_option("--screenshot", o.screenshot, "Save the last frame as PNG to FILE (with --quit-after)");
-  play->add_option("--quit-after", o.quitAfter, "Quit after SECONDS of play")->check(CLI::NonNegativeNumber);
+  play->add_option_function<std::string>(
+      "--quit-after", [&o](const std::string& s) { o.quitAfter = ParseNonNegativeSecondsFlag("--quit-after", s); },
+      "Quit after SECONDS of play");
 
   CLI::App* sim = cli.add_subcommand("sim", "Simulate levels headlessly with a bot and print a JSON report");
-  sim->add_option_function<int>(
-         "--level", [&o](const int& level) { o.level = level; o.levelGiven = true; },
-         "First level to play (default: the saved level)")
-      ->check(CLI::PositiveNumber);
-  sim->add_option("--levels", o.levels, "How many levels to play in a row")->check(CLI::PositiveNumber);
+  sim->add_option_function<std::string>(
+      "--level",
+      [&o](const std::string& s) {
+        o.level = ParseCountFlag("--level", s);
+        o.levelGiven = true;
+      },
+      "First level to play (default: the saved level)");
+  sim->add_option_function<std::string>(
+      "--levels", [&o](const std::string& s) { o.levels = ParseCountFlag("--levels", s); },
+      "How many levels to play in a row");
   AddSeedOption(*sim, o);
   sim->add_option("--bot", o.bot, "Bot that plays: smart or idle")->check(CLI::IsMember({"smart", "idle"}));
   AddDataOptions(*sim, o, true);
@@ -157,7 +183,9 @@ std::optional<int> ParseCommandLine(const std::vector<std::string>& args, Option
       ->check(CLI::IsMember({"grant", "refuse", "off"}));
   sim->add_option("--analytics-out", o.analyticsOut, "Write analytics events, one JSON object a line, to FILE");
   sim->add_option("--report", o.report, "Write the JSON report to FILE instead of standard output");
-  sim->add_option("--dt", o.dt, "Frame time in seconds")->check(CLI::Range(0.0001, 0.25));
+  sim->add_option_function<std::string>(
+      "--dt", [&o](const std::string& s) { o.dt = ParseSecondsFlag("--dt", s, kMinFrameSeconds, kMaxFrameSeconds); },
+      "Frame time in seconds");
   sim->add_flag("--quiet", o.quiet, "Print only the report");
 
   CLI::App* check = cli.add_subcommand("check-data", "Load and validate every data table, then exit");

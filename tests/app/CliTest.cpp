@@ -72,6 +72,39 @@ TEST(CliTest, BadArgumentsExitWithStatusTwoAndNameTheProblem) {
   }
 }
 
+// A refused number gets one short sentence naming the flag and its rule.
+TEST(CliTest, RefusedNumbersAreNamedWithTheirRuleInWords) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string says;
+  };
+  const Case cases[] = {
+      {{"sim", "--level", "0"}, "--level must be 1 or more"},
+      {{"sim", "--level", "-3"}, "--level must be 1 or more"},
+      {{"sim", "--level", "2147483648"}, "--level must be 1 or more"},
+      {{"sim", "--levels", "0"}, "--levels must be 1 or more"},
+      {{"sim", "--levels", "two"}, "--levels must be 1 or more"},
+      {{"sim", "--seed", "18446744073709551616"}, "--seed must be a whole number from 0 to 18446744073709551615"},
+      {{"sim", "--seed", "-1"}, "--seed must be a whole number from 0 to 18446744073709551615"},
+      {{"sim", "--seed", "7x"}, "--seed must be a whole number"},
+      {{"play", "--seed", "1e5"}, "--seed must be a whole number"},
+      {{"sim", "--dt", "0"}, "--dt must be a number of seconds from 0.0001 to 0.25"},
+      {{"sim", "--dt", "nan"}, "--dt must be a number of seconds from 0.0001 to 0.25"},
+      {{"play", "--quit-after", "-1"}, "--quit-after must be a number of seconds, 0 or more"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[1] + " " + c.args[2]);
+    const Result r = RunCli(c.args);
+    EXPECT_EQ(r.status, kExitBadInput);
+    EXPECT_NE(r.err.find("railguard: " + c.says), std::string::npos) << r.err;
+    EXPECT_LT(r.err.size(), 200u) << r.err;
+  }
+  // The largest seed is a seed.
+  EXPECT_EQ(RunCli({"sim", "--quiet", "--store", ":memory:", "--seed", "18446744073709551615", "--bot", "idle"})
+                .status,
+            kExitOk);
+}
+
 TEST(CliTest, StartUpRefusesABrokenLevelTableBeforeRunning) {
   TempDir dir;
   dir.Write("LD.csv", "h\nh\nh\nL1,C1,W1,T1,,,,1,x3,1,1,,,30\n");
@@ -80,6 +113,24 @@ TEST(CliTest, StartUpRefusesABrokenLevelTableBeforeRunning) {
   EXPECT_NE(r.err.find("line 4"), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("x3"), std::string::npos) << r.err;
   EXPECT_TRUE(r.out.empty());
+}
+
+// The simulator never draws the look tables, yet it refuses a folder whose
+// look tables check-data refuses: one folder passes or fails alike everywhere.
+TEST(CliTest, EveryFrontEndRefusesWhatCheckDataRefuses) {
+  for (const char* table : {"looks.json", "ui_looks.json"}) {
+    SCOPED_TRACE(table);
+    TempDir dir;
+    fs::copy(RAILGUARD_SOURCE_DATA_DIR, dir.path() / "data", fs::copy_options::recursive);
+    const fs::path broken = dir.Write(std::string("data/") + table, "{\"_about\": \"half a table\", \"x\": [}\n");
+    const std::string data = (dir.path() / "data").string();
+    const Result check = RunCli({"check-data", "--data", data});
+    EXPECT_EQ(check.status, kExitBadInput);
+    const Result sim = RunCli({"sim", "--quiet", "--store", ":memory:", "--data", data});
+    EXPECT_EQ(sim.status, kExitBadInput) << sim.err;
+    EXPECT_NE(sim.err.find(table), std::string::npos) << sim.err;
+    EXPECT_TRUE(sim.out.empty());
+  }
 }
 
 TEST(CliTest, CheckDataAcceptsTheShippedData) {

@@ -42,17 +42,13 @@ int RunPlay(const std::string& screenshot, const std::string& log, double second
 }
 
 TEST(PlayTest, AFewSecondsInAWindowSaveARealFrameWithTheTrainInIt) {
-  if (!HasXvfbRun()) {
-    GTEST_SKIP() << "xvfb-run is not installed (apt-get install xvfb)";
-  }
-  if (!testsupport::HasPython3()) {
-    GTEST_SKIP() << "python3 is needed to decode the screenshot";
-  }
+  // tools/install-deps.sh installs xvfb: without it the test fails rather than pass by skipping.
+  ASSERT_TRUE(HasXvfbRun()) << "xvfb-run is not installed (tools/install-deps.sh installs it)";
   testsupport::ScratchDir dir;
   const std::string shot = (dir.path() / "frame.png").string();
   const std::string log = (dir.path() / "play.log").string();
   ASSERT_EQ(RunPlay(shot, log, 3.0), 0) << "see " << log << " (124: killed, it did not quit in time)";
-  const auto image = testsupport::DecodePngWithPython(shot, dir.path());
+  const auto image = testsupport::DecodePng(shot);
   ASSERT_TRUE(image.has_value());
   ASSERT_EQ(image->width, 1600);
   ASSERT_EQ(image->height, 900);

@@ -271,9 +271,8 @@ TEST(SimBot, ASimulatedLevelReportsTheAbilitiesEachBotTook) {
     engine::MemoryStore store;
     engine::Scene scene;
     const game::LevelScene refs = game::BuildLevelScene(scene, store, testsupport::ShippedGameData());
-    if (refs.selectAbilityPopup == nullptr || refs.selectAbilityPopup->scrollers[0] == nullptr) {
-      GTEST_SKIP() << "the level scene does not build the ability popup yet";
-    }
+    ASSERT_NE(refs.selectAbilityPopup, nullptr);
+    ASSERT_NE(refs.selectAbilityPopup->scrollers[0], nullptr);
   }
   for (const char* bot : {"smart", "idle"}) {
     SCOPED_TRACE(bot);

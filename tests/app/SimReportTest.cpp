@@ -124,15 +124,79 @@ TEST(SimReport, ProgressLineSaysResultTimeKillsTrainLevelAndHitPoints) {
   }
 }
 
-TEST(SimReport, TheSameResultsPrintTheSameBytes) {
-  const auto make = [] {
-    SimReport report(42, 1.0 / 60.0);
-    report.AddLevel(Level(1, SimOutcome::Win, 181400));
-    report.AddLevel(Level(2, SimOutcome::Lose, 33333));
-    return report.ToJson();
-  };
-  EXPECT_EQ(make(), make());
-  EXPECT_EQ(make().back(), '\n');
+// The report's bytes are pinned: key order, number formats, indentation and
+// the closing newline are what scripts comparing reports (the determinism
+// drill, diffs between builds) rely on. Same-seed runs are compared whole in
+// SimDeterminismTest.
+TEST(SimReport, TheResultsPrintExactlyTheseBytes) {
+  SimReport report(42, 1.0 / 60.0);
+  report.AddLevel(Level(1, SimOutcome::Win, 181400));
+  report.AddLevel(Level(2, SimOutcome::Lose, 33333));
+  report.SetWallSeconds(0.25);
+  EXPECT_EQ(report.ToJson(), R"({
+  "seed": 42,
+  "dt": 0.016667,
+  "levels": [
+    {
+      "level": 1,
+      "result": "win",
+      "simSeconds": 181.4,
+      "frames": 10884,
+      "kills": 143,
+      "bossKills": 0,
+      "bossesLeft": 0,
+      "coinsEarned": 96,
+      "eggs": 0,
+      "trainLevel": 6,
+      "abilities": [
+        "Multishot",
+        "AttackBoost"
+      ],
+      "revived": false,
+      "checkpoints": 2,
+      "waves": 5,
+      "turns": 11,
+      "crew": [
+        "gunner",
+        "driver"
+      ],
+      "mineCartTurns": 1
+    },
+    {
+      "level": 2,
+      "result": "lose",
+      "simSeconds": 33.333,
+      "frames": 1999,
+      "kills": 143,
+      "bossKills": 0,
+      "bossesLeft": 0,
+      "coinsEarned": 96,
+      "eggs": 0,
+      "trainLevel": 6,
+      "abilities": [
+        "Multishot",
+        "AttackBoost"
+      ],
+      "revived": false,
+      "checkpoints": 2,
+      "waves": 5,
+      "turns": 11,
+      "crew": [
+        "gunner",
+        "driver"
+      ],
+      "mineCartTurns": 1
+    }
+  ],
+  "totals": {
+    "wins": 1,
+    "losses": 1,
+    "timeouts": 0,
+    "simSeconds": 214.733,
+    "wallSeconds": 0.25
+  }
+}
+)");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -87,6 +88,117 @@ TEST(SimCommand, BadFlagsAndBadDataExitWithStatusTwoAndNameTheProblem) {
     EXPECT_NE(r.err.find(c.mentions), std::string::npos) << r.err;
     EXPECT_TRUE(r.out.empty()) << "no report for a run that did not happen";
   }
+}
+
+// A save the game could not write would make a run that looks complete and
+// keeps nothing: both front ends refuse it before they start, naming the file.
+TEST(SimCommand, BothFrontEndsRefuseASaveFileTheyCannotWrite) {
+  testsupport::ScratchDir dir("railguard-sim");
+  const fs::path save = dir.path() / "save.db";
+  ASSERT_EQ(RunCli({"sim", "--quiet", "--store", save.string(), "--level", "1", "--bot", "idle"}).status,
+            kExitOk);
+  fs::permissions(save, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+  const Result sim = RunCli({"sim", "--quiet", "--store", save.string()});
+  EXPECT_EQ(sim.status, kExitBadInput) << sim.err;
+  EXPECT_NE(sim.err.find(save.string()), std::string::npos) << sim.err;
+  EXPECT_NE(sim.err.find("read-only"), std::string::npos) << sim.err;
+  EXPECT_TRUE(sim.out.empty());
+
+  // The window opens the store before its display, so no display is needed to see it refused.
+  const char* display = std::getenv("DISPLAY");
+  const std::string previous = display != nullptr ? display : "";
+  ::setenv("DISPLAY", ":railguard-no-such-display", 1);
+  const Result play = RunCli({"play", "--store", save.string()});
+  if (display != nullptr) {
+    ::setenv("DISPLAY", previous.c_str(), 1);
+  } else {
+    ::unsetenv("DISPLAY");
+  }
+  EXPECT_EQ(play.status, kExitBadInput) << play.err;
+  EXPECT_NE(play.err.find(save.string()), std::string::npos) << play.err;
+  EXPECT_NE(play.err.find("read-only"), std::string::npos) << play.err;
+}
+
+// A damaged or hand-edited saved level starts the run in the table, not past it.
+TEST(SimCommand, ASavedLevelOutsideTheTableStartsInsideIt) {
+  testsupport::ScratchDir dir("railguard-sim");
+  const fs::path save = dir.path() / "save.db";
+  for (const int saved : {-2, 0, 99999}) {
+    SCOPED_TRACE(saved);
+    {
+      std::string error;
+      auto store = engine::SqliteStore::Open(save, &error);
+      ASSERT_NE(store, nullptr) << error;
+      store->SetInt(game::SavedKeyName::CurrentLevel, saved);
+    }
+    const nlohmann::ordered_json report =
+        Report(RunCli({"sim", "--quiet", "--store", save.string(), "--bot", "idle"}));
+    const int maxLevel = testsupport::ShippedGameData().levels.levelData.MaxLevel();
+    EXPECT_EQ(report["levels"][0]["level"], saved < 1 ? 1 : maxLevel);
+    EXPECT_NE(report["levels"][0]["result"], "timeout");
+  }
+}
+
+// "--levels K" begins exactly as a one-level run, and a level played again
+// in the same run is a new fight, not a copy of the first.
+TEST(SimCommand, ALongerRunStartsLikeAOneLevelRunAndAReplayIsANewFight) {
+  for (const char* seed : {"3", "11"}) {
+    SCOPED_TRACE(seed);
+    const nlohmann::ordered_json one = Report(QuietSim({"--level", "1", "--seed", seed}));
+    const nlohmann::ordered_json three = Report(QuietSim({"--level", "1", "--seed", seed, "--levels", "3"}));
+    ASSERT_EQ(three["levels"].size(), 3u);
+    EXPECT_EQ(three["levels"][0], one["levels"][0]);
+  }
+  // The idle bot loses level 1, so a two-level run plays it twice.
+  const nlohmann::ordered_json twice = Report(QuietSim({"--level", "1", "--seed", "5", "--bot", "idle", "--levels", "2"}));
+  ASSERT_EQ(twice["levels"][0]["result"], "lose");
+  ASSERT_EQ(twice["levels"][1]["level"], 1);
+  EXPECT_NE(twice["levels"][0], twice["levels"][1]) << "the replay repeated the first fight";
+  EXPECT_EQ(Sim::LevelSeed(5, 0), 5u);
+  EXPECT_NE(Sim::LevelSeed(5, 1), Sim::LevelSeed(5, 2));
+  EXPECT_NE(Sim::LevelSeed(5, 1), Sim::LevelSeed(6, 1));
+}
+
+// A working remote configuration changes what its values drive: served
+// from a file, "LevelStartHasBouncingPiercingshot" = 1 lets the bouncing and
+// piercing bullets into level 1's rolls (the built-in 3 keeps them out), so
+// the same seeds play differently, and the fetched values are saved for the
+// next run. (Whether the bot then takes one depends on the balance, so only
+// the built-in side, where it never can, is held exactly.)
+TEST(SimCommand, AWorkingRemoteConfigurationChangesWhatItsValuesDrive) {
+  testsupport::ScratchDir dir("railguard-sim");
+  const fs::path served = dir.Write("remote.json", R"({"LevelStartHasBouncingPiercingshot": 1, "JoystickType": 2})");
+  const auto takesBouncingOrPiercing = [](const nlohmann::ordered_json& report) {
+    for (const auto& name : report["levels"][0]["abilities"]) {
+      if (name == "BouncingBullet" || name == "Piercingshot") {
+        return true;
+      }
+    }
+    return false;
+  };
+  int differing = 0;
+  for (int seed = 1; seed <= 8; ++seed) {
+    SCOPED_TRACE(seed);
+    const std::string s = std::to_string(seed);
+    const nlohmann::ordered_json plain = Report(QuietSim({"--level", "1", "--seed", s}));
+    const nlohmann::ordered_json remote =
+        Report(QuietSim({"--level", "1", "--seed", s, "--remote-config", "file://" + served.string()}));
+    EXPECT_FALSE(takesBouncingOrPiercing(plain));
+    differing += plain["levels"] != remote["levels"] ? 1 : 0;
+  }
+  EXPECT_GE(differing, 1) << "the served values changed nothing in eight fights";
+
+  const fs::path save = dir.path() / "save.db";
+  ASSERT_EQ(RunCli({"sim", "--quiet", "--store", save.string(), "--level", "1", "--remote-config",
+                    "file://" + served.string()})
+                .status,
+            kExitOk);
+  std::string error;
+  auto store = engine::SqliteStore::Open(save, &error);
+  ASSERT_NE(store, nullptr) << error;
+  EXPECT_EQ(store->GetInt("LevelStartHasBouncingPiercingshot", -1), 1);
+  EXPECT_EQ(store->GetInt("JoystickType", -1), 2);
 }
 
 TEST(SimCommand, TheReportHasEveryFieldAsRealCountsOfTheRun) {

@@ -42,6 +42,12 @@ bool ParseLookTable(std::string_view text, std::string_view fileName, nlohmann::
       *error = out.str();
     }
     return false;
+  } catch (const nlohmann::json::exception& e) {
+    // Well-formed but unreadable, such as a number past a double's range.
+    if (error != nullptr) {
+      *error = std::string(fileName) + ": cannot be read as JSON (" + e.what() + ")";
+    }
+    return false;
   }
   return true;
 }

@@ -9,8 +9,12 @@
 #include <SDL.h>
 
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace app {
 
@@ -41,6 +45,39 @@ class LookTableReader {
  private:
   std::string_view text_;
   std::string_view fileName_;
+};
+
+// The looks of a table by name: exact names (sorted, found by binary search)
+// and prefixes (a key "Bullet_*" covers every name starting "Bullet_"; the
+// longest prefix wins). Find never allocates.
+template <typename Look>
+class LookIndex {
+ public:
+  // prefixes hold their names without the '*'.
+  void Set(std::vector<Look> exact, std::vector<Look> prefixes) {
+    std::sort(exact.begin(), exact.end(), [](const Look& a, const Look& b) { return a.name < b.name; });
+    std::stable_sort(prefixes.begin(), prefixes.end(),
+                     [](const Look& a, const Look& b) { return a.name.size() > b.name.size(); });
+    exact_ = std::move(exact);
+    prefixes_ = std::move(prefixes);
+  }
+
+  // Exact name, else the longest matching prefix, else nullptr.
+  const Look* Find(std::string_view name) const {
+    const auto it = std::lower_bound(exact_.begin(), exact_.end(), name,
+                                     [](const Look& look, std::string_view n) { return look.name < n; });
+    if (it != exact_.end() && it->name == name) return &*it;
+    for (const Look& look : prefixes_) {
+      if (name.size() >= look.name.size() && name.compare(0, look.name.size(), look.name) == 0) return &look;
+    }
+    return nullptr;
+  }
+
+  std::size_t Count() const { return exact_.size() + prefixes_.size(); }
+
+ private:
+  std::vector<Look> exact_;     // sorted by name
+  std::vector<Look> prefixes_;  // longest first
 };
 
 }  // namespace app

@@ -162,25 +162,13 @@ bool Looks::LoadFromText(std::string_view text, std::string_view fileName, std::
   }
   if (!ReadScenery(reader, root, scenery, error)) return false;
 
-  std::sort(exact.begin(), exact.end(), [](const Look& a, const Look& b) { return a.name < b.name; });
-  std::stable_sort(prefixes.begin(), prefixes.end(),
-                   [](const Look& a, const Look& b) { return a.name.size() > b.name.size(); });
-  exact_ = std::move(exact);
-  prefixes_ = std::move(prefixes);
+  index_.Set(std::move(exact), std::move(prefixes));
   fallback_ = std::move(fallback);
   scenery_ = scenery;
   return true;
 }
 
-const Look* Looks::FindDescribed(std::string_view name) const {
-  const auto it = std::lower_bound(exact_.begin(), exact_.end(), name,
-                                   [](const Look& look, std::string_view n) { return look.name < n; });
-  if (it != exact_.end() && it->name == name) return &*it;
-  for (const Look& look : prefixes_) {
-    if (name.size() >= look.name.size() && name.compare(0, look.name.size(), look.name) == 0) return &look;
-  }
-  return nullptr;
-}
+const Look* Looks::FindDescribed(std::string_view name) const { return index_.Find(name); }
 
 const Look* Looks::Find(std::string_view name) const {
   if (const Look* look = FindDescribed(name)) return look;

@@ -19,6 +19,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/desktop/LookTableText.h"
+
 namespace app {
 
 enum class LookShape {
@@ -87,11 +89,10 @@ class Looks {
   // Exact name or prefix only (no fallback): what tests of coverage ask.
   const Look* FindDescribed(std::string_view name) const;
   const Scenery& GetScenery() const { return scenery_; }
-  std::size_t Count() const { return exact_.size() + prefixes_.size() + (fallback_ ? 1 : 0); }
+  std::size_t Count() const { return index_.Count() + (fallback_ ? 1 : 0); }
 
  private:
-  std::vector<Look> exact_;     // sorted by name
-  std::vector<Look> prefixes_;  // name holds the prefix without '*'; longest first
+  LookIndex<Look> index_;  // prefix names without the '*'
   std::optional<Look> fallback_;
   Scenery scenery_;
 };

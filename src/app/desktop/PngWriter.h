@@ -1,17 +1,9 @@
-// Writes screenshots as PNG files, with nothing but the standard library.
-//
-// The build links no compression library of its own, so the encoder carries
-// its own: each row gets the PNG filter (none, sub, up or Paeth) whose bytes
-// sum smallest as signed values, the usual cheap guess at what compresses
-// best, and the filtered rows go through a one-block deflate with the fixed
-// Huffman codes and a hash-chained LZ77 search. Game frames are large flat
-// areas and repeated shapes, which this squeezes well without the cost of
-// building per-image Huffman tables. Chunks carry their CRC-32 and the zlib
-// stream its Adler-32, so any decoder reads the file.
+// Writes screenshots as PNG files through libpng's simplified API: the
+// encoding, compression and checksums are the maintained library's, this
+// class only checks the shape it is given and reports failures in words.
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -25,11 +17,6 @@ class PngWriter {
   // Encodes and writes; false with the reason on failure.
   static bool Write(const std::string& path, const std::uint8_t* pixels, int width, int height, int channels,
                     std::string* error);
-
-  // A zlib stream (deflate with fixed codes) of the bytes.
-  static std::vector<std::uint8_t> ZlibCompress(std::span<const std::uint8_t> bytes);
-  static std::uint32_t Crc32(std::span<const std::uint8_t> bytes, std::uint32_t crc = 0);
-  static std::uint32_t Adler32(std::span<const std::uint8_t> bytes);
 };
 
 }  // namespace app

@@ -145,22 +145,8 @@ bool UiLooks::LoadFromText(std::string_view text, std::string_view fileName, std
       exact.push_back(std::move(look));
     }
   }
-  std::sort(exact.begin(), exact.end(), [](const UiLook& a, const UiLook& b) { return a.name < b.name; });
-  std::stable_sort(prefixes.begin(), prefixes.end(),
-                   [](const UiLook& a, const UiLook& b) { return a.name.size() > b.name.size(); });
-  exact_ = std::move(exact);
-  prefixes_ = std::move(prefixes);
+  index_.Set(std::move(exact), std::move(prefixes));
   return true;
-}
-
-const UiLook* UiLooks::Find(std::string_view name) const {
-  const auto it = std::lower_bound(exact_.begin(), exact_.end(), name,
-                                   [](const UiLook& look, std::string_view n) { return look.name < n; });
-  if (it != exact_.end() && it->name == name) return &*it;
-  for (const UiLook& look : prefixes_) {
-    if (name.size() >= look.name.size() && name.compare(0, look.name.size(), look.name) == 0) return &look;
-  }
-  return nullptr;
 }
 
 }  // namespace app

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "app/desktop/AbilityIcons.h"
+#include "app/desktop/LookTableText.h"
 #include "app/desktop/Shapes.h"
 
 namespace app {
@@ -65,12 +66,11 @@ class UiLooks {
   bool LoadFromText(std::string_view text, std::string_view fileName, std::string* error);
 
   // Exact name, else the longest matching prefix key, else nullptr. Never allocates.
-  const UiLook* Find(std::string_view name) const;
-  std::size_t Count() const { return exact_.size() + prefixes_.size(); }
+  const UiLook* Find(std::string_view name) const { return index_.Find(name); }
+  std::size_t Count() const { return index_.Count(); }
 
  private:
-  std::vector<UiLook> exact_;     // sorted by name
-  std::vector<UiLook> prefixes_;  // name holds the prefix without '*'; longest first
+  LookIndex<UiLook> index_;  // prefix names without the '*'
 };
 
 // The colour c multiplied channel by channel by tint (alpha included).

@@ -38,6 +38,8 @@ namespace {
 // little for it, but never long enough to freeze the game noticeably.
 constexpr int kBusyTimeoutMs = 2000;
 
+constexpr const char* kReadOnly = "the file is read-only, so the game could not save any progress";
+
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL)";
 constexpr const char* kSelectAll = "SELECT key, value FROM kv";
@@ -164,6 +166,14 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const fs::path& path, std::string
     return fail(why);
   }
 
+  // A save the game cannot write would lose every win of the run while the
+  // run still looked fine: refuse it here. A file with no write bit at all is
+  // refused even where the user could write it anyway (root), since someone
+  // marked it so on purpose.
+  if (struct stat info {}; !created && ::stat(path.c_str(), &info) == 0 && (info.st_mode & 0222) == 0) {
+    return fail(kReadOnly);
+  }
+
   // SQLite gives some names a meaning of their own (":memory:"); with a
   // leading "./" a relative path always names a file.
   const std::string name = path.is_absolute() ? path.string() : (fs::path(".") / path).string();
@@ -186,6 +196,10 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const fs::path& path, std::string
     return abandon(db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
   }
 
+  // READWRITE falls back to read-only when the file cannot be written.
+  if (sqlite3_db_readonly(db, "main") == 1) {
+    return abandon(kReadOnly);
+  }
   sqlite3_busy_timeout(db, kBusyTimeoutMs);
   // This is the first statement that reads the file, so this is where a
   // file that is not a database shows.

@@ -196,8 +196,9 @@ namespace {
 // conflicts out, and leaves itself once at its maximum level.
 void RemoveByTaken(std::vector<Ability>& candidates, const std::vector<std::pair<AbilityType, int>>& taken) {
   for (const auto& [type, level] : taken) {
+    const AbilityType wanted = type;  // a structured binding cannot be captured before clang 16
     const auto it = std::find_if(candidates.begin(), candidates.end(),
-                                 [type](const Ability& a) { return a.abilityType == type; });
+                                 [wanted](const Ability& a) { return a.abilityType == wanted; });
     if (it == candidates.end()) {
       continue;
     }

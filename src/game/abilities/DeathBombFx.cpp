@@ -15,8 +15,4 @@ std::optional<int> DeathBombFx::DamageBase() {
   return gun->currentInfo.damage;
 }
 
-void DeathBombFx::OnEnable() { StartGrowth(circleCollider, startSizeCollider, endSizeCollider, scaleDuration); }
-
-void DeathBombFx::OnTriggerEnter(engine::Collider2D& other) { HurtEnemy(other, percentDamage, DamageBase()); }
-
 }  // namespace game

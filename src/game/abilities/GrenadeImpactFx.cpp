@@ -12,8 +12,4 @@ std::optional<int> GrenadeImpactFx::DamageBase() {
   return driver->grenadeDamage;
 }
 
-void GrenadeImpactFx::OnEnable() { StartGrowth(circleCollider, startSizeCollider, endSizeCollider, scaleDuration); }
-
-void GrenadeImpactFx::OnTriggerEnter(engine::Collider2D& other) { HurtEnemy(other, percentDamage, DamageBase()); }
-
 }  // namespace game

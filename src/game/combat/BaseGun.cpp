@@ -1,4 +1,5 @@
 #include "game/combat/BaseGun.h"
+#include "game/util/Direction.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,9 +24,6 @@
 namespace game {
 
 namespace {
-
-// Directions this short count as none (atan2 of the zero vector is 0).
-constexpr float kMinDirectionLength = 1e-5f;
 
 // The level flow when the scene has one: a gun in a tool or test scene
 // without it must not bring a whole level manager into being.
@@ -223,7 +221,7 @@ void BaseGun::AutoRotateToward(const engine::Vector3& point) {
   }
   engine::Vector2 direction = point.XY() - pivot->Position().XY();
   const float length = direction.Magnitude();
-  direction = length > kMinDirectionLength ? direction / length : engine::Vector2{};
+  direction = DirectionOrZero(direction, length);
   pivot->SetLocalEulerAngles({0.0f, 0.0f, std::atan2(direction.y, direction.x) * engine::kRadToDeg + offsetZ});
   MoveIkControlToIkMove();
 }

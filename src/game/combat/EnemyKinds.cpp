@@ -175,7 +175,7 @@ float AimAngleDegrees(const engine::Vector3& from, const engine::Vector3& to) {
 engine::Vector3 DirectionOrZero(const engine::Vector3& from, const engine::Vector3& to) {
   const engine::Vector3 delta = to - from;
   const float length = delta.Magnitude();
-  return length < kMinDirectionLength ? engine::Vector3{} : delta / length;
+  return DirectionOrZero(delta, length);
 }
 
 bool IsTrainBeforeGate() {

@@ -21,6 +21,7 @@
 
 #include "engine/core/Math.h"
 #include "game/combat/EnemyTemplates.h"
+#include "game/util/Direction.h"
 
 namespace engine {
 class Random;
@@ -35,8 +36,6 @@ void RegisterEnemyKinds(EnemyTemplates& registry = EnemyTemplates::Registry());
 
 // The melee kinds treat spawn points up to this one as the train's side.
 inline constexpr int kLastSideSpawnIndex = 3;
-// Below this length a direction counts as none.
-inline constexpr float kMinDirectionLength = 0.00001f;
 // The skeleton leans toward its target by the aim angle over this.
 inline constexpr float kMeleeTiltDivisor = 2.5f;
 

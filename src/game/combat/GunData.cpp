@@ -158,27 +158,15 @@ GunDataLoad ParseGunData(std::string_view jsonText, std::string_view fileName,
   root.RejectUnknown();
 
   GunCatalogue read;
-  if (guns != nullptr) {
-    if (guns->size() != static_cast<std::size_t>(kGunTypeCount)) {
-      root.Error("guns", "must list " + std::to_string(kGunTypeCount) +
-                             " entries (the None placeholder, then one per gun in id order: " +
-                             NameList(kGunTypeNames, 1) + "), found " + std::to_string(guns->size()));
-    }
-    read.gunData.guns.reserve(guns->size());
-    for (std::size_t i = 0; i < guns->size(); ++i) {
-      read.gunData.guns.push_back(ReadGun((*guns)[i], i, file, skeletons, result.errors));
-    }
-  }
-  if (crew != nullptr) {
-    if (crew->size() != static_cast<std::size_t>(kImpostorGunTypeCount)) {
-      root.Error("impostorGuns", "must list " + std::to_string(kImpostorGunTypeCount) + " entries (" +
-                                     NameList(kImpostorGunTypeNames, 0) + "), found " + std::to_string(crew->size()));
-    }
-    read.impostorGuns.reserve(crew->size());
-    for (std::size_t i = 0; i < crew->size(); ++i) {
-      read.impostorGuns.push_back(ReadImpostorGun((*crew)[i], i, file, result.errors));
-    }
-  }
+  catalogue::ReadEntryList(root, "guns", guns, kGunTypeNames, 1,
+                           "the None placeholder, then one per gun in id order: ", read.gunData.guns,
+                           [&](const json& entry, std::size_t i) {
+                             return ReadGun(entry, i, file, skeletons, result.errors);
+                           });
+  catalogue::ReadEntryList(root, "impostorGuns", crew, kImpostorGunTypeNames, 0, "", read.impostorGuns,
+                           [&](const json& entry, std::size_t i) {
+                             return ReadImpostorGun(entry, i, file, result.errors);
+                           });
   if (result.errors.empty()) {
     result.catalogue = std::move(read);
   }

@@ -2,6 +2,7 @@
 
 #include "game/core/SavedKeyName.h"
 #include "game/core/SavedStore.h"
+#include "game/util/ZelvoUtility.h"
 
 namespace game {
 
@@ -20,13 +21,11 @@ GunInfo GunInfo::FiringCopy(const GunInfo& other) {
   return copy;
 }
 
-void GunInfo::Unlock() const { SavedStore::SetInt(SavedKeyName::UnlockGunId(Id()), 1); }
+void GunInfo::Unlock() const { ZelvoUtility::UnlockGunBy(Id()); }
 
-bool GunInfo::IsUnlocked() const {
-  return unlockType == UnlockType::Free || SavedStore::GetInt(SavedKeyName::UnlockGunId(Id()), 0) == 1;
-}
+bool GunInfo::IsUnlocked() const { return unlockType == UnlockType::Free || ZelvoUtility::IsGunUnlocked(Id()); }
 
-int GunInfo::CurrentAdsWatched() const { return SavedStore::GetInt(SavedKeyName::CurrentAdsOfGun(Id()), 0); }
+int GunInfo::CurrentAdsWatched() const { return ZelvoUtility::CurrentAdsGun(Id()); }
 
 bool GunInfo::UpdateCurrentAdsWatchedToUnlock() const {
   const int watched = CurrentAdsWatched() + 1;

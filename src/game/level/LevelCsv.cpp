@@ -8,14 +8,12 @@
 #include "game/level/LevelCsv.h"
 
 #include <array>
-#include <charconv>
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <system_error>
 
 #include "game/level/LevelData.h"
+#include "game/util/DecimalText.h"
 
 namespace game {
 
@@ -26,27 +24,6 @@ constexpr std::array<std::string_view, LevelCsv::kFieldCount> kFieldNames = {
     "enemy kind",  "enemy count",    "damage rate", "hp rate",  "note",  "note",             "travel seconds"};
 
 constexpr std::array<std::string_view, 4> kDepthNames = {"level", "checkpoint", "wave", "turn"};
-
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
-
-std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) {
-    text.remove_prefix(1);
-  }
-  while (!text.empty() && IsBlank(text.back())) {
-    text.remove_suffix(1);
-  }
-  return text;
-}
-
-// A leading '+' is accepted as the culture-independent formats accept it;
-// from_chars itself takes only '-'.
-std::string_view DropPlus(std::string_view text) {
-  if (text.size() > 1 && text.front() == '+' && text[1] != '-' && text[1] != '+') {
-    text.remove_prefix(1);
-  }
-  return text;
-}
 
 void SplitFields(std::string_view row, std::vector<std::string_view>& fields) {
   fields.clear();
@@ -166,11 +143,9 @@ class RowReader {
     if (trimmed.empty()) {
       return Fail(field, LevelCsv::Quote(Field(field)) + " is empty: a whole number is needed");
     }
-    long long wide = 0;
-    const std::string_view digits = DropPlus(trimmed);
-    const auto [end, code] = std::from_chars(digits.data(), digits.data() + digits.size(), wide);
-    if (code == std::errc::result_out_of_range ||
-        (code == std::errc{} && end == digits.data() + digits.size())) {
+    // Digits alone (after a sign) that did not parse are too many digits.
+    const std::string_view digits = trimmed.substr(trimmed.front() == '+' || trimmed.front() == '-' ? 1 : 0);
+    if (!digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos) {
       return Fail(field, LevelCsv::Quote(Field(field)) + " is out of range for a whole number");
     }
     return Fail(field, LevelCsv::Quote(Field(field)) + " is not a whole number");
@@ -305,48 +280,18 @@ std::string LevelCsv::DescribeField(int field) {
   return text + ")";
 }
 
-std::string LevelCsv::Quote(std::string_view text) {
-  constexpr std::size_t kMaxShown = 40;
-  std::string quoted = "'";
-  for (std::size_t i = 0; i < text.size() && i < kMaxShown; ++i) {
-    const char c = text[i];
-    switch (c) {
-      case '\r': quoted += "\\r"; break;
-      case '\t': quoted += "\\t"; break;
-      case '\\': quoted += "\\\\"; break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
-          static constexpr char kHex[] = "0123456789abcdef";
-          quoted += "\\x";
-          quoted += kHex[(static_cast<unsigned char>(c) >> 4) & 0xf];
-          quoted += kHex[static_cast<unsigned char>(c) & 0xf];
-        } else {
-          quoted += c;
-        }
-    }
-  }
-  if (text.size() > kMaxShown) {
-    quoted += "...";
-  }
-  return quoted + "'";
-}
+std::string LevelCsv::Quote(std::string_view text) { return "'" + EscapedText(text) + "'"; }
 
 bool LevelCsv::ParseWholeNumber(std::string_view text, int& value) {
-  const std::string_view digits = DropPlus(TrimBlanks(text));
-  if (digits.empty()) {
-    return false;
+  const std::optional<int> parsed = ParseDecimalInt(text);
+  if (parsed) {
+    value = *parsed;
   }
-  int parsed = 0;
-  const auto [end, code] = std::from_chars(digits.data(), digits.data() + digits.size(), parsed, 10);
-  if (code != std::errc{} || end != digits.data() + digits.size()) {
-    return false;
-  }
-  value = parsed;
-  return true;
+  return parsed.has_value();
 }
 
 bool LevelCsv::ParseRate(std::string_view text, ScaleRate& value) {
-  const std::optional<ScaleRate> parsed = ScaleRate::Parse(DropPlus(TrimBlanks(text)));
+  const std::optional<ScaleRate> parsed = ScaleRate::Parse(TrimBlanks(text));
   if (!parsed) {
     return false;
   }

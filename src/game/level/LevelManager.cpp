@@ -1,5 +1,6 @@
 #include "game/level/LevelManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -128,7 +129,7 @@ void LevelManager::OnCreate() {
   SetReceiveDriverBlueHpRate(1);
   maxLevelPossible = levelData->MaxLevel();
 
-  SetCurrentLevel(SavedStore::GetInt(SavedKeyName::CurrentLevel, 1));
+  SetCurrentLevel(SavedLevelInTable(SavedStore::GetInt(SavedKeyName::CurrentLevel, 1)));
   int replay = 0;
   if (maxLevelPossible < currentLevel) {
     currentLevel = maxLevelPossible;
@@ -147,6 +148,17 @@ void LevelManager::OnCreate() {
 void LevelManager::OnDestroy() {
   GameEventBus::Instance().RemoveListener(this, EventID::EnemyDeath, enemyDeathListener_);
   Singleton<LevelManager>::OnDestroy();
+}
+
+int LevelManager::SavedLevelInTable(int saved) const {
+  // 1..M are levels to play and M + 1 means "the last level, again"; a
+  // hand-edited or damaged save outside that would index past the table.
+  const int clamped = std::clamp(saved, 1, maxLevelPossible + 1);
+  if (clamped != saved) {
+    engine::Log::Warn("level manager: the saved level {} is outside the level table (1 to {}); playing level {}",
+                      saved, maxLevelPossible, std::min(clamped, maxLevelPossible));
+  }
+  return clamped;
 }
 
 void LevelManager::SetCurrentLevel(int level) {

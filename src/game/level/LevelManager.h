@@ -125,6 +125,8 @@ class LevelManager : public Singleton<LevelManager> {
   bool LastAfterAll() const { return LastTurn() && LastWave() && LastCheckpoint(); }
 
   int CurrentLevel() const { return currentLevel; }
+  // The saved level brought into 1..M + 1, with a warning when it was not.
+  int SavedLevelInTable(int saved) const;
   void SetCurrentLevel(int level);  // writes "CurrentLevel"
   int ReplayMaxLevel() const { return replayMaxLevel; }
   void SetReplayMaxLevel(int value);  // writes "ReplayMaxLevel"

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <filesystem>
 
+#include <fmt/format.h>
+
 namespace game {
 
 namespace {
@@ -30,16 +32,8 @@ std::string Position(int level, int checkpoint = -1, int wave = -1, int turn = -
   return text;
 }
 
-std::string RateText(float rate) {
-  std::string text = std::to_string(rate);
-  while (text.size() > 1 && text.back() == '0') {
-    text.pop_back();
-  }
-  if (!text.empty() && text.back() == '.') {
-    text.pop_back();
-  }
-  return text;
-}
+// The shortest text that reads back as the same float: "1.25", "1e+38".
+std::string RateText(float rate) { return fmt::format("{}", rate); }
 
 class ContentChecker {
  public:
@@ -111,9 +105,16 @@ class ContentChecker {
     }
   }
 
+  // A rate multiplies a kind's damage or hit points. Past these bounds no
+  // designer means it: a level whose enemies take a hundredth of a hit or
+  // a hundred times the hardest shipped value is a typo, and far beyond
+  // (1e38, 2^31) the integer product no longer fits and the level silently
+  // stops being playable.
   void CheckRate(float rate, int line, int field, const std::string& what) {
-    if (!(std::isfinite(rate) && rate > 0.0f)) {
-      Report(line, field, what + " must be above 0, got " + RateText(rate));
+    if (!(std::isfinite(rate) && rate >= kMinLevelRate && rate <= kMaxLevelRate)) {
+      Report(line, field,
+             what + " must be from " + RateText(kMinLevelRate) + " to " + RateText(kMaxLevelRate) + ", got " +
+                 RateText(rate));
     }
   }
 

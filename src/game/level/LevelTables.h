@@ -37,6 +37,11 @@ inline constexpr std::string_view kLevelCsvFileName = "LD.csv";
 inline constexpr std::string_view kBossFileName = "bosses.json";
 inline constexpr std::string_view kMapFileName = "maps.json";
 
+// The damage and hit-point rates of the level table (enemy groups and bosses)
+// must lie in this range, ends included.
+inline constexpr float kMinLevelRate = 0.01f;
+inline constexpr float kMaxLevelRate = 100.0f;
+
 struct LevelTables {
   LevelData levelData;
   BossData bossData;

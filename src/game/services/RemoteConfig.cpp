@@ -5,7 +5,6 @@
 // that reports differently from its callback is read the way it says.
 #include "game/services/RemoteConfig.h"
 
-#include <charconv>
 #include <chrono>
 #include <cstring>
 #include <ctime>
@@ -18,61 +17,11 @@
 #include "engine/platform/PlatformServices.h"
 #include "game/core/SavedStore.h"
 #include "game/level/LevelManager.h"
+#include "game/util/DecimalText.h"
 
 namespace game {
 
 namespace {
-
-// The decimal integer of a text: optional spaces around, an optional sign,
-// digits, within 32 bits. Anything else is not a number.
-std::optional<int> ParseDecimal(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t' || text.front() == '\r' ||
-                           text.front() == '\n')) {
-    text.remove_prefix(1);
-  }
-  while (!text.empty() &&
-         (text.back() == ' ' || text.back() == '\t' || text.back() == '\r' || text.back() == '\n')) {
-    text.remove_suffix(1);
-  }
-  if (!text.empty() && text.front() == '+') {
-    text.remove_prefix(1);
-    if (!text.empty() && text.front() == '-') {
-      return std::nullopt;
-    }
-  }
-  if (text.empty()) {
-    return std::nullopt;
-  }
-  int value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc{} || end != text.data() + text.size()) {
-    return std::nullopt;
-  }
-  return value;
-}
-
-// A served text as a log line may show it: printable ASCII kept, every other
-// byte written \xNN, cut after 40 characters. The text is the server's, and
-// raw it could forge log lines, drive the terminal or fill the log.
-std::string Shown(std::string_view text) {
-  constexpr std::size_t kShownChars = 40;
-  std::string shown;
-  for (const char c : text.substr(0, kShownChars)) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0x20 && byte < 0x7f && byte != '\\') {
-      shown.push_back(c);
-    } else {
-      constexpr char kHex[] = "0123456789abcdef";
-      shown += "\\x";
-      shown.push_back(kHex[byte >> 4]);
-      shown.push_back(kHex[byte & 0xf]);
-    }
-  }
-  if (text.size() > kShownChars) {
-    shown += "...";
-  }
-  return shown;
-}
 
 // "2025-03-01 14:05:09", local time.
 std::string LocalTimeText(std::chrono::system_clock::time_point when) {
@@ -180,13 +129,13 @@ void RemoteConfig::TakeActivatedValues(const engine::RemoteConfigClient& client)
   for (RemoteConfigInfo& info : infos) {
     const std::string_view name = RemoteConfigKeyName(info.remoteConfigInfo);
     const std::optional<std::string> text = client.GetString(name);
-    const std::optional<int> parsed = text ? ParseDecimal(*text) : std::nullopt;
+    const std::optional<int> parsed = text ? ParseDecimalInt(*text) : std::nullopt;
     if (!parsed) {
       // Deliberately the end of the update: the entries before keep their
       // fetched values, this one and the rest keep what they had.
       engine::Log::Warn("remote configuration: {} is not a decimal integer (\"{}\"); it and the keys after it keep "
                         "their values",
-                        name, text ? Shown(*text) : std::string("no value"));
+                        name, text ? EscapedText(*text) : std::string("no value"));
       return;
     }
     info.value = *parsed;

@@ -1,5 +1,7 @@
 #include "game/train/TrainController.h"
 
+#include <stdexcept>
+
 #include <algorithm>
 #include <limits>
 
@@ -63,18 +65,19 @@ void Hide(engine::ParticleEffect* fx) {
 
 void TrainController::OnCreate() {
   Singleton<TrainController>::OnCreate();
-  Movement();
+  if (Object().IsDestroyPending()) {
+    return;  // a second instance, already on its way out
+  }
+  movement = Object().GetComponent<TrainMovement>();
+  if (movement == nullptr) {
+    // A train set up without its movement is a fault of the scene's
+    // construction; making one here would hide it behind default tuning.
+    throw std::logic_error("TrainController on '" + Object().Name() +
+                           "': the object has no TrainMovement; add it before the controller");
+  }
 }
 
-TrainMovement& TrainController::Movement() {
-  if (movement == nullptr) {
-    movement = Object().GetComponent<TrainMovement>();
-    if (movement == nullptr) {
-      movement = &Object().AddComponent<TrainMovement>();
-    }
-  }
-  return *movement;
-}
+TrainMovement& TrainController::Movement() { return *movement; }
 
 float TrainController::PercentHp() const {
   if (trainInfo.hp <= 0) {

@@ -94,17 +94,12 @@ TrainDataLoad ParseTrainData(std::string_view jsonText, std::string_view fileNam
   ReadExp(root, read.trainExpData);
   root.RejectUnknown();
 
-  if (trains != nullptr) {
-    if (trains->size() != static_cast<std::size_t>(kTrainTypeCount)) {
-      root.Error("trains", "must list " + std::to_string(kTrainTypeCount) +
-                               " entries (the None placeholder, then one per model in id order: " +
-                               NameList(kTrainTypeNames, 1) + "), found " + std::to_string(trains->size()));
-    }
-    read.trainData.trains.reserve(trains->size());
-    for (std::size_t i = 0; i < trains->size(); ++i) {
-      read.trainData.trains.push_back(ReadTrain((*trains)[i], i, file, skeletons, result.errors));
-    }
-  }
+  catalogue::ReadEntryList(root, "trains", trains, kTrainTypeNames, 1,
+                           "the None placeholder, then one per model in id order: ", read.trainData.trains,
+                           [&](const json& entry, std::size_t i) {
+                             return ReadTrain(entry, i, file, skeletons, result.errors);
+                           });
+
   if (result.errors.empty()) {
     result.catalogue = std::move(read);
   }

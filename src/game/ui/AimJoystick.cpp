@@ -1,4 +1,5 @@
 #include "game/ui/AimJoystick.h"
+#include "game/util/Direction.h"
 
 #include <cmath>
 
@@ -12,13 +13,6 @@
 #include "game/train/TrainController.h"
 
 namespace game {
-
-namespace {
-
-// Directions this short count as none.
-constexpr float kMinDirectionLength = 1e-5f;
-
-}  // namespace
 
 void AimJoystick::OnCreate() {
   FloatingJoystick::OnCreate();
@@ -57,7 +51,7 @@ engine::Vector2 AimJoystick::PressBaseScreenPosition(const engine::Vector2& q) {
   const engine::Vector3 finger = camera != nullptr ? camera->ScreenToWorld(q) : engine::Vector3{q.x, q.y, 0.0f};
   engine::Vector3 v = GunPosition() - finger;
   const float length = v.Magnitude();
-  v = length > kMinDirectionLength ? v / length : engine::Vector3{};
+  v = DirectionOrZero(v, length);
   const float side = v.x > 0.0f ? 1.0f : -1.0f;
   return {q.x + std::fabs(v.x) * kPressBaseDistance, q.y + side * v.y * kPressBaseDistance};
 }
@@ -74,7 +68,7 @@ void AimJoystick::VirtualPressAtWorld(const engine::Vector3& h) {
   const engine::Vector3 g = GunPosition();
   engine::Vector2 v{g.x - h.x, g.y - h.y};
   const float length = engine::Vector3{v.x, v.y, g.z}.Magnitude();
-  v = length > kMinDirectionLength ? v / length : engine::Vector2{};
+  v = DirectionOrZero(v, length);
   const float side = v.x > 0.0f ? 1.0f : -1.0f;
   const engine::Vector3 base{h.x + std::fabs(v.x), h.y + side * v.y, 0.0f};
   const engine::Vector3 handle{h.x, h.y, 0.0f};

@@ -100,4 +100,25 @@ inline std::shared_ptr<const engine::SkeletonData> ReadSkeleton(JsonFields& f, s
   return data;
 }
 
+// A catalogue's list with one entry per id of its enumeration: the count is
+// checked against `names` (a wrong count names every expected entry, starting
+// at `firstNamed`: 1 when entry 0 is the None placeholder), then every entry
+// present is read with read(entry, index) into `out`, so each entry's own
+// problems are reported too. A missing list (null) was already reported.
+template <typename T, typename Names, typename Read>
+void ReadEntryList(JsonFields& root, std::string_view key, const nlohmann::json* list, const Names& names,
+                   std::size_t firstNamed, std::string_view placeholderNote, std::vector<T>& out, Read&& read) {
+  if (list == nullptr) {
+    return;
+  }
+  if (list->size() != names.size()) {
+    root.Error(key, "must list " + std::to_string(names.size()) + " entries (" + std::string(placeholderNote) +
+                        NameList(names, firstNamed) + "), found " + std::to_string(list->size()));
+  }
+  out.reserve(list->size());
+  for (std::size_t i = 0; i < list->size(); ++i) {
+    out.push_back(read((*list)[i], i));
+  }
+}
+
 }  // namespace game::catalogue

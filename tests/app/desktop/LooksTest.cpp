@@ -88,6 +88,8 @@ TEST(Looks, BadDataNamesFileLineAndFieldAndKeepsTheTableItHad) {
        "looks.F.count"},
       {"{ \"looks\": {}, \"scenery\": { \"sleeperSpacing\": 0 } }", "scenery.sleeperSpacing"},
       {"{ \"looks\": {\n  \"G\": { ,} } }", "line 2: not valid JSON"},
+      // Well-formed but past a double's range: refused, never thrown (a fuzzing find).
+      {"{ \"looks\": {}, \"scenery\": { \"sleeperSpacing\": 1e999 } }", "cannot be read as JSON"},
       {"{ \"shapes\": {} }", "looks: missing"},
   };
   for (const Case& c : cases) {

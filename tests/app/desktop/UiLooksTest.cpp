@@ -79,6 +79,7 @@ TEST(UiLooks, BadDataNamesFileLineAndFieldAndKeepsTheTableItHad) {
       {R"({"looks": {"*": {"form": "panel"}}})", "looks.*: a key names a sprite"},
       {R"({"look": {}})", "looks: missing"},
       {"{\"looks\": {\n\"a\": }", "line 2: not valid JSON"},
+      {R"({"looks": {"a": {"form": "panel", "radius": 1e999}}})", "cannot be read as JSON"},  // a fuzzing find
   };
   for (const Case& c : cases) {
     UiLooks looks;

@@ -333,18 +333,26 @@ TEST_F(AudioSourceTest, AListenerThatGoesFirstUnhooksItsSourcesAndALaterOneTakes
 TEST(AudioSceneTeardownTest, TheSceneMayEndWithSourcesStillPlaying) {
   for (int order = 0; order < 2; ++order) {
     const AudioClip clip("clip", 5.0f);
+    NullAudioBackend output;  // outlives the scene, so it can be asked while the scene still plays
     Scene scene;
     HeadlessDriver driver(scene);
+    AudioListener* listener = nullptr;
     if (order == 0) {
-      scene.CreateObject("Listener").AddComponent<AudioListener>();
+      listener = &scene.CreateObject("Listener").AddComponent<AudioListener>(&output);
     }
     AudioSource& source = scene.CreateObject("Source").AddComponent<AudioSource>(&clip);
     if (order == 1) {
-      scene.CreateObject("Listener").AddComponent<AudioListener>();
+      listener = &scene.CreateObject("Listener").AddComponent<AudioListener>(&output);
     }
     source.Play();
     source.PlayOneShot(clip);
     driver.Step(3);
+    // The scene really ends mid-sound: the source is linked and both sounds play.
+    SCOPED_TRACE(order == 0 ? "listener first" : "source first");
+    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_EQ(listener->SourceCount(), 1u);
+    EXPECT_EQ(&listener->Backend(), &output);
+    EXPECT_EQ(output.PlayingCount(), 2);
   }  // under the sanitizers, a dangling link either way would show here
 }
 

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <climits>
 #include <cstdint>
 #include <fstream>
@@ -16,6 +18,7 @@
 #include <iterator>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace railguard_store_test {
@@ -313,6 +316,65 @@ TEST_F(SqliteStoreTest, ARelativePathIsAlwaysAFile) {
   auto store = OpenOrFail(":memory:");
   ASSERT_NE(store, nullptr);
   EXPECT_EQ(store->GetInt("coins"), 3);
+}
+
+
+// A save the game cannot write is refused at open, naming the file, instead of
+// a run that logs every failed write and still ends as if progress were kept.
+TEST_F(SqliteStoreTest, RefusesASaveItCannotWrite) {
+  {
+    auto store = OpenOrFail(file_);
+    ASSERT_NE(store, nullptr);
+    store->SetInt("coins", 9);
+  }
+  const std::string bytes = ReadBytes(file_);
+  fs::permissions(file_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  std::string error;
+  EXPECT_EQ(SqliteStore::Open(file_, &error), nullptr);
+  EXPECT_NE(error.find(file_.string()), std::string::npos) << error;
+  EXPECT_NE(error.find("read-only"), std::string::npos) << error;
+  EXPECT_EQ(ReadBytes(file_), bytes);
+  EXPECT_TRUE(fs::exists(file_));
+
+  // A file with a write bit that this user still may not write (root owns it,
+  // the game runs as someone else) is what SQLite itself opens read-only.
+  if (::geteuid() == 0) {
+    fs::permissions(folder_.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                        fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                               fs::perms::others_read);
+    constexpr uid_t kNobody = 65534;
+    ASSERT_EQ(::seteuid(kNobody), 0);
+    std::string asOther;
+    const bool refused = SqliteStore::Open(file_, &asOther) == nullptr;
+    ASSERT_EQ(::seteuid(0), 0);
+    EXPECT_TRUE(refused);
+    EXPECT_NE(asOther.find("read-only"), std::string::npos) << asOther;
+  }
+}
+
+// Another copy of the game holding the write lock for a moment delays a
+// write; it does not lose it.
+TEST_F(SqliteStoreTest, AWriteWaitsForAnotherConnectionsLockAndSucceeds) {
+  auto store = OpenOrFail(file_);
+  ASSERT_NE(store, nullptr);
+  RawDb other(file_);
+  other.Exec("BEGIN IMMEDIATE; INSERT INTO kv (key, value) VALUES ('other', 1);");
+  std::atomic<bool> released{false};
+  std::thread release([&other, &released] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    released = true;
+    other.Exec("COMMIT");
+  });
+  LogCapture log;
+  store->SetInt("coins", 12);
+  const bool waitedForTheLock = released;
+  release.join();
+  EXPECT_TRUE(waitedForTheLock);
+  RawDb reader(file_);
+  EXPECT_EQ(reader.Value("coins"), 12);
+  EXPECT_EQ(reader.Value("other"), 1);
+  EXPECT_EQ(log.Text().find("store:"), std::string::npos) << log.Text();
 }
 
 }  // namespace

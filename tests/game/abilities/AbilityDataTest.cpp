@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -27,19 +28,36 @@ TEST(AbilityData, TheShippedCatalogueLoadsWithEveryGroupInOrder) {
   AbilityCatalogue catalogue;
   std::string error;
   ASSERT_TRUE(catalogue.LoadFromFile(kShippedPath, error)) << error;
-  EXPECT_EQ(catalogue.Describe(), "abilities.json: 11 abilities in 5 groups");
+  // Rules the data keeps, whatever a designer edits: every group is there, in
+  // order, with a border and an ability to offer; every ability has an icon
+  // of its own; the summary line counts what was loaded.
   const auto& gens = catalogue.abilityData.abilityGens;
-  ASSERT_EQ(gens.size(), 5u);
+  ASSERT_EQ(gens.size(), static_cast<std::size_t>(game::kAbilityGenCount));
+  std::size_t abilityCount = 0;
+  std::set<std::string> sprites;
   for (std::size_t i = 0; i < gens.size(); ++i) {
+    SCOPED_TRACE(std::string(game::AbilityGenTypeName(gens[i].abilityGenType)));
     EXPECT_EQ(static_cast<std::size_t>(gens[i].abilityGenType), i);
+    // The rolls never draw the Elementals group (AbilitesSystem skips it); every other group can come up.
+    if (gens[i].abilityGenType != AbilityGenType::Elementals) {
+      EXPECT_FALSE(gens[i].abilities.empty()) << "a group the rolls draw needs an ability to offer";
+    }
+    EXPECT_FALSE(catalogue.abilityBorder.For(gens[i].abilityGenType).empty());
     for (const auto& a : gens[i].abilities) {
       EXPECT_EQ(a.abilityGenType, gens[i].abilityGenType) << a.name << " takes its group from where it is listed";
+      EXPECT_FALSE(a.sprite.empty()) << a.name;
+      EXPECT_TRUE(sprites.insert(a.sprite).second) << a.name << " shares its icon " << a.sprite;
+    }
+    abilityCount += gens[i].abilities.size();
+  }
+  EXPECT_EQ(catalogue.Describe(), "abilities.json: " + std::to_string(abilityCount) + " abilities in " +
+                                      std::to_string(gens.size()) + " groups");
+  for (const auto& a : gens[0].abilities) {
+    if (a.abilityType == AbilityType::Multishot) {
+      EXPECT_GE(catalogue.abilityData.multishot.shootAndDamagelevels.size(), static_cast<std::size_t>(a.maxSelect))
+          << "every level of Multishot that can be taken has its shots and damage";
     }
   }
-  EXPECT_EQ(gens[0].abilities[0].sprite, "AbilityMultishot");
-  EXPECT_GE(catalogue.abilityData.multishot.shootAndDamagelevels.size(),
-            static_cast<std::size_t>(gens[0].abilities[0].maxSelect));
-  EXPECT_EQ(catalogue.abilityBorder.For(AbilityGenType::Healths), "BorderHealths");
   EXPECT_FALSE(catalogue.defaultGens.empty());
 }
 

@@ -19,6 +19,7 @@
 #include "game/combat/Gun.h"
 #include "game/core/GameManager.h"
 #include "game/train/TrainController.h"
+#include "game/train/TrainMovement.h"
 #include "game/combat/EnemyTestScene.h"
 
 namespace testsupport {
@@ -83,7 +84,10 @@ struct AbilityFxTestScene {
     if (gunDamage.has_value()) {
       gun = &Scene().CreateObject("Gun").AddComponent<game::Gun>();
       gun->currentInfo.damage = *gunDamage;
-      game::TrainController::Instance().SetGun(gun);
+      // A train set up as the level scene sets one up: its movement first.
+      engine::SceneObject& train = Scene().CreateObject("Train");
+      train.AddComponent<game::TrainMovement>();
+      train.AddComponent<game::TrainController>().SetGun(gun);
     }
     enemies.driver.Step();
   }

@@ -444,7 +444,12 @@ TEST_F(ShippedGunsTest, TheStartingGunIsFreeAndLaterGunsCostMoreAndHitHarder) {
 }
 
 TEST_F(ShippedGunsTest, TheCrewWeaponsAreListed) {
-  ASSERT_EQ(load.catalogue.impostorGuns.size(), 3u);
+  // One weapon for each crew weapon kind, each of which hurts.
+  ASSERT_EQ(load.catalogue.impostorGuns.size(), static_cast<std::size_t>(kImpostorGunTypeCount));
+  for (int i = 0; i < kImpostorGunTypeCount; ++i) {
+    EXPECT_GT(load.catalogue.ImpostorGun(static_cast<ImpostorGunType>(i)).damage, 0) << kImpostorGunTypeNames[i];
+  }
+  // The driver's bazooka is the heavier weapon of the two crew members.
   EXPECT_GT(load.catalogue.ImpostorGun(ImpostorGunType::Bazooka).damage,
             load.catalogue.ImpostorGun(ImpostorGunType::AK1).damage);
 }

@@ -6,6 +6,7 @@
 #include "support/ShippedGame.h"
 #include "engine/core/HeadlessDriver.h"
 #include "support/AllocationCounter.h"
+#include "support/LogCapture.h"
 #include "support/TestEnemy.h"
 #include "engine/core/Scene.h"
 #include "engine/store/MemoryStore.h"
@@ -327,6 +328,40 @@ TEST(LevelFlow, WinningTheLastLevelKeepsThePlayerThereAndCountsReplays) {
   EXPECT_EQ(refs.levelManager->currentLevel, 3);
   EXPECT_EQ(refs.levelManager->ReplayMaxLevel(), 0);
   EXPECT_EQ(store.GetInt(SavedKeyName::ReplayMaxLevel, -1), 0);
+}
+
+// A save edited by hand or damaged may hold any integer as the level: it is
+// brought into the table (1..M, or M + 1 for "the last level again"), written
+// back, and warned about, so the level manager never indexes past the table.
+TEST(LevelFlow, ASavedLevelOutsideTheTableIsClampedAndWrittenBack) {
+  const game::LevelData table = MakeTable(3, 1, 1, 1, 1, 5);
+  struct Case {
+    int saved;
+    int playing;
+    int stored;
+    bool warned;
+  };
+  const Case cases[] = {
+      {-2147483647 - 1, 1, 1, true}, {-2, 1, 1, true}, {-1, 1, 1, true},     {0, 1, 1, true},
+      {1, 1, 1, false},              {3, 3, 3, false}, {4, 3, 4, false},     {5, 3, 4, true},
+      {99999, 3, 4, true},           {2147483647, 3, 4, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.saved);
+    engine::MemoryStore store;
+    store.SetInt(SavedKeyName::CurrentLevel, c.saved);
+    testsupport::LogCapture log;
+    engine::Scene scene;
+    game::LevelScene refs = game::BuildLevelScene(scene, store, table, nullptr, nullptr, nullptr, nullptr,
+                                                    testsupport::WithShippedAbilities());
+    EXPECT_EQ(refs.levelManager->currentLevel, c.playing);
+    EXPECT_EQ(store.GetInt(SavedKeyName::CurrentLevel, -1), c.stored);
+    EXPECT_EQ(log.Text().find("outside the level table") != std::string::npos, c.warned) << log.Text();
+    // The level it sets up is one of the table's, never the empty placeholder.
+    refs.levelManager->SetupNewLevel();
+    refs.levelManager->StartLevel();
+    EXPECT_FALSE(refs.levelManager->currentData->checkpointStations.empty());
+  }
 }
 
 TEST(LevelFlow, PositionTexts) {

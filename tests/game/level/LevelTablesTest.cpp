@@ -127,14 +127,20 @@ TEST(LevelTablesTest, ContentRulesNameTheLineAndFieldOfTheRowToFix) {
       {",,,,,,,0,3,1,1,,,", LevelCsv::kEnemyKind, "enemy kind 0 does not exist"},
       {",,,,,,,1,0,1,1,,,", LevelCsv::kEnemyCount, "the enemy count must be at least 1"},
       {",,,,,,,1,-3,1,1,,,", LevelCsv::kEnemyCount, "got -3"},
-      {",,,,,,,1,3,0,1,,,", LevelCsv::kDamageRate, "the damage rate must be above 0, got 0"},
-      {",,,,,,,1,3,1,-1.5,,,", LevelCsv::kHpRate, "the hp rate must be above 0, got -1.5"},
+      {",,,,,,,1,3,0,1,,,", LevelCsv::kDamageRate, "the damage rate must be from 0.01 to 100, got 0"},
+      {",,,,,,,1,3,1,-1.5,,,", LevelCsv::kHpRate, "the hp rate must be from 0.01 to 100, got -1.5"},
+      {",,,,,,,1,3,1000000,1,,,", LevelCsv::kDamageRate, "the damage rate must be from 0.01 to 100, got 1000000"},
+      {",,,,,,,1,3,1,2147483648,,,", LevelCsv::kHpRate, "the hp rate must be from 0.01 to 100, got 2147483600"},
+      {",,,,,,,1,3,100.5,1,,,", LevelCsv::kDamageRate, "the damage rate must be from 0.01 to 100, got 100.5"},
+      {",,,,,,,1,3,1,0.009,,,", LevelCsv::kHpRate, "the hp rate must be from 0.01 to 100, got 0.009"},
+      {",,,2,1,1000000,1,1,3,1,1,,,", LevelCsv::kBossDamageRate, "the boss's damage rate must be from 0.01 to 100"},
+      {",,,2,1,1,2147483648,1,3,1,1,,,", LevelCsv::kBossHpRate, "the boss's hp rate must be from 0.01 to 100"},
       {",,,2,3,1,1,1,3,1,1,,,", LevelCsv::kBoss,
        "turn 2: boss 3 is not in the boss table (bosses.json has bosses 1 to 2"},
       {",,,2,-1,1,1,1,3,1,1,,,", LevelCsv::kBoss, "boss -1 is not in the boss table"},
       {",,,2,0,1,1,1,3,1,1,,,", LevelCsv::kBoss, "turn 2: boss 0 is not a boss; leave the field empty"},
-      {",,,2,1,0,1,1,3,1,1,,,", LevelCsv::kBossDamageRate, "the boss's damage rate must be above 0"},
-      {",,,2,1,1,0,1,3,1,1,,,", LevelCsv::kBossHpRate, "the boss's hp rate must be above 0"},
+      {",,,2,1,0,1,1,3,1,1,,,", LevelCsv::kBossDamageRate, "the boss's damage rate must be from 0.01 to 100"},
+      {",,,2,1,1,0,1,3,1,1,,,", LevelCsv::kBossHpRate, "the boss's hp rate must be from 0.01 to 100"},
       {",2,1,1,,,,1,3,1,1,,,0", LevelCsv::kTravelSeconds,
        "level 1, checkpoint 2: the travel time must be at least 1 second, got 0"},
   };
@@ -145,6 +151,7 @@ TEST(LevelTablesTest, ContentRulesNameTheLineAndFieldOfTheRowToFix) {
     EXPECT_NE(problems[0].find(c.says), std::string::npos) << problems[0];
   }
   EXPECT_TRUE(ContentProblems({"1,1,1,1,2,0.5,4,1,4,1,1,,,20", ",,,,,,,5,1,0.1,9,,,"}).empty());
+  EXPECT_TRUE(ContentProblems({"1,1,1,1,2,0.01,100,1,4,100,0.01,,,20"}).empty());  // the ends are allowed
 }
 
 TEST(LevelTablesTest, EveryBreachIsListedNotJustTheFirst) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <stdexcept>
 #include <string>
 
 #include "engine/anim/SkeletonAnimation.h"
@@ -87,6 +88,21 @@ TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
                        {2.4999, 2}, {2.5001, 3}, {0.0, 0}, {1e12, 2147483647}}) {
     EXPECT_EQ(game::RoundHalfEven(c.value), c.expected) << c.value;
   }
+}
+
+// A train object set up without its movement is a construction fault: the
+// controller says so at once instead of quietly adding a default one.
+TEST(TrainState, AControllerWithoutItsMovementFailsLoudly) {
+  engine::Scene scene;
+  engine::SceneObject& train = scene.CreateObject("LoneTrain");
+  try {
+    train.AddComponent<game::TrainController>();
+    ADD_FAILURE() << "a controller without a TrainMovement was accepted";
+  } catch (const std::logic_error& e) {
+    EXPECT_NE(std::string(e.what()).find("'LoneTrain'"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("TrainMovement"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(train.GetComponent<game::TrainMovement>(), nullptr) << "nothing was added behind the set-up's back";
 }
 
 TEST(TrainState, StartsALevelFullWithTheSavedModel) {

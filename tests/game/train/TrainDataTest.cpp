@@ -202,7 +202,8 @@ TEST(ShippedTrainsTest, LoadsWithTheGamesSkeletonsAndALongGentleExperienceTable)
   ASSERT_TRUE(load.IsLoaded()) << Joined(load.errors);
 
   const TrainData& data = load.catalogue.trainData;
-  ASSERT_EQ(data.Count(), 3);
+  // A new player starts on train 1 ("CurrentTrain" defaults to 1): it must exist and be free.
+  ASSERT_GE(data.Count(), 1);
   EXPECT_EQ(data.Find(1)->unlockType, UnlockType::Free);
   for (int id = 1; id <= data.Count(); ++id) {
     const TrainInfo& train = *data.Find(id);

@@ -1,0 +1,12 @@
+// The gun catalogue loader (guns.json), with and without the shipped skeletons on any bytes: it refuses with a message or loads a table, never crashes.
+#include "FuzzSupport.h"
+
+#include "game/combat/GunData.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text = fuzzsupport::AsText(data, size);
+  const game::GameData& shipped = fuzzsupport::ShippedData();
+  (void)game::ParseGunData(text, "guns.json", &shipped.skeletons);
+  (void)game::ParseGunData(text, "guns.json", nullptr);
+  return 0;
+}

@@ -1,0 +1,17 @@
+// The window's UI look table loader (ui_looks.json) on any bytes: it refuses with a message or loads a table, never crashes.
+#include "FuzzSupport.h"
+
+#include "app/desktop/UiLooks.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text = fuzzsupport::AsText(data, size);
+  fuzzsupport::QuietLogs();
+  app::UiLooks table;
+  std::string error;
+  if (!table.LoadFromText(text, "ui_looks.json", &error)) {
+    if (error.empty()) {
+      std::abort();  // a refusal always says why
+    }
+  }
+  return 0;
+}
