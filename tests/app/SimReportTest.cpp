@@ -160,7 +160,11 @@ TEST(SimReport, TheResultsPrintExactlyTheseBytes) {
         "gunner",
         "driver"
       ],
-      "mineCartTurns": 1
+      "mineCartTurns": 1,
+      "coinsPaid": 0,
+      "eggsPaid": 0,
+      "rewardsGranted": [],
+      "adsShown": {}
     },
     {
       "level": 2,
@@ -185,7 +189,11 @@ TEST(SimReport, TheResultsPrintExactlyTheseBytes) {
         "gunner",
         "driver"
       ],
-      "mineCartTurns": 1
+      "mineCartTurns": 1,
+      "coinsPaid": 0,
+      "eggsPaid": 0,
+      "rewardsGranted": [],
+      "adsShown": {}
     }
   ],
   "totals": {
@@ -193,6 +201,7 @@ TEST(SimReport, TheResultsPrintExactlyTheseBytes) {
     "losses": 1,
     "timeouts": 0,
     "simSeconds": 214.733,
+    "storeCoins": 0,
     "wallSeconds": 0.25
   }
 }
