@@ -195,18 +195,28 @@ std::optional<int> ParseCommandLine(const std::vector<std::string>& args, Option
       "balance", "Play levels x seeds x bots across the cores and print a table per level and bot");
   BalanceOptions& b = o.balance;
   CLI::Option* levelsFlag = balance->add_option("--levels", b.levels, "Levels to play, A-B or A (default: all)");
-  CLI::Option* seedsFlag = balance->add_option("--seeds", b.seeds, "Seeds 1..N per level and bot (default: 10)");
+  CLI::Option* seedsFlag = balance->add_option_function<std::string>(
+      "--seeds", [&b](const std::string& s) { b.seeds = ParseCountFlag("--seeds", s); },
+      "Seeds 1..N per level and bot (default: 10)");
   CLI::Option* botFlag = balance->add_option("--bot", b.bot, "Bot that plays: smart, idle or both (default: both)");
   CLI::Option* jobsFlag =
       balance
-          ->add_option_function<int>(
-              "--jobs", [&b](const int& j) { b.jobs = j; b.jobsGiven = true; },
+          ->add_option_function<std::string>(
+              "--jobs",
+              [&b](const std::string& s) {
+                b.jobs = ParseCountFlag("--jobs", s);
+                b.jobsGiven = true;
+              },
               "Runs at once, each in its own process (default: one per core)");
   CLI::Option* campaignFlag =
       balance->add_flag("--campaign", b.campaign, "Play the campaign from a new save (not built yet)");
   CLI::Option* shardFlag = balance->add_option("--shard", b.shard, "Play only runs I, I+N, ... of the sweep (I/N, I from 0)");
-  balance->add_option("--run-timeout", b.runTimeoutSeconds,
-                      "Wall-clock seconds a run may take before it is stopped and counted as a crash (default: 300)");
+  // A day bounds the timeout: a larger one overflowed the runner's clock and
+  // stopped every run at once as a crash.
+  balance->add_option_function<std::string>(
+      "--run-timeout",
+      [&b](const std::string& s) { b.runTimeoutSeconds = ParseSecondsFlag("--run-timeout", s, 0.001, 86400.0); },
+      "Wall-clock seconds a run may take before it is stopped and counted as a crash (default: 300)");
   balance->add_option("--out", b.outDir, "Write runs.jsonl, balance.csv, balance.json, balance.png and balance.svg to DIR");
   CLI::Option* mergeFlag =
       balance->add_option("--merge", b.merge, "Join the runs files of shards in DIR... into one table")->expected(1, -1);
