@@ -17,21 +17,12 @@
 #include "engine/store/MemoryStore.h"
 #include "game/combat/ShippedEnemyKinds.h"
 #include "game/core/GameData.h"
+#include "BenchShippedData.h"
 #include "support/AllocationCounter.h"
 
 namespace {
 
-const game::GameData& Shipped() {
-  static const game::GameData data = [] {
-    game::GameData loaded;
-    std::string error;
-    if (!game::LoadGameData(RAILGUARD_SOURCE_DATA_DIR, "", loaded, error)) {
-      engine::Log::Error("alloc_bench: {}", error);
-    }
-    return loaded;
-  }();
-  return data;
-}
+const game::GameData& Shipped() { return benchsupport::ShippedData("alloc_bench"); }
 
 // The first frames fill pools and caches; after them, frames should not allocate.
 constexpr double kWarmUpSeconds = 2.0;

@@ -24,6 +24,7 @@
 #include "game/combat/EnemyPooling.h"
 #include "game/combat/EnemyTemplates.h"
 #include "game/core/GameData.h"
+#include "BenchShippedData.h"
 #include "game/core/SavedKeyName.h"
 #include "game/level/EnemySpawner.h"
 #include "game/level/LevelManager.h"
@@ -33,17 +34,7 @@ namespace {
 
 class StandingEnemy : public game::BaseEnemy {};
 
-const game::GameData& Shipped() {
-  static const game::GameData data = [] {
-    game::GameData loaded;
-    std::string error;
-    if (!game::LoadGameData(RAILGUARD_SOURCE_DATA_DIR, "", loaded, error)) {
-      engine::Log::Error("enemy_bench: {}", error);
-    }
-    return loaded;
-  }();
-  return data;
-}
+const game::GameData& Shipped() { return benchsupport::ShippedData("enemy_bench"); }
 
 struct Battle {
   // With `withCrew` the save has both crew members: the level set-up puts them aboard.

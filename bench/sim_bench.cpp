@@ -10,20 +10,11 @@
 #include "engine/store/MemoryStore.h"
 #include "game/combat/ShippedEnemyKinds.h"
 #include "game/core/GameData.h"
+#include "BenchShippedData.h"
 
 namespace {
 
-const game::GameData& Shipped() {
-  static const game::GameData data = [] {
-    game::GameData loaded;
-    std::string error;
-    if (!game::LoadGameData(RAILGUARD_SOURCE_DATA_DIR, "", loaded, error)) {
-      engine::Log::Error("sim_bench: {}", error);
-    }
-    return loaded;
-  }();
-  return data;
-}
+const game::GameData& Shipped() { return benchsupport::ShippedData("sim_bench"); }
 
 void PlayOneLevel(benchmark::State& state, app::SimBotKind bot) {
   engine::Log::SetLevel("error");
