@@ -165,7 +165,7 @@ int RunBalanceCommand(const Options& o, const game::GameData& data, std::ostream
     return kExitBadInput;
   }
 
-  const std::vector<BalanceRunSpec> specs = shard.Select(sweep.Specs());
+  const std::vector<BalanceRunPlan> plans = shard.Select(sweep.Plans());
   const game::ShippedEnemyKinds kinds;  // registered before the workers fork, so each inherits them
   const ScopedLogLevel quiet(true);     // hundreds of runs: only errors reach the terminal
   const auto started = std::chrono::steady_clock::now();
@@ -178,7 +178,7 @@ int RunBalanceCommand(const Options& o, const game::GameData& data, std::ostream
   runs.sweep = sweep;
   runs.shard = shard;
   runs.runs = runner.Run(
-      specs, [&data](const BalanceRunSpec& spec) { return PlayBalanceRun(data, spec, kLevelTimeLimitSeconds); },
+      plans, [&data](const BalanceRunPlan& plan) { return PlayBalanceRun(data, plan, kLevelTimeLimitSeconds); },
       [&bar](std::size_t done, std::size_t total) {
         if (bar) {
           bar->Update(done, total);
@@ -194,7 +194,7 @@ int RunBalanceCommand(const Options& o, const game::GameData& data, std::ostream
   err << "balance: " << runs.runs.size() << " runs in " << fmt::format("{:.1f}", wall) << " s on " << jobs
       << (jobs == 1 ? " worker" : " workers");
   if (shard.count > 1) {
-    err << " (shard " << shard.index << "/" << shard.count << " of " << sweep.Specs().size() << " runs)";
+    err << " (shard " << shard.index << "/" << shard.count << " of " << sweep.Plans().size() << " runs)";
   }
   err << "\n";
   if (!b.outDir.empty()) {

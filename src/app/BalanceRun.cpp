@@ -51,20 +51,20 @@ void SeedArrivalSave(engine::KeyValueStore& store, int level) {
   }
 }
 
-BalanceRunResult PlayBalanceRun(const game::GameData& data, const BalanceRunSpec& spec,
+BalanceRunResult PlayBalanceRun(const game::GameData& data, const BalanceRunPlan& plan,
                                 double levelTimeLimitSeconds) {
   engine::MemoryStore store;
-  SeedArrivalSave(store, spec.level);
+  SeedArrivalSave(store, plan.level);
   SimSettings settings;
-  settings.firstLevel = spec.level;
-  settings.seed = spec.seed;
-  settings.bot = spec.bot;
+  settings.firstLevel = plan.level;
+  settings.seed = plan.seed;
+  settings.bot = plan.bot;
   settings.levelTimeLimitSeconds = levelTimeLimitSeconds;
   Sim sim(data, store, settings);
-  const SimLevelResult level = sim.PlayLevel(0, spec.seed);
+  const SimLevelResult level = sim.PlayLevel(0, plan.seed);
 
   BalanceRunResult result;
-  result.spec = spec;
+  result.plan = plan;
   result.outcome = FromSim(level.result);
   result.simMilliseconds = level.simMilliseconds;
   result.trainLevel = level.trainLevel;
@@ -77,9 +77,9 @@ BalanceRunResult PlayBalanceRun(const game::GameData& data, const BalanceRunSpec
 
 std::string BalanceRunToJson(const BalanceRunResult& r) {
   nlohmann::ordered_json j;
-  j["level"] = r.spec.level;
-  j["bot"] = BalanceBotName(r.spec.bot);
-  j["seed"] = r.spec.seed;
+  j["level"] = r.plan.level;
+  j["bot"] = BalanceBotName(r.plan.bot);
+  j["seed"] = r.plan.seed;
   j["result"] = BalanceOutcomeName(r.outcome);
   if (r.outcome == BalanceOutcome::Crash) {
     j["crash"] = r.crashReason;
@@ -101,14 +101,14 @@ std::optional<BalanceRunResult> BalanceRunFromJson(std::string_view line, std::s
   }
   try {
     BalanceRunResult r;
-    r.spec.level = j.at("level").get<int>();
+    r.plan.level = j.at("level").get<int>();
     const auto bot = SimBot::KindFromName(j.at("bot").get<std::string>());
     if (!bot) {
       error = "\"bot\" is not smart or idle";
       return std::nullopt;
     }
-    r.spec.bot = *bot;
-    r.spec.seed = j.at("seed").get<std::uint64_t>();
+    r.plan.bot = *bot;
+    r.plan.seed = j.at("seed").get<std::uint64_t>();
     const std::string outcome = j.at("result").get<std::string>();
     bool known = false;
     for (const BalanceOutcome o : kOutcomes) {

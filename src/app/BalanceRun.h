@@ -26,12 +26,12 @@ struct GameData;
 
 namespace app {
 
-struct BalanceRunSpec {
+struct BalanceRunPlan {
   int level = 1;
   SimBotKind bot = SimBotKind::Smart;
   std::uint64_t seed = 1;
 
-  bool operator==(const BalanceRunSpec&) const = default;
+  bool operator==(const BalanceRunPlan&) const = default;
 };
 
 // Win, lose and timeout (the level's game-time limit) are the game's; crash
@@ -40,7 +40,7 @@ struct BalanceRunSpec {
 enum class BalanceOutcome { Win, Lose, Timeout, Crash };
 
 struct BalanceRunResult {
-  BalanceRunSpec spec;
+  BalanceRunPlan plan;
   BalanceOutcome outcome = BalanceOutcome::Crash;
   std::string crashReason;  // for a crash: "signal 11", "exit status 3", "no answer in 300 s"
   std::int64_t simMilliseconds = 0;
@@ -65,7 +65,7 @@ void SeedArrivalSave(engine::KeyValueStore& store, int level);
 
 // Plays one run in a fresh scene on a fresh in-memory save. Needs the
 // shipped enemy kinds registered (game::ShippedEnemyKinds) by the caller.
-BalanceRunResult PlayBalanceRun(const game::GameData& data, const BalanceRunSpec& spec,
+BalanceRunResult PlayBalanceRun(const game::GameData& data, const BalanceRunPlan& plan,
                                 double levelTimeLimitSeconds);
 
 // One JSON object, no newline; and back (nullopt with `error` set).

@@ -30,10 +30,10 @@ struct Worker {
 
 // The worker's side: play, write the record, leave without running the
 // parent's exit handlers or flushing its buffers.
-[[noreturn]] void WorkerMain(int fd, const BalanceRunSpec& spec, const BalanceRunner::PlayFn& play) {
+[[noreturn]] void WorkerMain(int fd, const BalanceRunPlan& plan, const BalanceRunner::PlayFn& play) {
   int status = 0;
   try {
-    std::string line = BalanceRunToJson(play(spec));
+    std::string line = BalanceRunToJson(play(plan));
     line += '\n';
     const char* p = line.data();
     std::size_t left = line.size();
@@ -56,13 +56,13 @@ struct Worker {
   ::_exit(status);
 }
 
-BalanceRunResult Finish(Worker& w, const BalanceRunSpec& spec, double wallLimitSeconds) {
+BalanceRunResult Finish(Worker& w, const BalanceRunPlan& plan, double wallLimitSeconds) {
   int status = 0;
   while (::waitpid(w.pid, &status, 0) < 0 && errno == EINTR) {
   }
   ::close(w.fd);
   BalanceRunResult crash;
-  crash.spec = spec;
+  crash.plan = plan;
   crash.outcome = BalanceOutcome::Crash;
   if (w.killedForTime) {
     crash.crashReason = "no answer in " + std::to_string(static_cast<long>(wallLimitSeconds)) + " s";
@@ -70,7 +70,7 @@ BalanceRunResult Finish(Worker& w, const BalanceRunSpec& spec, double wallLimitS
   }
   if (WIFEXITED(status) && WEXITSTATUS(status) == 0 && !w.answer.empty() && w.answer.back() == '\n') {
     std::string error;
-    if (auto result = BalanceRunFromJson(w.answer, error); result && result->spec == spec) {
+    if (auto result = BalanceRunFromJson(w.answer, error); result && result->plan == plan) {
       return *result;
     }
     crash.crashReason = "unreadable answer";
@@ -86,17 +86,17 @@ BalanceRunResult Finish(Worker& w, const BalanceRunSpec& spec, double wallLimitS
 
 }  // namespace
 
-std::vector<BalanceRunResult> BalanceRunner::Run(const std::vector<BalanceRunSpec>& specs, const PlayFn& play,
+std::vector<BalanceRunResult> BalanceRunner::Run(const std::vector<BalanceRunPlan>& plans, const PlayFn& play,
                                                  const ProgressFn& progress) const {
-  std::vector<BalanceRunResult> results(specs.size());
+  std::vector<BalanceRunResult> results(plans.size());
   std::vector<Worker> running;
   running.reserve(static_cast<std::size_t>(jobs_));
   std::size_t next = 0;
   std::size_t done = 0;
   const auto limit = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(wallLimitSeconds_));
 
-  while (done < specs.size()) {
-    while (next < specs.size() && running.size() < static_cast<std::size_t>(jobs_)) {
+  while (done < plans.size()) {
+    while (next < plans.size() && running.size() < static_cast<std::size_t>(jobs_)) {
       int fds[2];
       if (::pipe2(fds, O_CLOEXEC) != 0) {
         throw std::runtime_error(std::string("balance: cannot make a pipe: ") + std::strerror(errno));
@@ -109,7 +109,7 @@ std::vector<BalanceRunResult> BalanceRunner::Run(const std::vector<BalanceRunSpe
       }
       if (pid == 0) {
         ::close(fds[0]);
-        WorkerMain(fds[1], specs[next], play);
+        WorkerMain(fds[1], plans[next], play);
       }
       ::close(fds[1]);
       running.push_back(Worker{pid, fds[0], next, Clock::now(), {}, false});
@@ -144,11 +144,11 @@ std::vector<BalanceRunResult> BalanceRunner::Run(const std::vector<BalanceRunSpe
         ended = true;
       }
       if (ended) {
-        results[w.index] = Finish(w, specs[w.index], wallLimitSeconds_);
+        results[w.index] = Finish(w, plans[w.index], wallLimitSeconds_);
         running.erase(running.begin() + static_cast<std::ptrdiff_t>(i));
         ++done;
         if (progress) {
-          progress(done, specs.size());
+          progress(done, plans.size());
         }
       }
     }

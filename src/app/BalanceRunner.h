@@ -26,14 +26,14 @@ namespace app {
 
 class BalanceRunner {
  public:
-  using PlayFn = std::function<BalanceRunResult(const BalanceRunSpec&)>;
+  using PlayFn = std::function<BalanceRunResult(const BalanceRunPlan&)>;
   // After every finished run: how many are done of how many.
   using ProgressFn = std::function<void(std::size_t done, std::size_t total)>;
 
   BalanceRunner(int jobs, double runWallLimitSeconds) : jobs_(jobs), wallLimitSeconds_(runWallLimitSeconds) {}
 
-  // One result per spec, in the specs' order.
-  std::vector<BalanceRunResult> Run(const std::vector<BalanceRunSpec>& specs, const PlayFn& play,
+  // One result per plan, in the plans' order.
+  std::vector<BalanceRunResult> Run(const std::vector<BalanceRunPlan>& plans, const PlayFn& play,
                                     const ProgressFn& progress = {}) const;
 
  private:

@@ -23,16 +23,16 @@ std::vector<SimBotKind> BalanceSweep::Bots() const {
   return {SimBotKind::Smart, SimBotKind::Idle};
 }
 
-std::vector<BalanceRunSpec> BalanceSweep::Specs() const {
-  std::vector<BalanceRunSpec> specs;
+std::vector<BalanceRunPlan> BalanceSweep::Plans() const {
+  std::vector<BalanceRunPlan> plans;
   for (int level = firstLevel; level <= lastLevel; ++level) {
     for (const SimBotKind kind : Bots()) {
       for (int seed = 1; seed <= seeds; ++seed) {
-        specs.push_back(BalanceRunSpec{level, kind, static_cast<std::uint64_t>(seed)});
+        plans.push_back(BalanceRunPlan{level, kind, static_cast<std::uint64_t>(seed)});
       }
     }
   }
-  return specs;
+  return plans;
 }
 
 std::string DataFingerprint(const std::string& dataDir, const std::string& levelCsv) {
@@ -92,8 +92,8 @@ std::optional<BalanceShard> BalanceShard::Parse(const std::string& text) {
   return shard;
 }
 
-std::vector<BalanceRunSpec> BalanceShard::Select(const std::vector<BalanceRunSpec>& all) const {
-  std::vector<BalanceRunSpec> mine;
+std::vector<BalanceRunPlan> BalanceShard::Select(const std::vector<BalanceRunPlan>& all) const {
+  std::vector<BalanceRunPlan> mine;
   for (std::size_t i = static_cast<std::size_t>(index); i < all.size(); i += static_cast<std::size_t>(count)) {
     mine.push_back(all[i]);
   }
@@ -206,23 +206,23 @@ std::optional<std::vector<BalanceRunResult>> MergeBalanceRuns(const std::vector<
     }
   }
 
-  const std::vector<BalanceRunSpec> specs = sweep.Specs();
+  const std::vector<BalanceRunPlan> plans = sweep.Plans();
   std::map<std::tuple<int, int, std::uint64_t>, std::size_t> position;
-  for (std::size_t i = 0; i < specs.size(); ++i) {
-    position[{specs[i].level, static_cast<int>(specs[i].bot), specs[i].seed}] = i;
+  for (std::size_t i = 0; i < plans.size(); ++i) {
+    position[{plans[i].level, static_cast<int>(plans[i].bot), plans[i].seed}] = i;
   }
-  std::vector<std::optional<BalanceRunResult>> slots(specs.size());
+  std::vector<std::optional<BalanceRunResult>> slots(plans.size());
   for (std::size_t f = 0; f < files.size(); ++f) {
     for (const BalanceRunResult& run : files[f].runs) {
-      const auto it = position.find({run.spec.level, static_cast<int>(run.spec.bot), run.spec.seed});
+      const auto it = position.find({run.plan.level, static_cast<int>(run.plan.bot), run.plan.seed});
       if (it == position.end()) {
-        error = names[f] + ": level " + std::to_string(run.spec.level) + " seed " + std::to_string(run.spec.seed) +
+        error = names[f] + ": level " + std::to_string(run.plan.level) + " seed " + std::to_string(run.plan.seed) +
                 " is not a run of the sweep";
         return std::nullopt;
       }
       if (slots[it->second]) {
-        error = names[f] + ": level " + std::to_string(run.spec.level) + " " +
-                std::string(BalanceBotName(run.spec.bot)) + " seed " + std::to_string(run.spec.seed) +
+        error = names[f] + ": level " + std::to_string(run.plan.level) + " " +
+                std::string(BalanceBotName(run.plan.bot)) + " seed " + std::to_string(run.plan.seed) +
                 " appears twice";
         return std::nullopt;
       }
@@ -230,11 +230,11 @@ std::optional<std::vector<BalanceRunResult>> MergeBalanceRuns(const std::vector<
     }
   }
   std::vector<BalanceRunResult> merged;
-  merged.reserve(specs.size());
-  for (std::size_t i = 0; i < specs.size(); ++i) {
+  merged.reserve(plans.size());
+  for (std::size_t i = 0; i < plans.size(); ++i) {
     if (!slots[i]) {
-      error = "level " + std::to_string(specs[i].level) + " " + std::string(BalanceBotName(specs[i].bot)) +
-              " seed " + std::to_string(specs[i].seed) + " is in none of the runs files";
+      error = "level " + std::to_string(plans[i].level) + " " + std::string(BalanceBotName(plans[i].bot)) +
+              " seed " + std::to_string(plans[i].seed) + " is in none of the runs files";
       return std::nullopt;
     }
     merged.push_back(std::move(*slots[i]));

@@ -34,7 +34,7 @@ struct BalanceSweep {
 
   std::vector<SimBotKind> Bots() const;
   // Every run of the sweep, in its numbering order.
-  std::vector<BalanceRunSpec> Specs() const;
+  std::vector<BalanceRunPlan> Plans() const;
 };
 
 // A fingerprint of the data a sweep plays: FNV-1a (64 bits, hex) over the
@@ -51,7 +51,7 @@ struct BalanceShard {
   // "I/N" with 0 <= I < N; nullopt when it is not one.
   static std::optional<BalanceShard> Parse(const std::string& text);
   // This shard's runs out of the sweep's.
-  std::vector<BalanceRunSpec> Select(const std::vector<BalanceRunSpec>& all) const;
+  std::vector<BalanceRunPlan> Select(const std::vector<BalanceRunPlan>& all) const;
 };
 
 struct BalanceRunsFile {

@@ -70,9 +70,9 @@ BalanceTable BalanceTable::FromRuns(const std::vector<BalanceRunResult>& runs) {
   // Smart sorts before idle: the enumeration's order.
   std::map<std::pair<int, int>, Gathered> byKey;
   for (const BalanceRunResult& r : runs) {
-    Gathered& g = byKey[{r.spec.level, static_cast<int>(r.spec.bot)}];
-    g.row.level = r.spec.level;
-    g.row.bot = r.spec.bot;
+    Gathered& g = byKey[{r.plan.level, static_cast<int>(r.plan.bot)}];
+    g.row.level = r.plan.level;
+    g.row.bot = r.plan.bot;
     ++g.row.runs;
     switch (r.outcome) {
       case BalanceOutcome::Win:

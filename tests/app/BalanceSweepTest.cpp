@@ -28,9 +28,9 @@ BalanceRunsFile ShardFile(const BalanceSweep& sweep, int index, int count) {
   BalanceRunsFile file;
   file.sweep = sweep;
   file.shard = {index, count};
-  for (const BalanceRunSpec& spec : file.shard.Select(sweep.Specs())) {
+  for (const BalanceRunPlan& plan : file.shard.Select(sweep.Plans())) {
     BalanceRunResult r;
-    r.spec = spec;
+    r.plan = plan;
     r.outcome = BalanceOutcome::Win;
     r.simMilliseconds = 1000 * (index + 1);
     file.runs.push_back(r);
@@ -39,12 +39,12 @@ BalanceRunsFile ShardFile(const BalanceSweep& sweep, int index, int count) {
 }
 
 TEST(BalanceSweep, RunsAreNumberedByLevelThenBotThenSeed) {
-  const auto specs = Sweep(2, 3, 2, "both").Specs();
-  const std::vector<BalanceRunSpec> expected = {
+  const auto plans = Sweep(2, 3, 2, "both").Plans();
+  const std::vector<BalanceRunPlan> expected = {
       {2, SimBotKind::Smart, 1}, {2, SimBotKind::Smart, 2}, {2, SimBotKind::Idle, 1}, {2, SimBotKind::Idle, 2},
       {3, SimBotKind::Smart, 1}, {3, SimBotKind::Smart, 2}, {3, SimBotKind::Idle, 1}, {3, SimBotKind::Idle, 2}};
-  EXPECT_EQ(specs, expected);
-  EXPECT_EQ(Sweep(1, 1, 3, "idle").Specs().size(), 3u);
+  EXPECT_EQ(plans, expected);
+  EXPECT_EQ(Sweep(1, 1, 3, "idle").Plans().size(), 3u);
 }
 
 TEST(BalanceSweep, ShardsParseOnlyAsIOverNAndSplitTheRunsWithoutOverlap) {
@@ -57,7 +57,7 @@ TEST(BalanceSweep, ShardsParseOnlyAsIOverNAndSplitTheRunsWithoutOverlap) {
                         Case{"", false}}) {
     EXPECT_EQ(BalanceShard::Parse(c.text).has_value(), c.valid) << c.text;
   }
-  const auto all = Sweep(1, 5, 3, "both").Specs();
+  const auto all = Sweep(1, 5, 3, "both").Plans();
   std::multiset<std::tuple<int, int, std::uint64_t>> seen;
   for (int i = 0; i < 4; ++i) {
     const auto part = BalanceShard{i, 4}.Select(all);
@@ -130,10 +130,10 @@ TEST(BalanceSweep, MergedShardsGiveTheWholeSweepInItsOrder) {
   const auto runs = MergeBalanceRuns(files, {"c", "a", "b"}, merged, error);
   ASSERT_TRUE(runs) << error;
   EXPECT_EQ(merged, sweep);
-  const auto specs = sweep.Specs();
-  ASSERT_EQ(runs->size(), specs.size());
-  for (std::size_t i = 0; i < specs.size(); ++i) {
-    EXPECT_EQ((*runs)[i].spec, specs[i]);
+  const auto plans = sweep.Plans();
+  ASSERT_EQ(runs->size(), plans.size());
+  for (std::size_t i = 0; i < plans.size(); ++i) {
+    EXPECT_EQ((*runs)[i].plan, plans[i]);
     EXPECT_EQ((*runs)[i].simMilliseconds, 1000 * static_cast<std::int64_t>(i % 3 + 1));
   }
 }

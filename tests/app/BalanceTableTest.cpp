@@ -17,7 +17,7 @@ namespace {
 BalanceRunResult Record(int level, SimBotKind bot, std::uint64_t seed, BalanceOutcome outcome, std::int64_t ms,
                      int trainLevel = 5, int hp = 40, int bosses = 0, int coins = 10) {
   BalanceRunResult r;
-  r.spec = {level, bot, seed};
+  r.plan = {level, bot, seed};
   r.outcome = outcome;
   r.simMilliseconds = ms;
   r.trainLevel = trainLevel;
