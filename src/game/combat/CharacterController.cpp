@@ -133,10 +133,38 @@ engine::Vector3 CharacterController::OnTrain(const engine::Vector3& local) const
   return {t.x + local.x, t.y + local.y, 0.0f};
 }
 
+void CharacterController::WalkTo(const engine::Vector3& local, engine::TweenCallback arrived) {
+  if (skeleton != nullptr) {
+    skeleton->SetAnimation(0, moveAnim, true);
+  }
+  GetScene()
+      .Tweens()
+      .Move(GetTransform(), OnTrain(local), speedMove)
+      .SetSpeedBased()
+      .SetEase(engine::Ease::Linear)
+      .SetId(moveId_)
+      .SetTarget(&Object())
+      .OnComplete(std::move(arrived));
+}
+
+void CharacterController::HopTo(const engine::Vector3& local, engine::TweenCallback landed) {
+  if (skeleton != nullptr) {
+    skeleton->SetAnimation(0, jumpUpAnim, false);
+    skeleton->AddAnimation(0, jumpDownAnim, false);
+  }
+  PlaySound(SingleSoundFx::Jump);
+  GetScene()
+      .Tweens()
+      .Jump(GetTransform(), OnTrain(local), jumpPower, 1, jumpDuration)
+      .SetEase(engine::Ease::InOutSine)
+      .SetId(moveId_)
+      .SetTarget(&Object())
+      .OnComplete(std::move(landed));
+}
+
 void CharacterController::JumpDownDelayUpgrade(bool isImmediate) {
   CancelHand();
-  engine::TweenManager& tweens = GetScene().Tweens();
-  tweens.Kill(moveId_);
+  GetScene().Tweens().Kill(moveId_);
   if (isImmediate) {
     Face(false);
     if (skeleton != nullptr) {
@@ -145,34 +173,15 @@ void CharacterController::JumpDownDelayUpgrade(bool isImmediate) {
     GetTransform().SetPosition(OnTrain(jumpDownPos));
     return;
   }
-  if (skeleton != nullptr) {
-    skeleton->SetAnimation(0, moveAnim, true);
-  }
-  tweens.Move(GetTransform(), OnTrain(moveToJump), speedMove)
-      .SetSpeedBased()
-      .SetEase(engine::Ease::Linear)
-      .SetId(moveId_)
-      .SetTarget(&Object())
-      .OnComplete([this] {
-        if (skeleton != nullptr) {
-          skeleton->SetAnimation(0, jumpUpAnim, false);
-          skeleton->AddAnimation(0, jumpDownAnim, false);
-        }
-        PlaySound(SingleSoundFx::Jump);
-        GetScene()
-            .Tweens()
-            .Jump(GetTransform(), OnTrain(jumpDownPos), jumpPower, 1, jumpDuration)
-            .SetEase(engine::Ease::InOutSine)
-            .SetId(moveId_)
-            .SetTarget(&Object())
-            .OnComplete([this] {
-              Face(false);
-              if (skeleton != nullptr) {
-                skeleton->SetAnimation(0, upgradeTakeAnim, false);
-                skeleton->AddAnimation(0, upgradeIdleAnim, true);
-              }
-            });
-      });
+  WalkTo(moveToJump, [this] {
+    HopTo(jumpDownPos, [this] {
+      Face(false);
+      if (skeleton != nullptr) {
+        skeleton->SetAnimation(0, upgradeTakeAnim, false);
+        skeleton->AddAnimation(0, upgradeIdleAnim, true);
+      }
+    });
+  });
 }
 
 void CharacterController::JumpUpToTrain() {
@@ -184,33 +193,12 @@ void CharacterController::JumpUpToTrain() {
   tweens.CreateSequence()
       .AppendInterval(0.5f)
       .AppendCallback([this] {
-        if (skeleton != nullptr) {
-          skeleton->SetAnimation(0, jumpUpAnim, false);
-          skeleton->AddAnimation(0, jumpDownAnim, false);
-        }
-        PlaySound(SingleSoundFx::Jump);
-        GetScene()
-            .Tweens()
-            .Jump(GetTransform(), OnTrain(moveToJump), jumpPower, 1, jumpDuration)
-            .SetEase(engine::Ease::InOutSine)
-            .SetId(moveId_)
-            .SetTarget(&Object())
-            .OnComplete([this] {
-              if (skeleton != nullptr) {
-                skeleton->SetAnimation(0, moveAnim, true);
-              }
-              GetScene()
-                  .Tweens()
-                  .Move(GetTransform(), OnTrain(originPos), speedMove)
-                  .SetSpeedBased()
-                  .SetEase(engine::Ease::Linear)
-                  .SetId(moveId_)
-                  .SetTarget(&Object())
-                  .OnComplete([this] {
-                    Face(true);
-                    SetAnimIdle();
-                  });
-            });
+        HopTo(moveToJump, [this] {
+          WalkTo(originPos, [this] {
+            Face(true);
+            SetAnimIdle();
+          });
+        });
       })
       .SetId(moveId_)
       .SetTarget(&Object());

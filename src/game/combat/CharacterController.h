@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/tween/Tween.h"
 #include "game/combat/CrewSceneValues.h"
 #include "game/core/Singleton.h"
 
@@ -67,6 +68,10 @@ class CharacterController : public Singleton<CharacterController> {
  private:
   void Face(bool right);
   engine::Vector3 OnTrain(const engine::Vector3& local) const;
+  // The two legs of every station move, relative to the train: a walk at
+  // `speedMove`, and a hop (both jump animations, the jump sound, an arc).
+  void WalkTo(const engine::Vector3& local, engine::TweenCallback arrived);
+  void HopTo(const engine::Vector3& local, engine::TweenCallback landed);
 
   std::string moveId_;
   int eventListener_ = 0;
