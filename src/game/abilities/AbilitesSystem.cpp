@@ -154,6 +154,7 @@ bool AbilitesSystem::IsTaken(AbilityType type) const { return AbilityLevel(type)
 
 void AbilitesSystem::ResetAbilityChoosed() {
   abilitiesChoosed.clear();
+  abilityGiftSelects.clear();
   isChooseBulletInLevel2 = false;
   isChooseBulletInLevel3 = false;
   isChooseBulletAfterLevel3 = false;
@@ -502,6 +503,15 @@ void AbilitesSystem::UpdateBulletFlags(AbilityGenType gen) {
   isChooseBulletInLevel2 = isBullet && level == 2 && !isChooseBulletInLevel2;
   isChooseBulletInLevel3 = isBullet && level == 3 && !isChooseBulletInLevel3;
   isChooseBulletAfterLevel3 = level > 3 && isBullet;
+}
+
+void AbilitesSystem::UpdateChooseAbilityGift() {
+  const bool isTwo = abilityGiftSelects.size() == 2;
+  for (const AbilityType type : abilityGiftSelects) {
+    ShowChoiceFeedback(isTwo ? kAllAbilityGens : static_cast<int>(AbilityGenTypeBy(type)));
+    ChooseAbility(type);
+  }
+  abilityGiftSelects.clear();
 }
 
 void AbilitesSystem::ShowChoiceFeedback(int gen) const {

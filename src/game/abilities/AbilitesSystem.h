@@ -77,6 +77,13 @@ class AbilitesSystem : public Singleton<AbilitesSystem> {
   // Empties the registry and the roll state (every game reset).
   void ResetAbilityChoosed();
 
+  // ---- gifts bought at a station: kept until the crew's upgrade scene applies them
+  std::vector<AbilityType> abilityGiftSelects;
+  void ChooseAbilityTemp(AbilityType abilityType) { abilityGiftSelects.push_back(abilityType); }
+  // Each kept gift, in the order bought: its choice feedback (all groups at
+  // once when two were bought), then ChooseAbility. The roll flags stay as they are.
+  void UpdateChooseAbilityGift();
+
   // ---- rolls
   std::array<AbilityController*, kReelCount> scrollers{};
   std::vector<int> defaultGens;

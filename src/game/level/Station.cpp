@@ -7,8 +7,11 @@
 #include "engine/core/SceneObject.h"
 #include "game/audio/SoundManager.h"
 #include "game/combat/CharacterController.h"
+#include "game/abilities/AbilitesSystem.h"
+#include "game/abilities/AbilityGiftEndCheckpoint.h"
 #include "game/core/GameManager.h"
 #include "game/level/LevelManager.h"
+#include "game/ui/UiManager.h"
 
 namespace game {
 
@@ -82,15 +85,7 @@ void Station::LeaveFromTrain(Action leaveComplete) {
   // The crew step off; 0.2 s later those beside the track jump back on, and
   // 2.3 s after that the repair crew are clear of the train.
   if (isCrewBesideTrack_) {
-    AfterSeconds(0.2f, [this] {
-      isCrewBesideTrack_ = false;
-      if (CharacterController* handler = CharacterController::InstanceIfAny()) {
-        handler->JumpUpToTrain();
-      }
-      if (LevelManager* level = LevelManager::InstanceIfAny()) {
-        level->ImpostorJumpUpToTrain();
-      }
-    });
+    AfterSeconds(0.2f, [this] { JumpCrewFightersBackOn(); });
   }
   AfterSeconds(2.5f, [this, action = std::move(leaveComplete)] {
     isCrewFixing = false;
@@ -98,6 +93,51 @@ void Station::LeaveFromTrain(Action leaveComplete) {
       action();
     }
   });
+}
+
+void Station::ShowStaffsUpgrade() {
+  if (isUpgrading_) {
+    return;
+  }
+  isUpgrading_ = true;
+  UiManager::Instance().ShowBarrier();
+  isCrewFixing = true;
+  if (CharacterController* handler = CharacterController::InstanceIfAny()) {
+    handler->JumpDownDelayUpgrade(false);
+  }
+  if (LevelManager* level = LevelManager::InstanceIfAny()) {
+    level->ImpostorJumpDownDelayUpgrade(false);
+  }
+  isCrewBesideTrack_ = true;
+  AfterSeconds(delayUpgradeTime, [this] {
+    if (AbilitesSystem* abilities = AbilitesSystem::InstanceIfAny()) {
+      abilities->UpdateChooseAbilityGift();
+    }
+    AfterSeconds(1.0f, [this] {
+      isCrewFixing = false;
+      AfterSeconds(0.2f, [this] {
+        JumpCrewFightersBackOn();
+        AfterSeconds(2.3f, [this] {
+          isUpgrading_ = false;
+          UiManager& ui = UiManager::Instance();
+          ui.DisableBarrier();
+          if (ui.abilityGiftEndCheckpoint != nullptr) {
+            ui.abilityGiftEndCheckpoint->NextCheckpoint();
+          }
+        });
+      });
+    });
+  });
+}
+
+void Station::JumpCrewFightersBackOn() {
+  isCrewBesideTrack_ = false;
+  if (CharacterController* handler = CharacterController::InstanceIfAny()) {
+    handler->JumpUpToTrain();
+  }
+  if (LevelManager* level = LevelManager::InstanceIfAny()) {
+    level->ImpostorJumpUpToTrain();
+  }
 }
 
 void Station::PlayGate(engine::SkeletonAnimation* gate, const char* animation, Action onComplete) {

@@ -32,7 +32,15 @@ class Station : public engine::Component {
 
   // Crew sequences at the station.
   void StopFix() { isCrewFixing = false; }
+  // The gun shop opened over the station: the crew's work sounds stop.
+  void StopImmediateFix() {}
   void ContinueFix() { isCrewFixing = true; }
+  // After gifts were bought: the crew repair the train for delayUpgradeTime,
+  // the ability system applies the gifts, everyone goes back aboard, and the
+  // gift popup closes onto the next checkpoint. The input barrier stands
+  // over the whole scene.
+  void ShowStaffsUpgrade();
+  bool IsUpgrading() const { return isUpgrading_; }
   // The home screen after loading: the gun handler and the crew fighters
   // stand beside the track at once.
   void ShowStaffImmediate();
@@ -56,6 +64,8 @@ class Station : public engine::Component {
 
  private:
   bool isCrewBesideTrack_ = false;
+  bool isUpgrading_ = false;
+  void JumpCrewFightersBackOn();
   void PlayGate(engine::SkeletonAnimation* gate, const char* animation, Action onComplete);
   void AfterSeconds(float seconds, Action action);
 };
