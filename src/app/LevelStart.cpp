@@ -8,10 +8,13 @@
 #include "game/level/LevelManager.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsEvents.h"
+#include "game/ui/Home.h"
+#include "game/ui/UiManager.h"
+#include "engine/ui/UiButton.h"
 
 namespace app {
 
-game::LevelScene StartLevel(engine::Scene& scene, engine::KeyValueStore& store, const game::GameData& data,
+game::LevelScene SetUpLevel(engine::Scene& scene, engine::KeyValueStore& store, const game::GameData& data,
                             RunServices& services, const engine::AudioClipLibrary* clips,
                             engine::AudioBackend* audioBackend) {
   game::LevelScene refs = game::BuildLevelScene(scene, store, data, clips, audioBackend);
@@ -45,9 +48,22 @@ game::LevelScene StartLevel(engine::Scene& scene, engine::KeyValueStore& store, 
     ads.ShowOpenAdWhenLoaded();
     game::AnalyticsEvents::Instance().PushEvent("LOADING_END");
   }
-  game::LevelManager& level = *refs.levelManager;
-  level.SetupNewLevel();
-  level.StartLevel();
+  refs.levelManager->SetupNewLevel();
+  refs.uiManager->ChangeInGameToHome();
+  return refs;
+}
+
+bool PressPlay(const game::LevelScene& refs) {
+  return refs.home != nullptr && refs.home->playButton != nullptr && refs.home->playButton->Click();
+}
+
+game::LevelScene StartLevel(engine::Scene& scene, engine::KeyValueStore& store, const game::GameData& data,
+                            RunServices& services, const engine::AudioClipLibrary* clips,
+                            engine::AudioBackend* audioBackend) {
+  game::LevelScene refs = SetUpLevel(scene, store, data, services, clips, audioBackend);
+  if (!PressPlay(refs)) {
+    refs.levelManager->StartLevel();
+  }
   return refs;
 }
 

@@ -3,7 +3,10 @@
 // the stored remote values (so the level's first ability roll and the
 // change-gun buttons see them, not the built-in defaults), give the launch
 // its adverts (banner, first interstitial, the app-open chance), then set the
-// level up and start it as the loading screen does.
+// level up as the loading screen does. SetUpLevel leaves it resting on the
+// home screen, where the gun shop can be opened, until the home screen's
+// play is pressed; StartLevel presses play at once (for callers that have
+// no home moment, such as tools and tests of the fight).
 #pragma once
 
 #include "app/RunServices.h"
@@ -17,6 +20,13 @@ class Scene;
 }  // namespace engine
 
 namespace app {
+
+game::LevelScene SetUpLevel(engine::Scene& scene, engine::KeyValueStore& store, const game::GameData& data,
+                            RunServices& services, const engine::AudioClipLibrary* clips = nullptr,
+                            engine::AudioBackend* audioBackend = nullptr);
+
+// The home screen's play button: false when there is no home screen to leave.
+bool PressPlay(const game::LevelScene& refs);
 
 game::LevelScene StartLevel(engine::Scene& scene, engine::KeyValueStore& store, const game::GameData& data,
                             RunServices& services, const engine::AudioClipLibrary* clips = nullptr,

@@ -82,10 +82,11 @@ SimLevelResult Sim::PlayLevel(int setLevel, std::uint64_t sceneSeed) {
     store_.SetInt(game::SavedKeyName::CurrentLevel, setLevel);
   }
   engine::Scene scene(sceneSeed);
-  const int coinsBefore = store_.GetInt(game::SavedKeyName::CurrentCoin, 0);
-  const int eggsBefore = store_.GetInt(game::SavedKeyName::CurrentEgg, 0);
+  int coinsBefore = store_.GetInt(game::SavedKeyName::CurrentCoin, 0);
+  int eggsBefore = store_.GetInt(game::SavedKeyName::CurrentEgg, 0);
   SimLevelResult result;
-  const game::LevelScene refs = StartLevel(scene, store_, data_, services_);
+  // The level rests on the home screen until the bot presses play (after the shop, for the smart one).
+  const game::LevelScene refs = SetUpLevel(scene, store_, data_, services_);
   game::LevelManager& level = *refs.levelManager;
   game::UiManager& ui = *refs.uiManager;
   result.level = level.currentLevel;
@@ -98,6 +99,7 @@ SimLevelResult Sim::PlayLevel(int setLevel, std::uint64_t sceneSeed) {
   };
   const auto frameLimit = framesFor(settings_.levelTimeLimitSeconds);
   bool isDecided = false;
+  bool isPlayPressed = false;
   std::int64_t endFrameLimit = 0;
   while (true) {
     if (!isDecided) {
@@ -127,6 +129,12 @@ SimLevelResult Sim::PlayLevel(int setLevel, std::uint64_t sceneSeed) {
     if (!services_.isPausedForAd) {
       bot_.BeforeFrame();
     }
+    if (!isPlayPressed && !ui.IsHomeShown()) {
+      // What the shop spent is not the level's: its end's payment counts from here.
+      isPlayPressed = true;
+      coinsBefore = store_.GetInt(game::SavedKeyName::CurrentCoin, 0);
+      eggsBefore = store_.GetInt(game::SavedKeyName::CurrentEgg, 0);
+    }
     driver.Step();
     services_.AdvanceClock(driver.FrameDelta());
     FollowAdCard(scene, services_);
@@ -141,6 +149,8 @@ SimLevelResult Sim::PlayLevel(int setLevel, std::uint64_t sceneSeed) {
   result.coinsEarned = gm.coinLostInLevel;
   result.eggs = gm.eggLostCount;
   result.abilities = bot_.AbilitiesTaken();
+  result.gun = bot_.GunPlayed();
+  result.purchases = bot_.Purchases();
   result.revived = gm.isReviveShown;
   result.checkpoints = tally_.Checkpoints();
   result.waves = tally_.Waves();

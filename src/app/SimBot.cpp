@@ -11,7 +11,14 @@
 #include "game/level/LevelManager.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/train/TrainController.h"
+#include "engine/ui/RecyclingListView.h"
+#include "game/combat/GunData.h"
+#include "game/combat/GunInfo.h"
 #include "game/ui/AbilityController.h"
+#include "game/ui/GunShop.h"
+#include "game/ui/GunUICellView.h"
+#include "game/ui/GunUIRowView.h"
+#include "game/ui/Home.h"
 #include "game/ui/SelectAbilityPopup.h"
 #include "game/ui/NoticePopup.h"
 #include "game/ui/Revival.h"
@@ -79,6 +86,13 @@ void SimBot::BeginLevel(const game::LevelScene& scene) {
   answeredRoll_ = 0;
   isRevivalTried_ = false;
   isMoreRewardTried_ = false;
+  purchases_.clear();
+  gunPlayed_.clear();
+  isShopVisited_ = false;
+  videosThisVisit_ = 0;
+  isVideoRefused_ = false;
+  pressedGunId_ = 0;
+  settleFrames_ = 0;
   if (kind_ == SimBotKind::Smart && scene_.levelManager != nullptr && !scene_.levelManager->isAutoControlGun) {
     scene_.levelManager->SetAutoShootEnemy();  // the aid's toggle
   }
@@ -91,7 +105,7 @@ void SimBot::BeforeFrame() {
   if (scene_.noticePopup != nullptr && scene_.noticePopup->IsShowing() && scene_.noticePopup->button->Click()) {
     return;
   }
-  if (AnswerRevival() || AnswerAbilityRoll()) {
+  if (AnswerHome() || AnswerRevival() || AnswerAbilityRoll()) {
     return;
   }
   if (scene_.abilityGift != nullptr && scene_.abilityGift->IsShowing()) {
@@ -102,6 +116,126 @@ void SimBot::BeforeFrame() {
     return;
   }
   AnswerLevelEnd();
+}
+
+double SimBot::GunScore(int damage, float shootDuration) {
+  return shootDuration > 0.0f ? static_cast<double>(damage) / static_cast<double>(shootDuration) : 0.0;
+}
+
+bool SimBot::AnswerHome() {
+  game::Home* home = scene_.home;
+  if (home == nullptr || !home->Object().ActiveInScene()) {
+    return false;
+  }
+  if (scene_.gunShop != nullptr && scene_.gunShop->IsShowing()) {
+    AnswerShop();
+    return true;
+  }
+  if (kind_ == SimBotKind::Smart && !isShopVisited_ && home->gunShopButton != nullptr &&
+      home->gunShopButton->Click()) {
+    isShopVisited_ = true;
+    return true;
+  }
+  const game::GunInfo* gun = scene_.gameManager != nullptr ? scene_.gameManager->CurrentGunInfo() : nullptr;
+  const std::string name = gun != nullptr ? gun->name : std::string();
+  if (home->playButton != nullptr && home->playButton->Click()) {
+    gunPlayed_ = name;
+  }
+  return true;
+}
+
+void SimBot::NoteUnlocks() {
+  if (pressedGunId_ == 0 || scene_.gameManager == nullptr) {
+    return;
+  }
+  const game::GunInfo* gun = scene_.gameManager->CurrentGunInfoBy(pressedGunId_);
+  if (gun != nullptr && gun->IsUnlocked()) {
+    purchases_.push_back(gun->name);
+  } else if (gun != nullptr && gun->unlockType == game::UnlockType::AdsReward &&
+             gun->CurrentAdsWatched() == videoCountBefore_) {
+    isVideoRefused_ = true;  // the video could not be had: no more this visit
+  }
+  pressedGunId_ = 0;
+}
+
+bool SimBot::PressCard(int gunId) {
+  game::GunShop& shop = *scene_.gunShop;
+  if (shop.scroller == nullptr) {
+    return false;
+  }
+  const int perRow = std::max(1, shop.numberOfCellsPerRow);
+  shop.scroller->JumpToIndex((gunId - 1) / perRow);  // the player's scroll to its row
+  for (engine::ListCellView* row : shop.scroller->VisibleCells()) {
+    for (game::GunUICellView* card : static_cast<game::GunUIRowView*>(row)->cellviews) {
+      if (card != nullptr && card->gunInfo != nullptr && card->gunInfo->Id() == gunId && card->actionButton != nullptr) {
+        return card->actionButton->Click();
+      }
+    }
+  }
+  return false;
+}
+
+bool SimBot::AnswerShop() {
+  game::GunShop& shop = *scene_.gunShop;
+  if (shop.IsVideoPending() || settleFrames_ > 0) {
+    settleFrames_ = std::max(0, settleFrames_ - 1);
+    return true;
+  }
+  NoteUnlocks();
+  const game::GameManager& gm = *scene_.gameManager;
+  const game::GunInfo* inUse = gm.CurrentGunInfo();
+  const double inUseScore = inUse != nullptr ? GunScore(inUse->damage, inUse->shootDuration) : 0.0;
+  const game::GunInfo* take = nullptr;
+  double takeScore = inUseScore;
+  const game::GunInfo* watch = nullptr;
+  int watchLeft = 0;
+  double watchScore = 0.0;
+  for (const game::GunInfo* gun : shop.Datas()) {
+    const game::GunCardState state =
+        game::GunUICellView::StateFor(*gun, gm.currentGunIndex, gm.CurrentCoin(), gm.CurrentEgg());
+    const double score = GunScore(gun->damage, gun->shootDuration);
+    if (score <= inUseScore) {
+      continue;
+    }
+    if (state.actionTap == game::GunCardTap::Equip || state.actionTap == game::GunCardTap::BuyByCoin ||
+        state.actionTap == game::GunCardTap::BuyByEgg) {
+      if (score > takeScore) {
+        take = gun;
+        takeScore = score;
+      }
+    } else if (state.actionTap == game::GunCardTap::WatchVideo) {
+      const int left = gun->price - gun->CurrentAdsWatched();
+      if (watch == nullptr || left < watchLeft || (left == watchLeft && score > watchScore)) {
+        watch = gun;
+        watchLeft = left;
+        watchScore = score;
+      }
+    }
+  }
+  // A press settles within a few frames (the equip's 0.1 s, a video's punch).
+  constexpr int kSettleFrames = 40;
+  if (take != nullptr) {
+    const bool isOwned = take->IsUnlocked();
+    if (PressCard(take->Id())) {
+      pressedGunId_ = isOwned ? 0 : take->Id();
+      settleFrames_ = kSettleFrames;
+    }
+    return true;
+  }
+  if (watch != nullptr && videosThisVisit_ < kVideosPerVisit && !isVideoRefused_) {
+    const int before = watch->CurrentAdsWatched();
+    if (PressCard(watch->Id())) {
+      ++videosThisVisit_;
+      pressedGunId_ = watch->Id();
+      videoCountBefore_ = before;
+      settleFrames_ = kSettleFrames;
+    }
+    return true;
+  }
+  if (shop.closeButton != nullptr) {
+    shop.closeButton->Click();
+  }
+  return true;
 }
 
 bool SimBot::AnswerAbilityRoll() {

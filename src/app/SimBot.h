@@ -17,6 +17,23 @@
 // the type name of the ability that reel stopped on (AbilitiesTaken, the
 // report's "abilities", in order). It never uses claim-all.
 //
+// The home screen between levels (the level set up behind it): idle presses
+// play at once. Smart opens the gun shop first, once a level, and there
+// follows one rule, a press a frame, scoring a gun by damage / shootDuration
+// (one bullet's damage a second, the table's own numbers):
+//   1. of the guns it could take now, owned ones ("Use") and coin or egg
+//      guns it can pay for, the highest scoring one that scores above the
+//      gun in use: press its card's button (buy and equip, or equip);
+//      again until none is left;
+//   2. else, once a visit, of the video guns that score above the gun in
+//      use, the one with the fewest videos left (ties: the higher score):
+//      watch one video towards it (the third of three unlocks and equips);
+//      a video that cannot be had ends the videos of that visit;
+//   3. close the shop, then press play.
+// Reward-only guns are never pressed. Each gun the shop unlocks for it is
+// recorded (Purchases, the report's "purchases"), and the gun in use when it
+// presses play (GunPlayed, the report's "gun").
+//
 // Neither bot draws random numbers: everything it does follows from what the
 // scene shows, so a seed alone decides the run.
 //
@@ -67,13 +84,28 @@ class SimBot {
   // empty), with the train at percentHp of its hit points.
   std::size_t PickOffer(std::span<const std::string_view> offers, float percentHp = 1.0f) const;
 
+  // A gun's worth to the smart bot in the shop: damage / shootDuration.
+  static double GunScore(int damage, float shootDuration);
+  // Videos the smart bot watches towards a gun in one shop visit.
+  static constexpr int kVideosPerVisit = 1;
+
   // This level's answers.
   const std::vector<std::string>& AbilitiesTaken() const { return abilitiesTaken_; }
   int ChoicesTaken() const { return choicesTaken_; }
   int RevivalsAnswered() const { return revivalsAnswered_; }
+  // Names of the guns the shop unlocked for it before this level, in order.
+  const std::vector<std::string>& Purchases() const { return purchases_; }
+  // The name of the gun in use when it pressed play (empty before).
+  const std::string& GunPlayed() const { return gunPlayed_; }
 
  private:
   // Each true when it pressed a button.
+  bool AnswerHome();
+  bool AnswerShop();
+  // Presses the action button of the card of `gunId`, scrolling its row into view first.
+  bool PressCard(int gunId);
+  // Notes a gun the shop has unlocked since the last press.
+  void NoteUnlocks();
   bool AnswerRevival();
   bool AnswerAbilityRoll();
   bool AnswerRewardBar();
@@ -87,6 +119,14 @@ class SimBot {
   int answeredRoll_ = 0;  // the popup's opening count when the bot last chose
   bool isRevivalTried_ = false;     // this offer's revive button was pressed
   bool isMoreRewardTried_ = false;  // the win popup's x-reward was pressed
+  std::vector<std::string> purchases_;
+  std::string gunPlayed_;
+  bool isShopVisited_ = false;
+  int videosThisVisit_ = 0;
+  bool isVideoRefused_ = false;
+  int pressedGunId_ = 0;      // the gun of the last card pressed in the shop
+  int videoCountBefore_ = 0;  // its video count before a video press
+  int settleFrames_ = 0;      // frames to let the shop settle after a press
 };
 
 }  // namespace app

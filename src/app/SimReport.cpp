@@ -81,7 +81,9 @@ std::string SimReport::ToJson() const {
                           {"coinsPaid", l.coinsPaid},
                           {"eggsPaid", l.eggsPaid},
                           {"rewardsGranted", l.rewardsGranted},
-                          {"adsShown", l.adsShown}});
+                          {"adsShown", l.adsShown},
+                          {"gun", l.gun},
+                          {"purchases", l.purchases}});
     wins += l.result == SimOutcome::Win ? 1 : 0;
     losses += l.result == SimOutcome::Lose ? 1 : 0;
     timeouts += l.result == SimOutcome::Timeout ? 1 : 0;

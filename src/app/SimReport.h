@@ -7,7 +7,8 @@
 //                   "trainLevel": 6, "abilities": [], "revived": false,
 //                   "checkpoints": 2, "waves": 5, "turns": 11,
 //                   "crew": ["gunner"], "mineCartTurns": 0, "coinsPaid": 288, "eggsPaid": 0,
-//                   "rewardsGranted": ["Gun Cannon"], "adsShown": {"RewardedVideo": 1} } ],
+//                   "rewardsGranted": ["Gun Cannon"], "adsShown": {"RewardedVideo": 1},
+//                   "gun": "AF1", "purchases": ["AF2"] } ],
 //     "totals": { "wins": 1, "losses": 0, "timeouts": 0, "simSeconds": 181.4, "storeCoins": 288,
 //                 "wallSeconds": 0.21 } }
 //
@@ -53,6 +54,10 @@ struct SimLevelResult {
   int eggsPaid = 0;
   std::vector<std::string> rewardsGranted;
   std::map<std::string, int> adsShown;
+  // The gun the level was played with (its name), and the guns the shop
+  // unlocked on the home screen before it, in order.
+  std::string gun;
+  std::vector<std::string> purchases;
   // The train's hit points at the end, in percent of its model's. Shown on
   // the progress line for whoever tunes the levels; the JSON report keeps
   // its agreed shape.

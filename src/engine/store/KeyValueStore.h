@@ -8,9 +8,16 @@
 // the main thread only.
 #pragma once
 
+#include <span>
 #include <string_view>
 
 namespace engine {
+
+// One key and the value a batch write stores under it.
+struct KeyIntWrite {
+  std::string_view key;
+  int value = 0;
+};
 
 class KeyValueStore {
  public:
@@ -20,6 +27,12 @@ class KeyValueStore {
   virtual int GetInt(std::string_view key, int defaultValue = 0) const = 0;
   // Stores `value` under `key`. A persistent store has it on disk when this returns.
   virtual void SetInt(std::string_view key, int value) = 0;
+  // Stores every pair as one write: either all of them (true; a persistent
+  // store has them on disk when this returns) or none (false: the store, on
+  // disk and in memory, is as it was). For values that only make sense
+  // together, such as a price paid and the thing bought. A key named twice
+  // keeps its last value.
+  virtual bool SetInts(std::span<const KeyIntWrite> writes) = 0;
   virtual bool HasKey(std::string_view key) const = 0;
   // Removes `key`; removing a key that is not there is not an error.
   virtual void DeleteKey(std::string_view key) = 0;

@@ -17,6 +17,13 @@ void MemoryStore::SetInt(std::string_view key, int value) {
   }
 }
 
+bool MemoryStore::SetInts(std::span<const KeyIntWrite> writes) {
+  for (const KeyIntWrite& write : writes) {
+    SetInt(write.key, write.value);
+  }
+  return true;
+}
+
 bool MemoryStore::HasKey(std::string_view key) const { return values_.contains(key); }
 
 void MemoryStore::DeleteKey(std::string_view key) {

@@ -11,6 +11,7 @@ class MemoryStore final : public KeyValueStore {
  public:
   int GetInt(std::string_view key, int defaultValue = 0) const override;
   void SetInt(std::string_view key, int value) override;
+  bool SetInts(std::span<const KeyIntWrite> writes) override;
   bool HasKey(std::string_view key) const override;
   void DeleteKey(std::string_view key) override;
   void Flush() override {}

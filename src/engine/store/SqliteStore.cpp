@@ -24,6 +24,7 @@
 #include <cerrno>
 #include <climits>
 #include <initializer_list>
+#include <optional>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -330,33 +331,29 @@ void SqliteStore::RetryPending() {
   }
 }
 
-bool SqliteStore::Persist(std::string_view key) {
+bool SqliteStore::WriteRow(std::string_view key, std::string* why) {
   const auto it = cache_.find(key);
   const bool keep = it != cache_.end();
   sqlite3_stmt* change = keep ? upsert_ : delete_;
   // An empty string_view may have a null data(), which SQLite would bind as
   // NULL rather than as the empty key.
   const char* text = key.data() != nullptr ? key.data() : "";
+  int rc = sqlite3_bind_text64(change, 1, text, key.size(), SQLITE_STATIC, SQLITE_UTF8);
+  if (rc == SQLITE_OK && keep) {
+    rc = sqlite3_bind_int(change, 2, it->second);
+  }
+  if (rc != SQLITE_OK) {
+    *why = sqlite3_errmsg(db_);
+    sqlite3_clear_bindings(change);
+    return false;
+  }
+  return Run(change, why);
+}
 
+bool SqliteStore::Persist(std::string_view key) {
+  const bool keep = cache_.contains(key);
   std::string why;
-  bool ok = Run(begin_, &why);
-  if (ok) {
-    int rc = sqlite3_bind_text64(change, 1, text, key.size(), SQLITE_STATIC, SQLITE_UTF8);
-    if (rc == SQLITE_OK && keep) {
-      rc = sqlite3_bind_int(change, 2, it->second);
-    }
-    if (rc == SQLITE_OK) {
-      ok = Run(change, &why);
-    } else {
-      why = sqlite3_errmsg(db_);
-      sqlite3_clear_bindings(change);
-      ok = false;
-    }
-  }
-  if (ok) {
-    ok = Run(commit_, &why);
-  }
-
+  bool ok = Run(begin_, &why) && WriteRow(key, &why) && Run(commit_, &why);
   if (ok) {
     if (const auto p = pending_.find(key); p != pending_.end()) {
       pending_.erase(p);
@@ -370,6 +367,46 @@ bool SqliteStore::Persist(std::string_view key) {
   pending_.emplace(key);
   Log::Error("store: {} failed: {}",
              fmt::format("{} of key '{}' in {}", keep ? "write" : "delete", key, path_.string()), why);
+  return false;
+}
+
+bool SqliteStore::SetInts(std::span<const KeyIntWrite> writes) {
+  // What the cache held before, to put back if the transaction fails.
+  std::vector<std::pair<std::string, std::optional<int>>> before;
+  before.reserve(writes.size());
+  for (const KeyIntWrite& write : writes) {
+    const auto it = cache_.find(write.key);
+    before.emplace_back(std::string(write.key), it != cache_.end() ? std::optional<int>(it->second) : std::nullopt);
+  }
+  std::string why;
+  bool ok = Run(begin_, &why);
+  for (std::size_t i = 0; ok && i < writes.size(); ++i) {
+    cache_.insert_or_assign(before[i].first, writes[i].value);
+    ok = WriteRow(writes[i].key, &why);
+  }
+  ok = ok && Run(commit_, &why);
+  if (ok) {
+    for (const KeyIntWrite& write : writes) {
+      if (const auto p = pending_.find(write.key); p != pending_.end()) {
+        pending_.erase(p);
+      }
+    }
+    return true;
+  }
+  if (sqlite3_get_autocommit(db_) == 0) {
+    std::string ignored;
+    Run(rollback_, &ignored);
+  }
+  // Backwards, so a key named twice ends with the value it had before the first.
+  for (auto it = before.rbegin(); it != before.rend(); ++it) {
+    if (it->second) {
+      cache_.insert_or_assign(it->first, *it->second);
+    } else if (const auto found = cache_.find(it->first); found != cache_.end()) {
+      cache_.erase(found);
+    }
+  }
+  Log::Error("store: {} failed: {}", fmt::format("a write of {} keys together in {}", writes.size(), path_.string()),
+             why);
   return false;
 }
 

@@ -11,6 +11,11 @@
 // is logged and the game goes on: the in-memory value stands, and the key is
 // written again on the next change to it, on Flush, and on close.
 //
+// SetInts is one transaction over all its keys: on any failure it rolls
+// back and puts the cache back as it was, so neither the disk nor the game
+// ever sees part of it (a batch is never left pending for a later retry,
+// which would write its keys one by one).
+//
 // One store per file: two stores on the same file would each keep their own
 // cache and not see each other's writes.
 #pragma once
@@ -42,6 +47,7 @@ class SqliteStore final : public KeyValueStore {
 
   int GetInt(std::string_view key, int defaultValue = 0) const override;
   void SetInt(std::string_view key, int value) override;
+  bool SetInts(std::span<const KeyIntWrite> writes) override;
   bool HasKey(std::string_view key) const override;
   void DeleteKey(std::string_view key) override;
   // Retries writes that failed earlier, then checkpoints the WAL into the
@@ -59,6 +65,8 @@ class SqliteStore final : public KeyValueStore {
   // the cache has the key, a delete when it does not. Logs and remembers the
   // key as pending on failure.
   bool Persist(std::string_view key);
+  // Upserts or deletes the row of `key` as the cache holds it, inside an open transaction.
+  bool WriteRow(std::string_view key, std::string* why);
   bool IsPending(std::string_view key) const;
   void RetryPending();
 

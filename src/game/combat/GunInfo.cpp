@@ -1,5 +1,7 @@
 #include "game/combat/GunInfo.h"
 
+#include <algorithm>
+
 #include "game/core/SavedKeyName.h"
 #include "game/core/SavedStore.h"
 #include "game/util/ZelvoUtility.h"
@@ -25,16 +27,23 @@ void GunInfo::Unlock() const { ZelvoUtility::UnlockGunBy(Id()); }
 
 bool GunInfo::IsUnlocked() const { return unlockType == UnlockType::Free || ZelvoUtility::IsGunUnlocked(Id()); }
 
-int GunInfo::CurrentAdsWatched() const { return ZelvoUtility::CurrentAdsGun(Id()); }
+int GunInfo::CurrentAdsWatched() const {
+  return std::clamp(ZelvoUtility::CurrentAdsGun(Id()), 0, std::max(price, 0));
+}
 
 bool GunInfo::UpdateCurrentAdsWatchedToUnlock() const {
-  const int watched = CurrentAdsWatched() + 1;
-  SavedStore::SetInt(SavedKeyName::CurrentAdsOfGun(Id()), watched);
-  if (watched >= price) {
-    Unlock();
-    return true;
+  if (IsUnlocked()) {
+    return false;
   }
-  return false;
+  const int watched = std::min(CurrentAdsWatched() + 1, std::max(price, 1));
+  const std::string adsKey = SavedKeyName::CurrentAdsOfGun(Id());
+  if (watched < price) {
+    SavedStore::SetInt(adsKey, watched);
+    return false;
+  }
+  const std::string unlockKey = SavedKeyName::UnlockGunId(Id());
+  const engine::KeyIntWrite writes[] = {{adsKey, watched}, {unlockKey, 1}};
+  return SavedStore::SetInts(writes);
 }
 
 std::string GunInfo::DisplayCurrentAdsAndTotal() const {

@@ -50,10 +50,13 @@ struct GunInfo {
   void Unlock() const;
   // Free guns always; otherwise exactly when "UnlockGunID_<id>" (default 0) holds 1.
   bool IsUnlocked() const;
-  // "CurrentAdsOfGun_<id>", default 0.
+  // "CurrentAdsOfGun_<id>", default 0, read within 0..price (a hand-edited
+  // or older save can hold anything).
   int CurrentAdsWatched() const;
-  // Counts one more watched advert; when the count reaches the price, also
-  // unlocks the gun and returns true.
+  // Counts one more watched advert; when the count reaches the price, the
+  // count and the unlock are stored as one write and it returns true. The
+  // count never passes the price: a video that ends after the gun is already
+  // owned (a late callback, a second request) counts nothing and returns false.
   bool UpdateCurrentAdsWatchedToUnlock() const;
   bool IsEnoughAdsToUnlock() const { return CurrentAdsWatched() >= price; }
   // "2/5": the adverts watched and the price.

@@ -83,6 +83,29 @@ void GameManager::SetCurrentEgg(int value) {
   displayedEgg_ = value;
 }
 
+bool GameManager::SpendAndUnlockGun(const GunInfo& gun) {
+  const bool isCoin = gun.unlockType == UnlockType::Coin;
+  if ((!isCoin && gun.unlockType != UnlockType::Egg) || gun.price <= 0 || gun.IsUnlocked()) {
+    return false;
+  }
+  const int balance = isCoin ? currentCoin : currentEgg;
+  if (balance < gun.price) {
+    return false;
+  }
+  const std::string unlockKey = SavedKeyName::UnlockGunId(gun.Id());
+  const engine::KeyIntWrite writes[] = {
+      {isCoin ? SavedKeyName::CurrentCoin : SavedKeyName::CurrentEgg, balance - gun.price}, {unlockKey, 1}};
+  if (!SavedStore::SetInts(writes)) {
+    return false;
+  }
+  if (isCoin) {
+    currentCoin = displayedCoin_ = balance - gun.price;
+  } else {
+    currentEgg = displayedEgg_ = balance - gun.price;
+  }
+  return true;
+}
+
 void GameManager::IncreaseCoinWithoutDisplay(int amount) {
   currentCoin += amount;
   SavedStore::SetInt(SavedKeyName::CurrentCoin, currentCoin);

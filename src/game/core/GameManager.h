@@ -80,6 +80,10 @@ class GameManager : public Singleton<GameManager> {
   // An enemy's coins: counted for the level's end and shown as a floating number at `pos`.
   void InCreaseCoinInLevelEffectInLevel(const engine::Vector2& pos, int coin);
   bool IsEnoughCoin(int price) const { return currentCoin >= price; }
+  // A shop purchase of a Coin or Egg gun: the balance goes down by the price
+  // and the gun is unlocked as one write to the store, or nothing changes
+  // (false: not for sale, already owned, too little money, or the write failed).
+  bool SpendAndUnlockGun(const GunInfo& gun);
   bool IsEnoughEgg(int price) const { return currentEgg >= price; }
   // What the coin and egg counters show.
   int DisplayedCoin() const { return displayedCoin_; }

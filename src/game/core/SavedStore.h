@@ -7,6 +7,7 @@
 // never touches the player's save by accident.
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "engine/store/KeyValueStore.h"
@@ -25,6 +26,8 @@ class SavedStore {
 
   static int GetInt(std::string_view key, int defaultValue = 0) { return Store().GetInt(key, defaultValue); }
   static void SetInt(std::string_view key, int value) { Store().SetInt(key, value); }
+  // All of them as one write, or none (false).
+  static bool SetInts(std::span<const engine::KeyIntWrite> writes) { return Store().SetInts(writes); }
   static bool HasKey(std::string_view key) { return Store().HasKey(key); }
   static void DeleteKey(std::string_view key) { Store().DeleteKey(key); }
   static void Flush() { Store().Flush(); }

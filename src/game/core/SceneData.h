@@ -21,6 +21,7 @@
 #include "game/train/ExpSceneValues.h"
 #include "game/train/TrainSceneValues.h"
 #include "game/ui/AbilityPopupSceneValues.h"
+#include "game/ui/GunShopSceneValues.h"
 #include "engine/core/Math.h"
 #include "game/train/ExpSeedType.h"
 
@@ -150,6 +151,7 @@ struct SceneData {
   ExpSceneValues exps;
   AbilityFxSceneValues abilityFx;
   AbilityPopupSceneValues abilityPopup;
+  GunShopSceneValues gunShop;
   BoosterSceneValues boosters;
   CrewSceneValues crew;
   TunnelSceneData tunnel;

@@ -10,6 +10,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Camera2D.h"
 #include "engine/ui/Canvas.h"
+#include "game/ui/GunShopBuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/platform/PlatformServices.h"
 #include "game/abilities/AbilitesSystem.h"
@@ -222,6 +223,10 @@ LevelScene BuildLevelScene(engine::Scene& scene, engine::KeyValueStore& store, c
   out.uiManager->trainGunProcess = popups.trainGunProcess;
   out.uiManager->noticePopup = popups.noticePopup;
   out.uiManager->adLoadingPanel = popups.adLoadingPanel;
+  const GunShopObjects shop = BuildGunShop(scene, ui, values.gunShop);
+  out.home = out.uiManager->homePage = shop.home;
+  out.gunShop = out.uiManager->gunShop = shop.gunShop;
+  out.uiManager->inGamePopup = &inGame;
 
   // The gun's joystick is in the in-level screen and the gun takes it at
   // creation, so it exists before the train.

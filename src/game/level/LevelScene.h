@@ -58,6 +58,8 @@ class Revival;
 class TrainGunProcess;
 class NoticePopup;
 class AdsManager;
+class GunShop;
+class Home;
 
 // The catalogues the game manager equips the train from.
 struct LevelSceneCatalogues {
@@ -103,6 +105,9 @@ struct LevelScene {
   TrainGunProcess* trainGunProcess = nullptr;
   NoticePopup* noticePopup = nullptr;
   AdsManager* adsManager = nullptr;
+  // The home screen's buttons and the gun shop.
+  Home* home = nullptr;
+  GunShop* gunShop = nullptr;
 };
 
 // `store` is bound to the scene as its saved state; the tables must outlive

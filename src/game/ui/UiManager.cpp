@@ -6,6 +6,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/platform/PlatformServices.h"
 #include "game/rewards/RewardProcess.h"
+#include "game/services/AdsManager.h"
+#include "game/ui/GunShop.h"
+#include "game/ui/Home.h"
 #include "game/ui/NoticePopup.h"
 #include "game/ui/Revival.h"
 #include "game/ui/SelectAbilityPopup.h"
@@ -88,5 +91,42 @@ void UiManager::ShowRate() {
 }
 
 void UiManager::SetLevelText() { levelText = "Dungeon " + std::to_string(LevelManager::Instance().currentLevel); }
+
+}  // namespace game
+
+namespace game {
+
+void UiManager::ChangeHomeToInGame() {
+  if (homePage != nullptr) {
+    homePage->Object().SetActive(false);
+  }
+  if (inGamePopup != nullptr) {
+    inGamePopup->SetActive(true);
+  }
+  if (AdsManager* ads = AdsManager::InstanceIfAny()) {
+    ads->VisibleBanner();
+  }
+}
+
+void UiManager::ChangeInGameToHome() {
+  if (homePage != nullptr) {
+    homePage->Object().SetActive(true);
+  }
+  if (inGamePopup != nullptr) {
+    inGamePopup->SetActive(false);
+  }
+}
+
+bool UiManager::IsHomeShown() const { return homePage != nullptr && homePage->Object().ActiveInScene(); }
+
+void UiManager::ShowGunShop() {
+  if (gunShop == nullptr) {
+    return;
+  }
+  gunShop->Object().SetActive(true);
+  gunShop->Show();
+}
+
+bool UiManager::IsGunShopShown() const { return gunShop != nullptr && gunShop->IsShowing(); }
 
 }  // namespace game

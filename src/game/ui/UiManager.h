@@ -14,6 +14,8 @@ namespace game {
 
 class AbilityGiftEndCheckpoint;
 class AimJoystick;
+class GunShop;
+class Home;
 class LoadingUi;
 class NoticePopup;
 class Revival;
@@ -47,6 +49,13 @@ class UiManager : public Singleton<UiManager> {
   void ShowRate();
   // "Dungeon " followed by the level being played.
   void SetLevelText();
+  // The home screen between levels (with the level set up behind it) and the in-level screen.
+  void ChangeHomeToInGame();
+  void ChangeInGameToHome();
+  bool IsHomeShown() const;
+  // Opens the gun shop over the home screen and lets it fill itself.
+  void ShowGunShop();
+  bool IsGunShopShown() const;
 
   // The floating joystick that aims the train gun.
   AimJoystick* joystick = nullptr;
@@ -58,6 +67,9 @@ class UiManager : public Singleton<UiManager> {
   TrainGunProcess* trainGunProcess = nullptr;
   NoticePopup* noticePopup = nullptr;
   engine::SceneObject* adLoadingPanel = nullptr;
+  Home* homePage = nullptr;
+  engine::SceneObject* inGamePopup = nullptr;
+  GunShop* gunShop = nullptr;
   std::string levelText;
   bool isBarrierShown = false;
   int revivePopupShown = 0;
