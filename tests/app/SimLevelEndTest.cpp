@@ -77,7 +77,10 @@ TEST(SimLevelEnd, ABrokenTrainIsRevivedOnceForAGrantedVideoAndNotWithoutOne) {
   const LevelEndRun granted(AdsMode::Grant, 1, 1, FragileTrains());
   ASSERT_EQ(granted.report.Levels()[0].result, SimOutcome::Lose);
   EXPECT_TRUE(granted.report.Levels()[0].revived);
-  EXPECT_EQ(granted.report.Levels()[0].adsShown.at("RewardedVideo"), 1);
+  // The revival's video, and the one the smart bot watched in the shop before the level (towards AF3).
+  const int shopVideos = granted.store.GetInt(game::SavedKeyName::CurrentAdsOfGun(3), 0);
+  EXPECT_EQ(shopVideos, 1);
+  EXPECT_EQ(granted.report.Levels()[0].adsShown.at("RewardedVideo"), 1 + shopVideos);
   const LevelEndRun refused(AdsMode::Refuse, 1, 1, FragileTrains());
   ASSERT_EQ(refused.report.Levels()[0].result, SimOutcome::Lose);
   EXPECT_FALSE(refused.report.Levels()[0].revived);

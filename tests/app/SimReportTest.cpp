@@ -36,6 +36,7 @@ SimLevelResult Level(int number, SimOutcome outcome, std::int64_t ms) {
   l.turns = 11;
   l.crew = {"gunner", "driver"};
   l.mineCartTurns = 1;
+  l.gun = "Cannon";
   return l;
 }
 
@@ -53,7 +54,9 @@ TEST(SimReport, KeysComeInTheDocumentedOrderWithTheirTypes) {
                                                    "bossesLeft", "coinsEarned", "eggs", "trainLevel", "abilities",
                                                    "revived", "checkpoints", "waves", "turns", "crew",
                                                    "mineCartTurns", "coinsPaid", "eggsPaid", "rewardsGranted",
-                                                   "adsShown"}));
+                                                   "adsShown", "gun", "purchases"}));
+  EXPECT_EQ(level["gun"], "Cannon");
+  EXPECT_TRUE(level["purchases"].is_array());
   EXPECT_TRUE(level["rewardsGranted"].is_array());
   EXPECT_TRUE(level["adsShown"].is_object());
   EXPECT_EQ(level["result"], "win");
@@ -131,7 +134,10 @@ TEST(SimReport, ProgressLineSaysResultTimeKillsTrainLevelAndHitPoints) {
 TEST(SimReport, TheResultsPrintExactlyTheseBytes) {
   SimReport report(42, 1.0 / 60.0);
   report.AddLevel(Level(1, SimOutcome::Win, 181400));
-  report.AddLevel(Level(2, SimOutcome::Lose, 33333));
+  SimLevelResult second = Level(2, SimOutcome::Lose, 33333);
+  second.gun = "Large Cannon";
+  second.purchases = {"AF2", "Large Cannon"};
+  report.AddLevel(second);
   report.SetWallSeconds(0.25);
   EXPECT_EQ(report.ToJson(), R"({
   "seed": 42,
@@ -164,7 +170,9 @@ TEST(SimReport, TheResultsPrintExactlyTheseBytes) {
       "coinsPaid": 0,
       "eggsPaid": 0,
       "rewardsGranted": [],
-      "adsShown": {}
+      "adsShown": {},
+      "gun": "Cannon",
+      "purchases": []
     },
     {
       "level": 2,
@@ -193,7 +201,12 @@ TEST(SimReport, TheResultsPrintExactlyTheseBytes) {
       "coinsPaid": 0,
       "eggsPaid": 0,
       "rewardsGranted": [],
-      "adsShown": {}
+      "adsShown": {},
+      "gun": "Large Cannon",
+      "purchases": [
+        "AF2",
+        "Large Cannon"
+      ]
     }
   ],
   "totals": {

@@ -14,6 +14,7 @@
 #include "app/desktop/AdCardRenderer.h"
 #include "app/Sim.h"
 #include "app/desktop/DesktopInput.h"
+#include "app/desktop/ShopInput.h"
 #include "app/desktop/GameHud.h"
 #include "app/desktop/PngWriter.h"
 #include "app/desktop/Shapes.h"
@@ -288,7 +289,8 @@ bool DesktopApp::PlayOneLevel(int playIndex, std::ostream& err) {
   // The screen has its shape before the build, so what places itself by it
   // when created (the camera, the station's points) sees the window's.
   ApplyScreen(scene);
-  level.refs = StartLevel(scene, store_, data_, *services_, w.audio.clips.get(), w.audio.backend.get());
+  // The level rests on the home screen (play, gun shop) until play is pressed.
+  level.refs = SetUpLevel(scene, store_, data_, *services_, w.audio.clips.get(), w.audio.backend.get());
   ApplyScreen(scene);
   w.hud->Bind(level.refs);
   w.hud->SetBanner(HudBanner::None);
@@ -358,6 +360,9 @@ bool DesktopApp::PlayOneLevel(int playIndex, std::ostream& err) {
           break;
         case DesktopCommand::None:
           break;
+      }
+      if (action.wheel != 0.0f) {
+        ScrollShopByWheel(level.refs, action.wheel);
       }
       if (action.pointer == PointerPhase::None) {
         continue;

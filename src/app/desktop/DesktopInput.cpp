@@ -39,6 +39,12 @@ DesktopInputAction DesktopInput::Translate(const SDL_Event& event) {
       }
       break;
     }
+    case SDL_MOUSEWHEEL:
+      if (event.wheel.which != SDL_TOUCH_MOUSEID) {
+        const float notches = static_cast<float>(event.wheel.y);
+        action.wheel = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -notches : notches;
+      }
+      break;
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT ||
           source_ != Source::None) {

@@ -43,6 +43,8 @@ struct DesktopInputAction {
   PointerPhase pointer = PointerPhase::None;
   engine::Vector2 screen{};  // engine screen pixels, for pointer actions
   DesktopCommand command = DesktopCommand::None;
+  // Mouse-wheel notches, positive away from the player (scrolls a list up).
+  float wheel = 0.0f;
 };
 
 class DesktopInput {

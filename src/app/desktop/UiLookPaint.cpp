@@ -9,6 +9,8 @@
 #include "app/desktop/Shapes.h"
 #include "app/desktop/UiLooks.h"
 
+#include "app/desktop/GunIconPaint.h"
+
 namespace app {
 namespace {
 
@@ -107,6 +109,9 @@ bool PaintUiLook(Shapes& shapes, const UiLook& look, const SDL_FRect& box, SDL_C
     }
     case UiForm::Icon:
       DrawAbilityIcon(shapes, look.symbol.value_or(AbilitySymbol::Heal), box, fill, rim, accent);
+      return true;
+    case UiForm::Gun:
+      PaintGunIcon(shapes, look, box, fill, rim, accent);
       return true;
     case UiForm::Coin:
     case UiForm::Egg:

@@ -22,7 +22,7 @@ struct FormName {
   std::string_view name;
 };
 
-constexpr std::array<FormName, 10> kFormNames{{
+constexpr std::array<FormName, 11> kFormNames{{
     {UiForm::Plain, "plain"},
     {UiForm::Panel, "panel"},
     {UiForm::Frame, "frame"},
@@ -33,6 +33,7 @@ constexpr std::array<FormName, 10> kFormNames{{
     {UiForm::Coin, "coin"},
     {UiForm::Egg, "egg"},
     {UiForm::Advert, "advert"},
+    {UiForm::Gun, "gun"},
 }};
 
 using Reader = LookTableReader;

@@ -40,6 +40,7 @@ enum class UiForm {
   Coin,    // the built-in coin, egg and advert icons
   Egg,
   Advert,
+  Gun,     // a gun seen from the side (the shop's cards and large view); see GunIconPaint.h
 };
 
 std::optional<UiForm> UiFormFromName(std::string_view name);

@@ -11,6 +11,7 @@
 #include "engine/ui/RecyclingListView.h"
 #include "engine/ui/SortingGroup.h"
 #include "engine/ui/UiButton.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "game/audio/SoundManager.h"
 #include "game/combat/GunData.h"
@@ -36,6 +37,7 @@ constexpr float kFireDelay = 0.1f;
 constexpr float kIdleAfterFire = 1.0f;
 // Above the shop's own drawing order, so its muzzle flashes show over it.
 constexpr int kMuzzleSortingOrder = 60;
+constexpr double kFlashSeconds = 0.06;
 
 Station* CurrentStation() {
   LevelManager* level = LevelManager::InstanceIfAny();
@@ -163,6 +165,9 @@ void GunShop::AssignCurrentGun(int gunId, bool isNotStart, bool isWithEffect) {
   if (currentGunNameText != nullptr) {
     currentGunNameText->SetText(gun->name);
   }
+  if (currentGunImage != nullptr) {
+    currentGunImage->SetSprite(gun->iconSelect);
+  }
   if (currentGunGraphic != nullptr) {
     currentGunGraphic->SetSkeletonData(gun->dataAsset);
     currentGunGraphic->Initialize();
@@ -173,6 +178,10 @@ void GunShop::AssignCurrentGun(int gunId, bool isNotStart, bool isWithEffect) {
     fireListener_ = state.AddEventListener([this](engine::TrackEntry&, const engine::EventData& event) {
       if (event.name != "Fire" || muzzleFxPos == nullptr) {
         return;
+      }
+      if (muzzleFlash != nullptr) {
+        muzzleFlash->SetActive(true);
+        engine::StartDelayedRealtime(*this, kFlashSeconds, [this] { muzzleFlash->SetActive(false); });
       }
       ObjectPooling* pools = ObjectPooling::InstanceIfAny();
       if (pools != nullptr && pools->playerMuzzlePooling != nullptr) {

@@ -30,6 +30,7 @@ class RecyclingListView;
 class SceneObject;
 class SortingGroup;
 class UiButton;
+class UiImage;
 class UiSkeleton;
 class UiText;
 }  // namespace engine
@@ -92,6 +93,10 @@ class GunShop : public Singleton<GunShop>, public engine::ListViewDelegate {
   engine::UiText* currentGunNameText = nullptr;
   engine::ParticleEffect* changeGunFx = nullptr;
   int currentGunSelecting = 0;
+  // The large view's picture (the gun's icon, for front ends that draw no
+  // skeletons) and the flash it shows on each "Fire" beside the pool's.
+  engine::UiImage* currentGunImage = nullptr;
+  engine::SceneObject* muzzleFlash = nullptr;
 
  protected:
   void OnCreate() override;

@@ -21,13 +21,16 @@ constexpr engine::Color kBackdrop{0.0f, 0.0f, 0.0f, 0.78f};
 constexpr engine::Color kCard{0.22f, 0.25f, 0.33f, 1.0f};
 constexpr engine::Color kStage{0.12f, 0.14f, 0.2f, 1.0f};
 constexpr engine::Color kRed{0.86f, 0.25f, 0.22f, 1.0f};
-constexpr engine::Color kUsing{0.35f, 0.75f, 1.0f, 0.9f};
-constexpr engine::Color kPreview{1.0f, 0.85f, 0.3f, 0.9f};
-// The list on the right of the panel, the large view on its left.
-constexpr engine::Vector2 kListAt{330.0f, -40.0f};
-constexpr engine::Vector2 kListSize{1100.0f, 860.0f};
-constexpr engine::Vector2 kViewAt{-560.0f, 40.0f};
-constexpr engine::Vector2 kViewSize{600.0f, 520.0f};
+constexpr engine::Color kUsing{0.35f, 0.75f, 1.0f, 0.35f};
+constexpr engine::Color kPreview{1.0f, 0.85f, 0.3f, 0.35f};
+// The panel leaves the top of the screen to the coin and egg counters; the
+// list is on its right, the large view on its left.
+constexpr engine::Vector2 kPanelAt{0.0f, -70.0f};
+constexpr engine::Vector2 kPanelSize{1840.0f, 920.0f};
+constexpr engine::Vector2 kListAt{330.0f, -50.0f};
+constexpr engine::Vector2 kListSize{1100.0f, 780.0f};
+constexpr engine::Vector2 kViewAt{-560.0f, 30.0f};
+constexpr engine::Vector2 kViewSize{600.0f, 460.0f};
 
 engine::UiImage& Image(engine::Scene& scene, engine::SceneObject& parent, const char* name, engine::Vector2 at,
                        engine::Vector2 size, const char* sprite, engine::Color color = {}) {
@@ -104,15 +107,22 @@ GunShopObjects BuildGunShop(engine::Scene& scene, engine::SceneObject& uiParent,
   backdrop.Stretch();
   backdrop.Object().AddComponent<engine::UiImage>().SetColor(kBackdrop);
   GunShop& shop = root.Object().AddComponent<GunShop>();
-  engine::SceneObject& panel = UiRect(scene, root.Object(), "Panel", {}, {1840.0f, 1040.0f}).Object();
+  engine::SceneObject& panel = UiRect(scene, root.Object(), "Panel", kPanelAt, kPanelSize).Object();
   panel.AddComponent<engine::UiImage>("popup_panel");
-  UiLabel(scene, panel, "Title", {-560.0f, 440.0f}, {600.0f, 90.0f}, 64.0f, "GUN SHOP");
+  UiLabel(scene, panel, "Title", {-560.0f, 385.0f}, {600.0f, 90.0f}, 64.0f, "GUN SHOP");
 
   Image(scene, panel, "Stage", kViewAt, kViewSize, "gun_stage", kStage);
   engine::SceneObject& view = UiRect(scene, panel, "GunView", kViewAt, kViewSize).Object();
   shop.currentGunGraphic = &view.AddComponent<engine::UiSkeleton>();
   shop.currentGunGraphic->isUnscaledTime = true;
-  shop.muzzleFxPos = &UiRect(scene, view, "MuzzleFxPos", {kViewSize.x * 0.42f, 0.0f}, {10.0f, 10.0f}).Object();
+  shop.currentGunImage = &view.AddComponent<engine::UiImage>();
+  shop.currentGunImage->SetPreserveAspect(true);
+  shop.currentGunImage->SetRaycastTarget(false);
+  // The gun pictures' muzzle: the right end, a little above the middle.
+  shop.muzzleFxPos = &UiRect(scene, view, "MuzzleFxPos", {kViewSize.x * 0.5f, kViewSize.y * 0.06f}, {10.0f, 10.0f}).Object();
+  shop.muzzleFlash = &Image(scene, *shop.muzzleFxPos, "MuzzleFlash", {40.0f, 0.0f}, {110.0f, 70.0f}, "muzzle_flash",
+                            {1.0f, 0.8f, 0.3f, 1.0f}).Object();
+  shop.muzzleFlash->SetActive(false);
   engine::SceneObject& burst = UiRect(scene, view, "ChangeGunFx", {}, {10.0f, 10.0f}).Object();
   shop.changeGunFx = &burst.AddComponent<engine::ParticleEffect>();
   shop.currentGunNameText =
@@ -130,7 +140,7 @@ GunShopObjects BuildGunShop(engine::Scene& scene, engine::SceneObject& uiParent,
   shop.height = v.height;
   shop.buttonSprites = v.buttonSprites;
 
-  shop.closeButton = &UiLabelledButton(scene, panel, "CloseButton", {860.0f, 460.0f}, {90.0f, 90.0f}, "button_plain",
+  shop.closeButton = &UiLabelledButton(scene, panel, "CloseButton", {860.0f, 400.0f}, {90.0f, 90.0f}, "button_plain",
                                        "X", 48.0f);
   shop.closeButton->Object().GetComponent<engine::UiImage>()->SetColor(kRed);
   shop.selectedPannel = &Marker(scene, root.Object(), "SelectedPannel", v, "card_marker_using", kUsing);
