@@ -192,6 +192,18 @@ TEST(DataCheckTest, BrokenTablesExitWithTwoAndNameFileLineAndField) {
       {"gun price",
        [](const fs::path& dir) { Edit(dir / "guns.json", "\"shootDuration\": 0.35", "\"shootDuration\": 0"); },
        {"guns.json: guns[1].shootDuration: must be > 0, found 0"}},
+      {"gun video count",
+       [](const fs::path& dir) {
+         Edit(dir / "guns.json", "\"unlockType\": \"AdsReward\",\n      \"price\": 3",
+              "\"unlockType\": \"AdsReward\",\n      \"price\": 0");
+       },
+       {"guns.json: guns[3].price:"}},
+      {"shop grid",
+       [](const fs::path& dir) { Edit(dir / "scene.json", "\"numberOfCellsPerRow\": 3", "\"numberOfCellsPerRow\": 0"); },
+       {"scene.json: gunShop.numberOfCellsPerRow:"}},
+      {"shop button look",
+       [](const fs::path& dir) { Edit(dir / "scene.json", "\"Gray\": \"button_gray\"", "\"Grey\": \"button_gray\""); },
+       {"scene.json: gunShop.buttonSprites.Gray: missing"}},
       {"gun skeleton",
        [](const fs::path& dir) { Edit(dir / "guns.json", "\"dataAsset\": \"Gun_AF1\"", "\"dataAsset\": \"Gun_None\""); },
        {"guns.json: guns[1].dataAsset: no skeleton \"Gun_None\" in skeletons.json"}},

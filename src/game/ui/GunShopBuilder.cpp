@@ -123,7 +123,7 @@ GunShopObjects BuildGunShop(engine::Scene& scene, engine::SceneObject& uiParent,
   shop.muzzleFlash = &Image(scene, *shop.muzzleFxPos, "MuzzleFlash", {40.0f, 0.0f}, {110.0f, 70.0f}, "muzzle_flash",
                             {1.0f, 0.8f, 0.3f, 1.0f}).Object();
   shop.muzzleFlash->SetActive(false);
-  engine::SceneObject& burst = UiRect(scene, view, "ChangeGunFx", {}, {10.0f, 10.0f}).Object();
+  engine::SceneObject& burst = UiRect(scene, view, "UiChangeGunFx", {}, {10.0f, 10.0f}).Object();
   shop.changeGunFx = &burst.AddComponent<engine::ParticleEffect>();
   shop.currentGunNameText =
       &UiLabel(scene, panel, "CurrentGunName", {kViewAt.x, kViewAt.y - kViewSize.y * 0.5f - 60.0f}, {600.0f, 80.0f}, 56.0f);

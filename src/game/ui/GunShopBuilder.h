@@ -3,7 +3,7 @@
 //
 //   Home:     PlayButton, GunShopButton (bottom right, over the set-up level)
 //   GunShop:  Backdrop, Panel { Title, GunView (the large UiSkeleton, its
-//             MuzzleFxPos and ChangeGunFx), CurrentGunName, List (rows of
+//             MuzzleFxPos and UiChangeGunFx), CurrentGunName, List (rows of
 //             GunUIRowView, each with its GunUICellViews: ContainerButton,
 //             Icon, Name, ActionButton { Price }), CloseButton },
 //             SelectedPannel, SelectingPannel (the markers, moved onto cards)
