@@ -1,7 +1,8 @@
 // The screen manager: screen changes, the input barrier and the popups other
 // features open. It grows with the screens; so far it holds what the level
 // flow opens and the level's end: the revival offer, the reward bar, the
-// win/lose popup, and the notice and loading panel of the adverts. The
+// win/lose popup, the notice and loading panel of the adverts, and between
+// levels the home screen's two buttons and the gun shop. The
 // counters say how often each opened (the front ends watch them).
 #pragma once
 
