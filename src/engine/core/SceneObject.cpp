@@ -55,6 +55,17 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
   }
 }
 
+void SceneObject::SetAsFirstSibling() {
+  if (parent_ == nullptr) {
+    return;
+  }
+  auto& siblings = parent_->children_;
+  const auto it = std::find(siblings.begin(), siblings.end(), this);
+  if (it != siblings.end()) {
+    std::rotate(siblings.begin(), it, it + 1);
+  }
+}
+
 SceneObject* SceneObject::FindChild(std::string_view name) const {
   for (SceneObject* child : children_) {
     if (child->name_ == name) {

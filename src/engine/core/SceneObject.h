@@ -50,6 +50,9 @@ class SceneObject {
   // scale keep their local values). nullptr makes it a root.
   void SetParent(SceneObject* parent, bool worldPositionStays = true);
   const std::vector<SceneObject*>& Children() const { return children_; }
+  // Moves it to the front of its parent's children, so it is drawn first of
+  // them (right over the parent's own graphic, under its siblings).
+  void SetAsFirstSibling();
   SceneObject* FindChild(std::string_view name) const;
 
   template <typename T, typename... Args>

@@ -310,6 +310,7 @@ void GunShop::AssignSelectedPanel(engine::SceneObject& parent) {
     return;
   }
   selectedPannel->SetParent(&parent, false);
+  selectedPannel->SetAsFirstSibling();
   selectedPannel->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
   selectedPannel->GetTransform().SetLocalPosition({});
   selectedPannel->SetActive(true);
@@ -341,6 +342,7 @@ void GunShop::AssignSelectingPanel(engine::SceneObject& parent, int gunId) {
     return;
   }
   selectingPannel->SetParent(&parent, false);
+  selectingPannel->SetAsFirstSibling();
   selectingPannel->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
   selectingPannel->GetTransform().SetLocalPosition({});
   selectingPannel->SetActive(true);

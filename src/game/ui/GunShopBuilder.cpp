@@ -21,8 +21,8 @@ constexpr engine::Color kBackdrop{0.0f, 0.0f, 0.0f, 0.78f};
 constexpr engine::Color kCard{0.22f, 0.25f, 0.33f, 1.0f};
 constexpr engine::Color kStage{0.12f, 0.14f, 0.2f, 1.0f};
 constexpr engine::Color kRed{0.86f, 0.25f, 0.22f, 1.0f};
-constexpr engine::Color kUsing{0.35f, 0.75f, 1.0f, 0.35f};
-constexpr engine::Color kPreview{1.0f, 0.85f, 0.3f, 0.35f};
+constexpr engine::Color kUsing{0.35f, 0.7f, 1.0f, 0.7f};
+constexpr engine::Color kPreview{1.0f, 0.82f, 0.3f, 0.7f};
 // The panel leaves the top of the screen to the coin and egg counters; the
 // list is on its right, the large view on its left.
 constexpr engine::Vector2 kPanelAt{0.0f, -70.0f};

@@ -55,6 +55,8 @@ TEST(GunShop, BuyingWithEnoughCoinsPaysThePriceUnlocksAndEquipsTheGun) {
   EXPECT_EQ(rig.Card(kAF1)->State().look, ButtonShopType::Yellow);
   EXPECT_EQ(rig.Card(kAF1)->priceText->Text(), "Use");
   EXPECT_EQ(rig.Shop().selectedPannel->Parent(), &rig.Card(kAF2)->Object());
+  // The marker is the card's first child: over its face, under its icon, name and button.
+  EXPECT_EQ(rig.Card(kAF2)->Object().Children().front(), rig.Shop().selectedPannel);
 }
 
 TEST(GunShop, WithTooFewCoinsOrEggsTheCardIsGrayAndAPressOnlyPreviews) {
