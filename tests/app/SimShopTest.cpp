@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/Sim.h"
 #include "engine/store/MemoryStore.h"
@@ -47,6 +48,18 @@ TEST(SimShop, TheSmartBotBuysABetterGunWithinTenLevelsAndPlaysWithIt) {
   EXPECT_TRUE(isLaterGunDifferent);
   // What the shop spent came out of the saved coins, never below zero.
   EXPECT_GE(store.GetInt(game::SavedKeyName::CurrentCoin, -1), 0);
+}
+
+TEST(SimShop, TheSmartBotBuysTheBestGunItCanPayForAndNothingWorse) {
+  // Coins for anything, no eggs: of the coin guns the Operator scores highest
+  // (damage / shootDuration); the egg guns and the reward guns stay out of reach.
+  engine::MemoryStore store;
+  store.SetInt(game::SavedKeyName::CurrentCoin, 100000);
+  const SimReport report = Play(store, SimBotKind::Smart, 1);
+  ASSERT_EQ(report.Levels().size(), 1u);
+  EXPECT_EQ(report.Levels()[0].purchases, (std::vector<std::string>{"Operator"}));
+  EXPECT_EQ(report.Levels()[0].gun, "Operator");
+  EXPECT_EQ(store.GetInt(game::SavedKeyName::UnlockGunId(2), 0), 0);  // AF2 was never worth buying
 }
 
 TEST(SimShop, TheIdleBotBuysNothingAndItsGunNeverChanges) {
