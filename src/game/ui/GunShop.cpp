@@ -105,7 +105,7 @@ void GunShop::OnEnable() {
 
 void GunShop::OnDisable() {
   GetScene().Tweens().Kill(kGunSelectedTween);
-  if (currentGunGraphic != nullptr) {
+  if (currentGunGraphic != nullptr && currentGunGraphic->GetSkeletonData() != nullptr) {
     currentGunGraphic->SetAnimation(0, "Idle", false);
   }
   if (Station* station = CurrentStation()) {
@@ -156,7 +156,8 @@ void GunShop::AssignCurrentGun(int gunId, bool isNotStart, bool isWithEffect) {
   }
   engine::TweenManager& tweens = GetScene().Tweens();
   tweens.Kill(kGunSelectedTween);
-  if (currentGunGraphic != nullptr) {
+  // Before the first gun is loaded there is nothing to idle; the load below starts it.
+  if (currentGunGraphic != nullptr && currentGunGraphic->GetSkeletonData() != nullptr) {
     currentGunGraphic->SetAnimation(0, "Idle", false);
   }
   if (isWithEffect) {
@@ -171,6 +172,9 @@ void GunShop::AssignCurrentGun(int gunId, bool isNotStart, bool isWithEffect) {
   if (currentGunGraphic != nullptr) {
     currentGunGraphic->SetSkeletonData(gun->dataAsset);
     currentGunGraphic->Initialize();
+    if (currentGunGraphic->CurrentAnimationName().empty()) {
+      currentGunGraphic->SetAnimation(0, "Idle", false);
+    }
     engine::AnimationState& state = currentGunGraphic->State();
     if (fireListener_ != 0) {
       state.RemoveListener(fireListener_);

@@ -13,6 +13,8 @@
 #include "GunShopRig.h"
 #include "engine/store/MemoryStore.h"
 #include "engine/store/SqliteStore.h"
+#include "engine/anim/UiSkeleton.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "game/combat/BaseGun.h"
 #include "game/level/Station.h"
@@ -285,6 +287,27 @@ TEST(GunShop, OpeningAndClosingStopAndResumeTheStationCrewAndTheBanner) {
   EXPECT_TRUE(rig.refs.uiManager->IsHomeShown());
   ASSERT_TRUE(rig.refs.home->playButton->Click());
   EXPECT_FALSE(rig.refs.uiManager->IsHomeShown());
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(GunShop, TheLargeViewFiresAfterAnEquipWithItsMuzzleFlashThenIdles) {
+  engine::MemoryStore store;
+  store.SetInt(SavedKeyName::UnlockGunId(kAF2), 1);
+  GunShopRig rig(store);
+  ASSERT_TRUE(rig.OpenShop());
+  engine::UiSkeleton& view = *rig.Shop().currentGunGraphic;
+  EXPECT_EQ(view.CurrentAnimationName(), "Idle");
+  ASSERT_TRUE(rig.PressAction(kAF2));
+  EXPECT_EQ(LargeViewName(rig), rig.Gun(kAF2).name);
+  EXPECT_EQ(rig.Shop().currentGunImage->Sprite(), rig.Gun(kAF2).iconSelect);
+  ASSERT_TRUE(rig.StepUntil([&] { return view.CurrentAnimationName() == "Fire"; }, 0.5));
+  EXPECT_TRUE(rig.StepUntil([&] { return rig.Shop().muzzleFlash->ActiveSelf(); }, 0.5));
+  EXPECT_TRUE(rig.StepUntil([&] { return view.CurrentAnimationName() == "Idle"; }, 3.0));
 }
 
 }  // namespace
