@@ -82,7 +82,9 @@ void GameHud::DrawTopBar(float unit, const SDL_FRect& safe) {
   const float top = safe.y + pad;
   // The train's level and experience, with its hit points under them.
   const game::ExpProcessUI* exp = scene_.expProcessUi;
-  if (exp != nullptr && exp->expFillImg == nullptr) {
+  // Between levels (the home screen, the shop) there is no fight to show.
+  const bool isHome = scene_.uiManager != nullptr && scene_.uiManager->IsHomeShown();
+  if (exp != nullptr && exp->expFillImg == nullptr && !isHome) {
     const float w = 420.0f * unit;
     const float h = 34.0f * unit;
     shapes_.FillRoundedRect(left, top, w + 150.0f * unit, 96.0f * unit, 18.0f * unit, kPanel);
