@@ -5,7 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "app/desktop/DesktopInput.h"
+#include "engine/ui/UiDrawList.h"
+#include "engine/ui/UiGraphic.h"
+#include "engine/ui/UiInput.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/store/MemoryStore.h"
 #include "game/ui/GunShopRig.h"
 
@@ -39,6 +45,36 @@ TEST(ShopInput, TheWheelScrollsTheOpenShopsListAndNothingElse) {
   EXPECT_FLOAT_EQ(list.ScrollPosition(), rig.Shop().height * 0.5f);
   app::ScrollShopByWheel(rig.refs, 5.0f);
   EXPECT_EQ(list.ScrollPosition(), 0.0f);  // held at the top
+}
+
+// The screen point at the middle of a UI object's image, as the window draws it.
+engine::Vector2 CentreOnScreen(engine::Scene& scene, const engine::SceneObject& object) {
+  std::vector<engine::UiDrawItem> items;
+  engine::UiSystem::Of(scene).BuildUiDrawList(items);
+  for (const engine::UiDrawItem& item : items) {
+    if (&item.graphic->Object() == &object) {
+      return {(item.corners[0].x + item.corners[2].x) * 0.5f, (item.corners[0].y + item.corners[2].y) * 0.5f};
+    }
+  }
+  ADD_FAILURE() << "not drawn: " << object.Name();
+  return {};
+}
+
+TEST(ShopInput, ClicksOnTheDrawnButtonsOpenAndCloseTheShopAndStartTheLevel) {
+  engine::MemoryStore store;
+  testsupport::GunShopRig rig(store);
+  engine::UiInput& input = engine::UiSystem::Of(rig.scene).Input();
+  input.Tap(CentreOnScreen(rig.scene, rig.refs.home->gunShopButton->Object()));
+  rig.Step(0.05);
+  ASSERT_TRUE(rig.Shop().IsShowing());
+  // Over the shop the play button cannot be reached; the shop's X closes it.
+  input.Tap(CentreOnScreen(rig.scene, rig.refs.home->playButton->Object()));
+  EXPECT_TRUE(rig.refs.uiManager->IsHomeShown());
+  input.Tap(CentreOnScreen(rig.scene, rig.Shop().closeButton->Object()));
+  EXPECT_FALSE(rig.Shop().IsShowing());
+  input.Tap(CentreOnScreen(rig.scene, rig.refs.home->playButton->Object()));
+  EXPECT_FALSE(rig.refs.uiManager->IsHomeShown());
+  EXPECT_EQ(rig.Game().screenName, game::ScreenName::InGame);
 }
 
 }  // namespace
