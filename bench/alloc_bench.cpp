@@ -34,6 +34,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/Sim.h"
@@ -316,9 +317,11 @@ std::string Symbolize(const std::vector<void*>& pcs) {
   return out;
 }
 
-// Names every return address of the kept stacks at once (one addr2line run).
-std::map<void*, std::string> NameAddresses() {
-  std::map<void*, std::string> names;
+// Names every return address of the kept stacks at once (one addr2line run):
+// per address its frames, innermost first, the functions inlined at the call
+// included.
+std::map<void*, std::vector<std::string>> NameAddresses() {
+  std::map<void*, std::vector<std::string>> names;
   Dl_info self{};
   dladdr(reinterpret_cast<void*>(&NameAddresses), &self);
   std::vector<void*> own;
@@ -330,11 +333,11 @@ std::map<void*, std::string> NameAddresses() {
       }
       Dl_info info{};
       if (dladdr(pc, &info) != 0 && info.dli_fbase == self.dli_fbase) {
-        names[pc] = "??";
+        names[pc] = {"??"};
         own.push_back(pc);
       } else {
-        names[pc] = std::string(info.dli_sname != nullptr ? info.dli_sname : "??") + " in " +
-                    (info.dli_fname != nullptr ? info.dli_fname : "??");
+        names[pc] = {std::string(info.dli_sname != nullptr ? info.dli_sname : "??") + " in " +
+                     (info.dli_fname != nullptr ? info.dli_fname : "??")};
       }
     }
   }
@@ -344,28 +347,41 @@ std::map<void*, std::string> NameAddresses() {
     return names;
   }
   std::string text;
+  std::map<std::uintptr_t, void*> byOffset;
   for (void* pc : own) {
     // A return address points after the call; one byte back is inside it.
+    const std::uintptr_t offset =
+        reinterpret_cast<std::uintptr_t>(pc) - reinterpret_cast<std::uintptr_t>(self.dli_fbase) - 1;
+    byOffset[offset] = pc;
     char hex[32];
-    std::snprintf(hex, sizeof hex, "0x%zx\n",
-                  static_cast<std::size_t>(reinterpret_cast<std::uintptr_t>(pc) -
-                                           reinterpret_cast<std::uintptr_t>(self.dli_fbase) - 1));
+    std::snprintf(hex, sizeof hex, "0x%zx\n", static_cast<std::size_t>(offset));
     text += hex;
   }
   if (write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
-    own.clear();
+    byOffset.clear();
   }
   close(fd);
-  const std::string command = "addr2line -C -f -p -e /proc/" + std::to_string(getpid()) + "/exe < " + list;
+  // -a starts each address's lines with it; " (inlined by) " continues them.
+  const std::string command = "addr2line -a -i -C -f -p -e /proc/" + std::to_string(getpid()) + "/exe < " + list;
   if (FILE* pipe = popen(command.c_str(), "r")) {
     char buffer[8192];
-    std::size_t i = 0;
-    while (i < own.size() && std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
+    std::vector<std::string>* current = nullptr;
+    constexpr std::string_view kInlined = " (inlined by) ";
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
       std::string line(buffer);
       if (!line.empty() && line.back() == '\n') {
         line.pop_back();
       }
-      names[own[i++]] = line;
+      if (line.rfind("0x", 0) == 0) {
+        const std::size_t colon = line.find(": ");
+        const auto it = byOffset.find(static_cast<std::uintptr_t>(std::strtoull(line.c_str(), nullptr, 16)));
+        current = it != byOffset.end() ? &names[it->second] : nullptr;
+        if (current != nullptr) {
+          current->assign(1, colon != std::string::npos ? line.substr(colon + 2) : line);
+        }
+      } else if (current != nullptr && line.rfind(kInlined, 0) == 0) {
+        current->push_back(line.substr(kInlined.size()));
+      }
     }
     pclose(pipe);
   }
@@ -401,9 +417,12 @@ struct Attribution {
 // routine (DelaySpawnAmount): that is pre-creation, set-up that runs on the
 // clock, and is counted apart from what play itself allocates.
 Attribution PrintSites(const char* run) {
-  const std::map<void*, std::string> names = NameAddresses();
+  const std::map<void*, std::vector<std::string>> names = NameAddresses();
   std::map<std::string, Site> sites;
   Attribution out;
+  // RAILGUARD_ALLOC_FRAMES=N keys the sites by N frames instead of two.
+  const char* framesWanted = std::getenv("RAILGUARD_ALLOC_FRAMES");
+  const int keyFrames = framesWanted != nullptr ? std::max(1, std::atoi(framesWanted)) : 2;
   for (const Stack& s : g_stacks) {
     if (s.count == 0) {
       continue;
@@ -416,19 +435,20 @@ Attribution PrintSites(const char* run) {
     int engineFrames = 0;
     bool precreation = false;
     for (int i = 0; i < s.depth; ++i) {
-      const std::string& name = names.at(s.pcs[static_cast<std::size_t>(i)]);
-      precreation = precreation || name.find("DelaySpawnAmount") != std::string::npos;
-      if (IsPlumbing(name)) {
-        continue;
-      }
-      const std::string line = "      " + (name.size() > 180 ? name.substr(0, 180) + "..." : name) + "\n";
-      const bool isPool = name.find("Pooling<") != std::string::npos;
-      if (name.rfind("game::", 0) == 0 && !isPool && gameFrames < 2) {
-        key += line;
-        ++gameFrames;
-      } else if (name.rfind("engine::", 0) == 0 && engineFrames < 2) {
-        engineKey += line;
-        ++engineFrames;
+      for (const std::string& name : names.at(s.pcs[static_cast<std::size_t>(i)])) {
+        precreation = precreation || name.find("DelaySpawnAmount") != std::string::npos;
+        if (IsPlumbing(name)) {
+          continue;
+        }
+        const std::string line = "      " + (name.size() > 180 ? name.substr(0, 180) + "..." : name) + "\n";
+        const bool isPool = name.find("Pooling<") != std::string::npos;
+        if (name.rfind("game::", 0) == 0 && !isPool && gameFrames < keyFrames) {
+          key += line;
+          ++gameFrames;
+        } else if (name.rfind("engine::", 0) == 0 && engineFrames < keyFrames) {
+          engineKey += line;
+          ++engineFrames;
+        }
       }
     }
     if (key.empty()) {
