@@ -400,6 +400,16 @@ bool IsPlumbing(const std::string& name) {
   return name.find("alloc_bench.cpp") != std::string::npos;
 }
 
+// "src/game/combat" for a frame named "... at /path/src/game/combat/X.cpp:12".
+std::string AreaOf(const std::string& frame) {
+  const std::size_t at = frame.rfind("/src/");
+  if (at == std::string::npos) {
+    return {};
+  }
+  const std::size_t end = frame.rfind('/');
+  return end > at ? frame.substr(at + 1, end - at - 1) : std::string{};
+}
+
 struct Site {
   std::size_t count = 0;
   bool inFrame = false;
@@ -414,11 +424,14 @@ struct Attribution {
 
 // Groups the kept stacks by their first game frames and prints them, most
 // first. A pool's SpawnAmount fills it a moment after the scene starts, by a
-// routine (DelaySpawnAmount): that is pre-creation, set-up that runs on the
-// clock, and is counted apart from what play itself allocates.
+// routine (DelaySpawnAmount), and a gun mounted in the middle of a level
+// builds its bullets then (PreCreate): that is pre-creation, set-up that runs
+// on the clock or on a change of gun, and is counted apart from what play
+// itself allocates.
 Attribution PrintSites(const char* run) {
   const std::map<void*, std::vector<std::string>> names = NameAddresses();
   std::map<std::string, Site> sites;
+  std::map<std::string, std::size_t> areas;  // play's steady-frame allocations by folder of the asking code
   Attribution out;
   // RAILGUARD_ALLOC_FRAMES=N keys the sites by N frames instead of two.
   const char* framesWanted = std::getenv("RAILGUARD_ALLOC_FRAMES");
@@ -431,17 +444,22 @@ Attribution PrintSites(const char* run) {
     // pool's own (or, for the engine's own allocations, of engine code).
     std::string key;
     std::string engineKey;
+    std::string area;
     int gameFrames = 0;
     int engineFrames = 0;
     bool precreation = false;
     for (int i = 0; i < s.depth; ++i) {
       for (const std::string& name : names.at(s.pcs[static_cast<std::size_t>(i)])) {
-        precreation = precreation || name.find("DelaySpawnAmount") != std::string::npos;
+        precreation = precreation || name.find("DelaySpawnAmount") != std::string::npos ||
+                      name.find("::PreCreate(") != std::string::npos;
         if (IsPlumbing(name)) {
           continue;
         }
         const std::string line = "      " + (name.size() > 180 ? name.substr(0, 180) + "..." : name) + "\n";
         const bool isPool = name.find("Pooling<") != std::string::npos;
+        if (area.empty() && !isPool && name.rfind("game::", 0) == 0) {
+          area = AreaOf(name);
+        }
         if (name.rfind("game::", 0) == 0 && !isPool && gameFrames < keyFrames) {
           key += line;
           ++gameFrames;
@@ -456,6 +474,9 @@ Attribution PrintSites(const char* run) {
     }
     if (s.inFrame) {
       (precreation ? out.precreated : out.others) += s.count;
+      if (!precreation) {
+        areas[area.empty() ? "engine" : area] += s.count;
+      }
     }
     Site& site = sites[(precreation ? "[pre-creation] " : "") + key];
     site.firstFrame = site.count == 0 ? s.firstFrame : std::min(site.firstFrame, s.firstFrame);
@@ -479,6 +500,9 @@ Attribution PrintSites(const char* run) {
   }
   if (order.size() > kSitesShown) {
     std::fprintf(stderr, "  ... and %zu more call site(s)\n", order.size() - kSitesShown);
+  }
+  for (const auto& [area, count] : areas) {
+    std::fprintf(stderr, "  play in steady frames, asked for by %s: %zu\n", area.c_str(), count);
   }
   if (g_unrecorded > 0) {
     std::fprintf(stderr, "  %zu steady allocation(s) found no room in the stack table\n", g_unrecorded);

@@ -182,7 +182,6 @@ BulletObjects BuildBulletObjects(engine::Scene& scene, const SceneData& sceneDat
   out.enemyBulletFxPooling->miniTemplates.assign(kEnemyBulletFxCount, nullptr);
   FillBulletSlots(scene, "EnemyBullet_", EnemyBulletFxName, values.enemyBullets,
                   out.enemyBulletFxPooling->miniTemplates);
-  PreCreateBullets(*out.playerBulletPooling, sceneData.capacity.gunBullets);
   PreCreateBullets(*out.impostorBulletPooling, sceneData.capacity.impostorBullets);
   PreCreateBullets(*out.enemyBulletFxPooling, sceneData.capacity.enemyBullets);
 
@@ -190,6 +189,14 @@ BulletObjects BuildBulletObjects(engine::Scene& scene, const SceneData& sceneDat
       scene, "PlayerMuzzlePooling", "PlayerMuzzle_", GunName, fx.playerMuzzle, gunSlots, fx.copiesMadeInAdvance);
   out.playerImpactPooling = &MakeEffectPool<MultiEffectFxPooling, kGunTypeCount>(
       scene, "PlayerImpactPooling", "PlayerImpact_", GunName, fx.playerImpact, gunSlots, fx.copiesMadeInAdvance);
+  // Only the mounted gun's slot gets its copies (BaseGun::InitInfo), not all of them.
+  out.playerBulletPooling->copiesInAdvance.assign(gunSlots, {0, 0});
+  for (std::size_t i = 0; i < gunSlots && i < values.gunBullets.size(); ++i) {
+    if (const auto& t = values.gunBullets[i]) {
+      out.playerBulletPooling->copiesInAdvance[i] = {t->copies, t->impactCopies};
+    }
+  }
+  out.playerBulletPooling->impactPooling = out.playerImpactPooling;
   out.impostorMuzzlePooling = &MakeEffectPool<MultiEffectFxPooling, kImpostorGunTypeCount>(
       scene, "ImpostorMuzzlePooling", "ImpostorMuzzle_", ImpostorName, fx.impostorMuzzle, kImpostorGunTypeCount, fx.copiesMadeInAdvance);
   const GrenadeImpactSceneValues& grenade = sceneData.abilityFx.grenadeImpact;

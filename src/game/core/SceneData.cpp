@@ -226,7 +226,6 @@ void ReadCapacity(JsonFields& root, CapacitySceneData& out) {
   JsonFields c = root.Object("capacity");
   out.tweens = c.Int("tweens", out.tweens, 0, 65536);
   out.routines = c.Int("routines", out.routines, 0, 65536);
-  out.gunBullets = c.Int("gunBullets", out.gunBullets, 0, 1000);
   out.impostorBullets = c.Int("impostorBullets", out.impostorBullets, 0, 1000);
   out.enemyBullets = c.Int("enemyBullets", out.enemyBullets, 0, 1000);
   c.RejectUnknown();

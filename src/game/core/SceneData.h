@@ -82,13 +82,13 @@ struct TunnelSceneData {
 
 // Room made when a level is built so that play never grows a pool in a frame:
 // tween slots and routines the scene holds at once, and hidden copies built
-// in advance of every bullet template of each list. Zero reserves nothing
-// (a scene built in code grows its pools on demand). Enemy copies need no
-// entry: each kind gets the most of it one turn of the level holds.
+// in advance of every crew and enemy bullet template. Zero reserves nothing
+// (a scene built in code grows its pools on demand). The train gun's bullets
+// say their own counts (bullets.gunBullets), and enemy copies need no entry:
+// each kind gets the most of it one turn of the level holds.
 struct CapacitySceneData {
   int tweens = 0;
   int routines = 0;
-  int gunBullets = 0;
   int impostorBullets = 0;
   int enemyBullets = 0;
 };

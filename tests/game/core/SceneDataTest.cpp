@@ -266,7 +266,7 @@ TEST(SceneData, TheCapacitySectionIsRequiredAndChecked) {
   game::SceneData read;
   ASSERT_TRUE(read.LoadFromJson(text, "scene.json", error)) << error;
   EXPECT_GT(read.capacity.tweens, 0);
-  EXPECT_GT(read.capacity.gunBullets, 0);
+  EXPECT_GT(read.capacity.enemyBullets, 0);
   struct Case {
     const char* remove;  // a key of "capacity" to drop, or null for the whole section
     const char* field;
@@ -276,7 +276,7 @@ TEST(SceneData, TheCapacitySectionIsRequiredAndChecked) {
   const Case cases[] = {
       {nullptr, nullptr, 0, "scene.json: capacity"},
       {"routines", nullptr, 0, "scene.json: capacity.routines"},
-      {nullptr, "gunBullets", -1, "scene.json: capacity.gunBullets"},
+      {nullptr, "enemyBullets", -1, "scene.json: capacity.enemyBullets"},
       {nullptr, "tweens", 1000000, "scene.json: capacity.tweens"},
   };
   for (const Case& c : cases) {
