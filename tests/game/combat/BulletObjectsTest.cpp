@@ -28,6 +28,7 @@
 #include "support/AllocationCounter.h"
 #include "support/JsonEdit.h"
 #include "support/OneTurnLevel.h"
+#include "support/ShippedScene.h"
 
 namespace {
 
@@ -199,7 +200,7 @@ struct TrainRig {
     trains.trainData.trains = {game::TrainInfo{}, model};
     trains.trainExpData.expInput = "10,25,45";
     trains.trainExpData.UpdateExp();
-    refs = game::BuildLevelScene(scene, store, table, nullptr, nullptr, nullptr, nullptr,
+    refs = game::BuildLevelScene(scene, store, table, nullptr, &testsupport::DefaultSceneWithShippedCrew(), nullptr, nullptr,
                                  game::LevelSceneCatalogues{nullptr, &trains});
     bullets = game::BuildBulletObjects(scene, game::SceneData{}, nullptr, nullptr);
     refs.train->Object().AddComponent<engine::CircleCollider2D>(1.0f).SetTrigger(true);
