@@ -489,7 +489,8 @@ Attribution PrintSites(const char* run) {
     order.emplace_back(&key, &site);
   }
   std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.second->count > b.second->count; });
-  constexpr std::size_t kSitesShown = 30;
+  const char* sitesWanted = std::getenv("RAILGUARD_ALLOC_SITES");
+  const std::size_t kSitesShown = sitesWanted != nullptr ? static_cast<std::size_t>(std::max(1, std::atoi(sitesWanted))) : 30;
   for (std::size_t i = 0; i < order.size() && i < kSitesShown; ++i) {
     const Site& site = *order[i].second;
     const bool pre = order[i].first->rfind("[pre-creation] ", 0) == 0;
