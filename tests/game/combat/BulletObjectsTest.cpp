@@ -17,6 +17,9 @@
 #include "game/combat/BulletSceneValues.h"
 #include "game/combat/EnemyBulletActivePooling.h"
 #include "game/combat/GunData.h"
+#include "game/combat/BaseGun.h"
+#include "game/combat/PlayerBulletActivePooling.h"
+#include "game/level/LevelManager.h"
 #include "game/level/LevelScene.h"
 #include "game/train/TrainController.h"
 #include "game/train/TrainData.h"
@@ -28,6 +31,7 @@
 #include "support/AllocationCounter.h"
 #include "support/JsonEdit.h"
 #include "support/OneTurnLevel.h"
+#include "support/ShippedGame.h"
 #include "support/ShippedScene.h"
 
 namespace {
@@ -258,6 +262,38 @@ TEST(BulletObjects, WarmPoolsAllocateNothingPerShotOrHit) {
   testsupport::AllocationCounter counter;
   volley();
   EXPECT_EQ(counter.Count(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// The mounted gun's bullets and impact effects are built when the level is
+// set up, as many as its bullet template asks, and only for that gun: its
+// first volleys take ready copies.
+TEST(BulletObjects, TheMountedGunHasItsBulletsAndImpactsReadyBeforeItFires) {
+  engine::Scene scene(3);
+  engine::MemoryStore store;
+  const game::LevelScene refs = game::BuildLevelScene(scene, store, testsupport::ShippedGameData());
+  refs.levelManager->SetupNewLevel();
+  ASSERT_NE(refs.train, nullptr);
+  ASSERT_NE(refs.train->Gun(), nullptr);
+  const int gun = refs.train->Gun()->currentInfo.Id();
+  const game::BulletTemplateValues& values =
+      *testsupport::ShippedScene().bullets.gunBullets[static_cast<std::size_t>(gun)];
+  ASSERT_GT(values.copies, 0);
+  game::ObjectPooling& pools = game::ObjectPooling::Instance();
+  ASSERT_EQ(pools.playerBulletPooling->poolingDicts.size(), 1u);  // no other gun's slot
+  const auto& bullets = *pools.playerBulletPooling->poolingDicts.at(gun);
+  EXPECT_EQ(bullets.pools.size(), static_cast<std::size_t>(values.copies));
+  for (const game::BaseBullet* copy : bullets.pools) {
+    EXPECT_FALSE(copy->Object().ActiveSelf());
+  }
+  EXPECT_GE(pools.playerImpactPooling->poolingDicts.at(gun)->pools.size(),
+            static_cast<std::size_t>(values.impactCopies));
+  // Mounting it again builds nothing more.
+  refs.levelManager->SetupNewLevel();
+  EXPECT_EQ(bullets.pools.size(), static_cast<std::size_t>(values.copies));
 }
 
 }  // namespace
