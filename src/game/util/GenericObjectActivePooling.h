@@ -98,6 +98,8 @@ class GenericObjectActivePooling : public ObjectPool {
         return;
       }
       copy->Object().SetActive(false);
+      // Its place among the scene's components is taken when it is first handed out.
+      GetScene().PlaceOnFirstUse(copy->Object());
     }
   }
   void DelayToDeactiveObj(T* obj) { StartRoutine(DelayDeactive(obj)); }
