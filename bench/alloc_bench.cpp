@@ -13,12 +13,16 @@
 //      clock) is "between" allocations; what runs after a level's last frame
 //      (its report line, the scene torn down) is the level's end, not counted.
 // Each steady allocation's call stack is kept (glibc backtrace); at the end
-// the program prints, to standard error, one line per level and the call
-// sites that allocated in steady frames, named by addr2line, most first.
+// the program prints, to standard error, one line per level, the call sites
+// that allocated in steady frames, named by addr2line, most first, and play's
+// allocations summed by the folder of the code that asked. A pool filling
+// itself on the clock or on a change of gun (its pre-creation) is told apart
+// from play by its stack.
 //
 // `alloc_bench --check` plays the same runs without the benchmark library
-// and exits 1 when a steady frame allocated (the ./test suite runs it); the
-// count is of the game's own frames, deterministic for a seed: no timing.
+// and exits 1 when play allocated in a steady frame; the count is of the
+// game's own frames, deterministic for a seed: no timing. (It fails today:
+// the ability rolls still allocate, so no test runs it yet.)
 #include <benchmark/benchmark.h>
 
 #include <dlfcn.h>
