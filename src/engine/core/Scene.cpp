@@ -42,6 +42,7 @@ Scene::Scene(std::uint64_t seed)
   pendingStarts_.reserve(256);
   startScratch_.reserve(256);
   pendingDestroys_.reserve(64);
+  placeScratch_.reserve(64);
   // The first levels of activation lists exist from the start, so the first
   // object hidden in play (a station sliding off, say) does not allocate them.
   propagateScratch_.resize(4);
@@ -318,6 +319,12 @@ void Scene::PlaceAndActivate(SceneObject& root) {
   for (Component* c : placeScratch_) {
     c->unplaced_ = false;
     c->sequence_ = nextSequence_++;
+  }
+  if (IsBuilding()) {
+    // Shown inside a build: its hooks wait for the scope to close, as a tree built there would.
+    deferredBuild_.insert(deferredBuild_.end(), placeScratch_.begin(), placeScratch_.end());
+    placeScratch_.clear();
+    return;
   }
   // As a build scope's close activates a fresh tree: in registration order.
   // A hook may change the list (activate more); it is walked by a copy.

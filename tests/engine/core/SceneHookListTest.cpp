@@ -181,3 +181,30 @@ TEST(SceneHookLists, ATreeBuiltAheadTakesItsPlaceWhenFirstShown) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// Shown while a build scope is open, a tree built ahead waits for the scope
+// to close, as a tree built inside it would, and is not forgotten.
+TEST(SceneHookLists, ATreeBuiltAheadShownInsideABuildGetsItsHooksWhenTheBuildCloses) {
+  std::vector<std::string> log;
+  Scene scene;
+  SceneObject* copy = nullptr;
+  {
+    Scene::BuildScope scope(scene);
+    copy = &scene.CreateObject("copy");
+    copy->AddComponent<Hooked>("copy", log);
+    copy->SetActive(false);
+    scene.PlaceOnFirstUse(*copy);
+  }
+  {
+    Scene::BuildScope scope(scene);
+    copy->SetActive(true);
+    EXPECT_TRUE(log.empty());
+  }
+  EXPECT_EQ(log, (std::vector<std::string>{"create copy", "enable copy"}));
+}
+
+}  // namespace
+}  // namespace engine
