@@ -134,7 +134,7 @@ TEST(SimBot, EitherBotCarriesALevelThroughItsChoicesAndInterludesToTheWin) {
     EXPECT_GE(rig.bot.ChoicesTaken(), 1);
     ASSERT_EQ(rig.bot.AbilitiesTaken().size(), static_cast<std::size_t>(rig.bot.ChoicesTaken()));
     int levels = 0;
-    for (const auto& [type, level] : game::AbilitesSystem::Instance().abilitiesChoosed) {
+    for (const auto& [type, level] : game::AbilitesSystem::Instance().registry.abilitiesChoosed) {
       levels += level;
     }
     EXPECT_EQ(levels, rig.bot.ChoicesTaken());
