@@ -20,6 +20,7 @@
 #include "game/combat/GunSceneValues.h"
 #include "game/train/ExpSceneValues.h"
 #include "game/train/TrainSceneValues.h"
+#include "game/ui/AbilityGiftSceneValues.h"
 #include "game/ui/AbilityPopupSceneValues.h"
 #include "engine/core/Math.h"
 #include "game/train/ExpSeedType.h"
@@ -150,6 +151,8 @@ struct SceneData {
   ExpSceneValues exps;
   AbilityFxSceneValues abilityFx;
   AbilityPopupSceneValues abilityPopup;
+  AbilityGiftSceneValues abilityGift;
+  ChangeGunStripSceneValues changeGunStrip;
   BoosterSceneValues boosters;
   CrewSceneValues crew;
   TunnelSceneData tunnel;
