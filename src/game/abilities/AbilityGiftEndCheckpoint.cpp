@@ -43,6 +43,7 @@ void AbilityGiftEndCheckpoint::Show(std::function<void()> action) {
   }
   nextCheckpointAction = std::move(action);
   buyCount = 0;
+  ++shownCount;
   isUpgrading = false;
   isShowing = true;
   Object().SetActive(true);

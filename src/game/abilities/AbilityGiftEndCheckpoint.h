@@ -48,6 +48,8 @@ class AbilityGiftEndCheckpoint : public engine::Component {
   int BuyCount() const { return buyCount; }
   // The gifts taken since the scene began (the simulator's report).
   int GiftsTaken() const { return giftsTaken; }
+  // How many times the popup was opened in this scene.
+  int ShownCount() const { return shownCount; }
 
   // ---- set in the scene
   std::array<AbilityGift*, 2> abilityGifts{};
@@ -68,6 +70,7 @@ class AbilityGiftEndCheckpoint : public engine::Component {
   int buyCount = 0;
   int giftCount = 0;
   int giftsTaken = 0;
+  int shownCount = 0;
   bool isShowing = false;
   bool isUpgrading = false;
 };
