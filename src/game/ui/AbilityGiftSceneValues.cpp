@@ -61,7 +61,10 @@ engine::Color Colour(JsonFields& f, const char* key, const engine::Color& fallba
 
 }  // namespace
 
-void ReadAbilityGiftSceneValues(JsonFields& root, std::vector<std::string>& errors, AbilityGiftSceneValues& out) {
+void ReadAbilityGiftSceneValues(JsonFields& root, std::vector<std::string>& errors, AbilityGiftSceneValues& values) {
+  // Read into a copy: a refused section leaves the values as they were.
+  const std::size_t errorsBefore = errors.size();
+  AbilityGiftSceneValues out = values;
   JsonFields s = root.Object("abilityGift");
   if (const nlohmann::json* cards = s.Array("cards")) {
     if (cards->size() != out.cards.size()) {
@@ -110,9 +113,14 @@ void ReadAbilityGiftSceneValues(JsonFields& root, std::vector<std::string>& erro
   out.nextButtonFontSize = s.Float("nextButtonFontSize", out.nextButtonFontSize, 1.0f, kMaxFont);
   out.stripPosition = Place(s, "stripPosition", out.stripPosition);
   s.RejectUnknown();
+  if (errors.size() == errorsBefore) {
+    values = out;
+  }
 }
 
-void ReadChangeGunStripSceneValues(JsonFields& root, ChangeGunStripSceneValues& out) {
+void ReadChangeGunStripSceneValues(JsonFields& root, std::vector<std::string>& errors, ChangeGunStripSceneValues& values) {
+  const std::size_t errorsBefore = errors.size();
+  ChangeGunStripSceneValues out = values;
   JsonFields s = root.Object("changeGunStrip");
   out.viewportSize = Size(s, "viewportSize", out.viewportSize);
   out.height = s.Float("height", out.height, 1.0f, kMaxCanvas);
@@ -125,6 +133,9 @@ void ReadChangeGunStripSceneValues(JsonFields& root, ChangeGunStripSceneValues& 
   out.abilityPopupPosition = Place(s, "abilityPopupPosition", out.abilityPopupPosition);
   out.abilityPopupWidth = s.Float("abilityPopupWidth", out.abilityPopupWidth, 1.0f, kMaxCanvas);
   s.RejectUnknown();
+  if (errors.size() == errorsBefore) {
+    values = out;
+  }
 }
 
 }  // namespace game

@@ -69,8 +69,9 @@ struct AbilityGiftSceneValues {
   engine::Vector3 stripPosition{0.0f, -250.0f, 0.0f};
 };
 
-// Read the sections (required; strict: every field named, messages in `errors`).
-void ReadAbilityGiftSceneValues(JsonFields& root, std::vector<std::string>& errors, AbilityGiftSceneValues& out);
-void ReadChangeGunStripSceneValues(JsonFields& root, ChangeGunStripSceneValues& out);
+// Read the sections (required; strict: every field named, messages in
+// `errors`; on any problem the values are left as they were).
+void ReadAbilityGiftSceneValues(JsonFields& root, std::vector<std::string>& errors, AbilityGiftSceneValues& values);
+void ReadChangeGunStripSceneValues(JsonFields& root, std::vector<std::string>& errors, ChangeGunStripSceneValues& values);
 
 }  // namespace game
