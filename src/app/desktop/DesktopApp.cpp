@@ -1,5 +1,7 @@
 #include "app/desktop/DesktopApp.h"
 
+#include "game/abilities/AbilityGiftEndCheckpoint.h"
+
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -84,7 +86,9 @@ bool IsLevelEndScreenShown(const game::LevelScene& refs) {
   return (refs.revival != nullptr && refs.revival->IsShowing()) ||
          (refs.trainGunProcess != nullptr && refs.trainGunProcess->IsShowing()) ||
          (refs.winPopup != nullptr && refs.winPopup->IsShowing()) ||
-         (refs.noticePopup != nullptr && refs.noticePopup->IsShowing());
+         (refs.noticePopup != nullptr && refs.noticePopup->IsShowing()) ||
+         // The station gifts too, so a watcher sees the cards before the bot takes them.
+         (refs.abilityGift != nullptr && refs.abilityGift->IsShowing() && !refs.abilityGift->IsUpgrading());
 }
 
 }  // namespace

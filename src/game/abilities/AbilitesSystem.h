@@ -83,6 +83,8 @@ class AbilitesSystem : public Singleton<AbilitesSystem> {
   void ClaimAllAbility();
   // Every reel's choose button becomes interactable (the last reel has stopped).
   void EnableButtonScroll();
+  // Shuffles the offer onto the reels, loads them and starts their spins.
+  void AssignDataToRoll();
   std::vector<Ability> AbilitiesCanRandom(AbilityGenType gen) const { return rolls.AbilitiesCanRandom(gen); }
   // The effect and sound of a choice of group `gen` at the train (5: all groups at once).
   void ShowChoiceFeedback(int gen) const;
@@ -103,7 +105,6 @@ class AbilitesSystem : public Singleton<AbilitesSystem> {
  private:
   void Gather();
   void ResetAllButtons() const;
-  void AssignDataToRoll();
   engine::Routine SpinReel(int index, engine::AudioSource* rollSound);
   void ChooseFeedbackAndLog(AbilityGenType gen, AbilityType type, const engine::Vector3& scrollPos) const;
   void StartContinuation();

@@ -130,6 +130,7 @@ void ReadChangeGunStripSceneValues(JsonFields& root, std::vector<std::string>& e
   out.lockSize = Size(s, "lockSize", out.lockSize);
   out.frameSprite = Name(s, "frameSprite", out.frameSprite);
   out.frameSize = Size(s, "frameSize", out.frameSize);
+  out.frameAlpha = s.Float("frameAlpha", out.frameAlpha, 0.05f, 1.0f);
   out.abilityPopupPosition = Place(s, "abilityPopupPosition", out.abilityPopupPosition);
   out.abilityPopupWidth = s.Float("abilityPopupWidth", out.abilityPopupWidth, 1.0f, kMaxCanvas);
   s.RejectUnknown();

@@ -25,6 +25,7 @@ struct ChangeGunStripSceneValues {
   engine::Vector3 lockSize{60.0f, 60.0f, 0.0f};
   std::string frameSprite = "gun_select_frame";
   engine::Vector3 frameSize{144.0f, 144.0f, 0.0f};
+  float frameAlpha = 0.45f;  // the frame lies over the icon
   // Where the ability popup shows its strip (relative to its panel's centre).
   engine::Vector3 abilityPopupPosition{-510.0f, -385.0f, 0.0f};
   float abilityPopupWidth = 500.0f;

@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/RecyclingListView.h"
+#include "engine/ui/RectTransform.h"
 #include "game/abilities/AbilityGiftEndCheckpoint.h"
 #include "game/combat/GunData.h"
 #include "game/core/GameManager.h"
@@ -86,6 +87,11 @@ void ChangeGunController::AssignSelectorUi(ChangeGunCellView& cell) {
   selecting->SetParent(&cell.Object(), false);
   selecting->GetTransform().SetLocalPosition({});
   selecting->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+  // A UI frame sits on the cell's centre, whatever the list made the cell's pivot.
+  if (auto* rect = selecting->GetComponent<engine::RectTransform>()) {
+    rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect->SetAnchoredPosition({0.0f, 0.0f});
+  }
   selecting->SetActive(true);
 }
 

@@ -43,7 +43,10 @@ ChangeGunController& BuildChangeGunStrip(engine::Scene& scene, engine::SceneObje
   strip.cellViewTemplate = CellTemplate(v);
   list.SetCellPrefab(strip.cellViewTemplate);
   engine::RectTransform& frame = UiRect(scene, object, "Selecting", {}, v.frameSize.XY());
-  frame.Object().AddComponent<engine::UiImage>(v.frameSprite).SetRaycastTarget(false);
+  engine::UiImage& frameImage = frame.Object().AddComponent<engine::UiImage>(v.frameSprite);
+  frameImage.SetRaycastTarget(false);
+  // Laid over the icon, so the gun still shows through it.
+  frameImage.SetColor({1.0f, 1.0f, 1.0f, v.frameAlpha});
   frame.Object().SetActive(false);
   strip.selecting = &frame.Object();
   return strip;
