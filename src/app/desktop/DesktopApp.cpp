@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <ostream>
 #include <random>
+#include <string_view>
 #include <vector>
 
 #include "app/Cli.h"
@@ -408,7 +409,10 @@ bool DesktopApp::PlayOneLevel(int playIndex, std::ostream& err) {
       } else if (!isEndScreen) {
         level.endScreenSince = -1.0;
       }
-      if (!isEndScreen || frameStart - level.endScreenSince >= kBotEndScreenPauseSeconds) {
+      // The station gifts stand longer: two cards to read, and the strip.
+      const bool isGifts = level.refs.abilityGift != nullptr && level.refs.abilityGift->IsShowing();
+      const double stand = isGifts ? kBotGiftScreenPauseSeconds : kBotEndScreenPauseSeconds;
+      if (!isEndScreen || frameStart - level.endScreenSince >= stand) {
         level.bot->BeforeFrame();
       }
     }
@@ -421,6 +425,10 @@ bool DesktopApp::PlayOneLevel(int playIndex, std::ostream& err) {
     stepSeconds += RealSeconds() - stepStart;
 
     isLastFrame = settings_.quitAfter > 0.0 && RealSeconds() >= settings_.quitAfter;
+    if (settings_.isScreenshotAtGifts && level.endScreenSince >= 0.0 && level.refs.abilityGift != nullptr &&
+        level.refs.abilityGift->IsShowing() && frameStart - level.endScreenSince >= 1.0) {
+      isLastFrame = true;
+    }
     Render(level, isLastFrame, err);
     const double work = RealSeconds() - frameStart;
     ++frames;
@@ -490,6 +498,10 @@ int RunPlayCommand(const Options& o, const game::GameData& data, std::ostream&, 
       err << "railguard: RAILGUARD_PLAY_BOT: '" << bot << "' is not a bot (smart or idle)\n";
       return kExitBadInput;
     }
+  }
+  // A screenshot of the station gifts, whenever the bot reaches them.
+  if (const char* at = std::getenv("RAILGUARD_SCREENSHOT_AT"); at != nullptr && std::string_view(at) == "gifts") {
+    settings.isScreenshotAtGifts = true;
   }
   // For demonstrations and screenshots of later levels until the home screen lets a player choose.
   if (const char* level = std::getenv("RAILGUARD_PLAY_LEVEL"); level != nullptr && *level != '\0') {
