@@ -426,7 +426,7 @@ bool DesktopApp::PlayOneLevel(int playIndex, std::ostream& err) {
 
     isLastFrame = settings_.quitAfter > 0.0 && RealSeconds() >= settings_.quitAfter;
     if (settings_.isScreenshotAtGifts && level.endScreenSince >= 0.0 && level.refs.abilityGift != nullptr &&
-        level.refs.abilityGift->IsShowing() && frameStart - level.endScreenSince >= 1.0) {
+        level.refs.abilityGift->IsShowing() && frameStart - level.endScreenSince >= 2.0) {
       isLastFrame = true;
     }
     Render(level, isLastFrame, err);

@@ -73,7 +73,8 @@ struct DesktopSettings {
   std::string notificationsPath;  // where the reminder schedule is recorded; empty for nowhere
   int startLevel = 0;             // the first level played (0: the saved level)
   // The screenshot is taken (and the window closed) once the bot has let the
-  // station gift popup stand a second, instead of at --quit-after.
+  // station gift popup stand two seconds (its next-checkpoint button is up),
+  // instead of at --quit-after.
   bool isScreenshotAtGifts = false;
 };
 
