@@ -31,6 +31,7 @@ SimLevelResult Level(int number, SimOutcome outcome, std::int64_t ms) {
   l.coinsEarned = 96;
   l.trainLevel = 6;
   l.abilities = {"Multishot", "AttackBoost"};
+  l.gifts = {"HpBoost"};
   l.checkpoints = 2;
   l.waves = 5;
   l.turns = 11;
@@ -52,11 +53,12 @@ TEST(SimReport, KeysComeInTheDocumentedOrderWithTheirTypes) {
   const auto& level = doc["levels"][0];
   EXPECT_EQ(Keys(level), (std::vector<std::string>{"level", "result", "simSeconds", "frames", "kills", "bossKills",
                                                    "bossesLeft", "coinsEarned", "eggs", "trainLevel", "abilities",
-                                                   "revived", "checkpoints", "waves", "turns", "crew",
+                                                   "gifts", "revived", "checkpoints", "waves", "turns", "crew",
                                                    "mineCartTurns", "coinsPaid", "eggsPaid", "rewardsGranted",
                                                    "adsShown", "gun", "purchases"}));
   EXPECT_EQ(level["gun"], "Cannon");
   EXPECT_TRUE(level["purchases"].is_array());
+  EXPECT_EQ(level["gifts"], (nlohmann::ordered_json{"HpBoost"}));
   EXPECT_TRUE(level["rewardsGranted"].is_array());
   EXPECT_TRUE(level["adsShown"].is_object());
   EXPECT_EQ(level["result"], "win");
@@ -158,6 +160,9 @@ TEST(SimReport, TheResultsPrintExactlyTheseBytes) {
         "Multishot",
         "AttackBoost"
       ],
+      "gifts": [
+        "HpBoost"
+      ],
       "revived": false,
       "checkpoints": 2,
       "waves": 5,
@@ -188,6 +193,9 @@ TEST(SimReport, TheResultsPrintExactlyTheseBytes) {
       "abilities": [
         "Multishot",
         "AttackBoost"
+      ],
+      "gifts": [
+        "HpBoost"
       ],
       "revived": false,
       "checkpoints": 2,

@@ -360,6 +360,8 @@ bool SceneData::LoadFromJson(std::string_view jsonText, std::string_view fileNam
   ReadAbilityFxSceneValues(root, errors, read.abilityFx);
   ReadAbilityPopupSceneValues(root, errors, read.abilityPopup);
   ReadGunShopSceneValues(root, errors, read.gunShop);
+  ReadAbilityGiftSceneValues(root, errors, read.abilityGift);
+  ReadChangeGunStripSceneValues(root, errors, read.changeGunStrip);
   ReadBoosterSceneValues(root, errors, read.boosters);
   ReadCrewSceneValues(root, errors, read.crew);
   ReadTunnel(root, read.tunnel);

@@ -20,6 +20,7 @@
 #include "game/combat/GunSceneValues.h"
 #include "game/train/ExpSceneValues.h"
 #include "game/train/TrainSceneValues.h"
+#include "game/ui/AbilityGiftSceneValues.h"
 #include "game/ui/AbilityPopupSceneValues.h"
 #include "game/ui/GunShopSceneValues.h"
 #include "engine/core/Math.h"
@@ -165,6 +166,8 @@ struct SceneData {
   AbilityFxSceneValues abilityFx;
   AbilityPopupSceneValues abilityPopup;
   GunShopSceneValues gunShop;
+  AbilityGiftSceneValues abilityGift;
+  ChangeGunStripSceneValues changeGunStrip;
   BoosterSceneValues boosters;
   CrewSceneValues crew;
   TunnelSceneData tunnel;
