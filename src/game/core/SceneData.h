@@ -18,6 +18,7 @@
 #include "game/combat/CrewSceneValues.h"
 #include "game/combat/EnemyKindSceneValues.h"
 #include "game/combat/GunSceneValues.h"
+#include "game/combat/StaffSceneValues.h"
 #include "game/train/ExpSceneValues.h"
 #include "game/train/TrainSceneValues.h"
 #include "game/ui/AbilityPopupSceneValues.h"
@@ -152,6 +153,7 @@ struct SceneData {
   AbilityPopupSceneValues abilityPopup;
   BoosterSceneValues boosters;
   CrewSceneValues crew;
+  std::vector<StaffSceneValues> staffs;  // the station's repair crew, in the order it calls them
   TunnelSceneData tunnel;
 
   // The template of an enemy kind, or null.
