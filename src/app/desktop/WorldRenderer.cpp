@@ -11,6 +11,7 @@
 
 #include "app/desktop/Palette.h"
 #include "app/desktop/Shapes.h"
+#include "app/desktop/StaffPainter.h"
 #include "app/desktop/TextRenderer.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
@@ -388,6 +389,7 @@ void WorldRenderer::CollectTrain(engine::Scene& scene) {
     item.look = LookFor(data != nullptr ? std::string_view(data->Name()) : std::string_view(), "Train_");
     const AnimPose pose = PoseOf(skeleton);
     item.cycle = pose.cycle;
+    item.pose = pose.name;
     item.isMoving = Contains(pose.name, "Move");
     item.isDying = Contains(pose.name, "Die");
     item.isDamaged = train->PercentHp() < 0.5f;
@@ -1265,6 +1267,10 @@ void WorldRenderer::Paint(const WorldDrawItem& item, double realSeconds) {
                 item.kind == WorldItemKind::Gun ? item.angle : 0.0f);
   if (item.kind == WorldItemKind::Station) {
     PaintStation(L, item, ink);
+    return;
+  }
+  if (look.shape == LookShape::Staff) {
+    PaintStaff(s, view_, item, look, ink);
     return;
   }
   switch (look.shape) {

@@ -36,6 +36,8 @@ std::vector<BaseStaff*> BuildStaffs(engine::Scene& scene, const std::vector<Staf
   staffs.reserve(values.size());
   for (const StaffSceneValues& v : values) {
     engine::SceneObject& root = scene.CreateObject(std::string(StaffKindName(v.kind)));
+    // Hidden before anything is added: each member is created (and wired) when first called.
+    root.SetActive(false);
     BaseStaff& staff = AddKind(root, v.kind);
     staff.Configure(v);
     engine::SceneObject& body = scene.CreateObject("Body", &root);
@@ -55,7 +57,6 @@ std::vector<BaseStaff*> BuildStaffs(engine::Scene& scene, const std::vector<Staf
       fx.SetActive(false);
       staff.fixFx = &sparks;
     }
-    root.SetActive(false);
     staffs.push_back(&staff);
   }
   return staffs;
