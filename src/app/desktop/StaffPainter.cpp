@@ -215,8 +215,9 @@ void PaintStaff(Shapes& shapes, const WorldView& view, const WorldDrawItem& item
         armAngle = 1.9f - swing * swing * 2.6f;
         toolAngle = armAngle + 0.2f;
       } else if (tool == Tool::Wrench) {
-        armAngle = -0.4f + 0.35f * std::sin(t * kTau);
-        toolAngle = armAngle + 0.6f;
+        // Level with the nut, cranking it round.
+        armAngle = -0.15f + 0.3f * std::sin(t * kTau);
+        toolAngle = armAngle + 0.9f;
       } else if (tool == Tool::Torch) {
         armAngle = -0.2f + 0.08f * std::sin(t * kTau * 2.0f);
         toolAngle = -0.35f;
