@@ -15,12 +15,15 @@
 #include <thread>
 #include <vector>
 
+#include "app/BalanceCampaign.h"
 #include "app/BalancePlot.h"
 #include "app/BalanceProgress.h"
 #include "app/BalanceRunner.h"
 #include "app/BalanceSweep.h"
 #include "app/BalanceTable.h"
+#include "app/CampaignTable.h"
 #include "app/Cli.h"
+#include "app/WorkerPool.h"
 #include "app/ScopedLogLevel.h"
 #include "app/Sim.h"
 #include "game/combat/ShippedEnemyKinds.h"
@@ -33,6 +36,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kRunsFile = "runs.jsonl";
+// The level plays a finished campaign should take at most: the campaign
+// summary counts the seeds that make it.
+constexpr int kCampaignPlaysGoal = 40;
 
 bool ParseInt(std::string_view text, int& value) {
   const auto r = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -112,32 +118,100 @@ bool WriteRunsFile(std::ofstream& file, const BalanceRunsFile& runs, const std::
   return true;
 }
 
+// The campaign mode: every seed's campaign in a worker of its own, then the
+// tables. The flags shared with the sweep are checked by the caller.
+int RunBalanceCampaign(const Options& o, const game::GameData& data, int jobs, std::ostream& out, std::ostream& err,
+                       bool showProgress) {
+  const BalanceOptions& b = o.balance;
+  if (!b.levels.empty()) {
+    err << "railguard: --levels: not with --campaign, which plays every level from a new save\n";
+    return kExitBadInput;
+  }
+  if (!b.shard.empty()) {
+    err << "railguard: --shard: not with --campaign\n";
+    return kExitBadInput;
+  }
+  std::ofstream runsFile;
+  if (!b.outDir.empty() && !OpenOutDir(b.outDir, runsFile, err)) {
+    return kExitBadInput;
+  }
+  std::vector<CampaignPlan> plans;
+  for (const SimBotKind bot : {SimBotKind::Smart, SimBotKind::Idle}) {
+    if (b.bot == "both" || b.bot == BalanceBotName(bot)) {
+      for (int seed = 1; seed <= b.seeds; ++seed) {
+        plans.push_back({bot, static_cast<std::uint64_t>(seed)});
+      }
+    }
+  }
+  const game::ShippedEnemyKinds kinds;  // registered before the workers fork
+  const ScopedLogLevel quiet(true);
+  const auto started = std::chrono::steady_clock::now();
+  std::optional<BalanceProgress> bar;
+  if (showProgress) {
+    bar.emplace(err);
+  }
+  const WorkerPool pool(jobs, b.runTimeoutSeconds);
+  const auto answers = pool.Run(
+      plans.size(),
+      [&](std::size_t i) {
+        return CampaignRunToJson(PlayCampaignRun(data, plans[i], b.maxPlays, kLevelTimeLimitSeconds));
+      },
+      [&bar](std::size_t done, std::size_t total) {
+        if (bar) {
+          bar->Update(done, total);
+        }
+      });
+  if (bar) {
+    bar->Finish();
+  }
+  std::vector<CampaignRunResult> runs(plans.size());
+  std::string lines;
+  for (std::size_t i = 0; i < plans.size(); ++i) {
+    CampaignRunResult& r = runs[i];
+    r.plan = plans[i];
+    r.outcome = CampaignOutcome::Crash;
+    std::string error;
+    if (!answers[i].isAnswered) {
+      r.crashReason = answers[i].crashReason;
+    } else if (auto read = CampaignRunFromJson(answers[i].line, error); read && read->plan == plans[i]) {
+      r = *read;
+    } else {
+      r.crashReason = "unreadable answer";
+    }
+    lines += CampaignRunToJson(r) + "\n";
+  }
+  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  const CampaignTable table = CampaignTable::FromRuns(runs, kCampaignPlaysGoal);
+  out << table.ToText() << std::flush;
+  err << "balance: " << runs.size() << " campaigns in " << fmt::format("{:.1f}", wall) << " s on " << jobs
+      << (jobs == 1 ? " worker" : " workers") << "\n";
+  if (!b.outDir.empty()) {
+    runsFile << lines;
+    runsFile.close();
+    const fs::path base(b.outDir);
+    if (!runsFile || !WriteText(base / "campaign.json", table.ToJson(), err) ||
+        !WriteText(base / "campaign_seeds.csv", table.SeedsCsv(), err) ||
+        !WriteText(base / "campaign_levels.csv", table.LevelsCsv(), err)) {
+      err << "railguard: --out: writing the campaign's files in '" << b.outDir << "' failed\n";
+      return kExitInternal;
+    }
+  }
+  return out ? kExitOk : kExitInternal;
+}
+
 }  // namespace
 
 int RunBalanceCommand(const Options& o, const game::GameData& data, std::ostream& out, std::ostream& err,
                       bool showProgress) {
   const BalanceOptions& b = o.balance;
-  if (b.campaign) {
-    err << "railguard: --campaign: not built yet: playing the campaign from a new save needs the home screen, "
-           "the level-end screens and the shop, which the game does not have yet\n";
-    return kExitBadInput;
-  }
-  BalanceSweep sweep;
-  if (const std::string problem = ParseLevels(b.levels, data.levels.levelData.MaxLevel(), sweep); !problem.empty()) {
-    err << "railguard: " << problem << "\n";
-    return kExitBadInput;
-  }
   if (b.seeds < 1) {
     err << "railguard: --seeds: must be 1 or more\n";
     return kExitBadInput;
   }
-  sweep.seeds = b.seeds;
   if (b.bot != "smart" && b.bot != "idle" && b.bot != "both") {
     err << "railguard: --bot: '" << b.bot << "' is not smart, idle or both\n";
     return kExitBadInput;
   }
-  sweep.bot = b.bot;
-  sweep.data = DataFingerprint(ResolveDataDir(o.dataDir), o.levelCsv);
   if (b.jobsGiven && b.jobs < 1) {
     err << "railguard: --jobs: must be 1 or more\n";
     return kExitBadInput;
@@ -147,6 +221,17 @@ int RunBalanceCommand(const Options& o, const game::GameData& data, std::ostream
     err << "railguard: --run-timeout: must be a positive number of seconds\n";
     return kExitBadInput;
   }
+  if (b.campaign) {
+    return RunBalanceCampaign(o, data, jobs, out, err, showProgress);
+  }
+  BalanceSweep sweep;
+  if (const std::string problem = ParseLevels(b.levels, data.levels.levelData.MaxLevel(), sweep); !problem.empty()) {
+    err << "railguard: " << problem << "\n";
+    return kExitBadInput;
+  }
+  sweep.seeds = b.seeds;
+  sweep.bot = b.bot;
+  sweep.data = DataFingerprint(ResolveDataDir(o.dataDir), o.levelCsv);
   BalanceShard shard;
   if (!b.shard.empty()) {
     const auto parsed = BalanceShard::Parse(b.shard);

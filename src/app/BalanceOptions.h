@@ -13,7 +13,8 @@ struct BalanceOptions {
   std::string bot = "both";     // smart, idle or both
   int jobs = 0;                 // 0: one per core
   bool jobsGiven = false;
-  bool campaign = false;        // not built yet: refused
+  bool campaign = false;        // play from a new save to the last level, per seed
+  int maxPlays = 100;           // a campaign stops after this many level plays
   std::string outDir;
   std::string shard;            // "I/N", runs I, I+N, ... (I from 0)
   std::vector<std::string> merge;

@@ -1,156 +1,30 @@
 #include "app/BalanceRunner.h"
 
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <fcntl.h>
-
-#include <cerrno>
-#include <chrono>
-#include <cstring>
-#include <stdexcept>
 #include <string>
+
+#include "app/WorkerPool.h"
 
 namespace app {
 
-namespace {
-
-using Clock = std::chrono::steady_clock;
-
-struct Worker {
-  pid_t pid = -1;
-  int fd = -1;
-  std::size_t index = 0;
-  Clock::time_point started;
-  std::string answer;
-  bool killedForTime = false;
-};
-
-// The worker's side: play, write the record, leave without running the
-// parent's exit handlers or flushing its buffers.
-[[noreturn]] void WorkerMain(int fd, const BalanceRunPlan& plan, const BalanceRunner::PlayFn& play) {
-  int status = 0;
-  try {
-    std::string line = BalanceRunToJson(play(plan));
-    line += '\n';
-    const char* p = line.data();
-    std::size_t left = line.size();
-    while (left > 0) {
-      const ssize_t n = ::write(fd, p, left);
-      if (n < 0 && errno == EINTR) {
-        continue;
-      }
-      if (n <= 0) {
-        status = 4;
-        break;
-      }
-      p += n;
-      left -= static_cast<std::size_t>(n);
-    }
-  } catch (...) {
-    status = 3;
-  }
-  ::close(fd);
-  ::_exit(status);
-}
-
-BalanceRunResult Finish(Worker& w, const BalanceRunPlan& plan, double wallLimitSeconds) {
-  int status = 0;
-  while (::waitpid(w.pid, &status, 0) < 0 && errno == EINTR) {
-  }
-  ::close(w.fd);
-  BalanceRunResult crash;
-  crash.plan = plan;
-  crash.outcome = BalanceOutcome::Crash;
-  if (w.killedForTime) {
-    crash.crashReason = "no answer in " + std::to_string(static_cast<long>(wallLimitSeconds)) + " s";
-    return crash;
-  }
-  if (WIFEXITED(status) && WEXITSTATUS(status) == 0 && !w.answer.empty() && w.answer.back() == '\n') {
-    std::string error;
-    if (auto result = BalanceRunFromJson(w.answer, error); result && result->plan == plan) {
-      return *result;
-    }
-    crash.crashReason = "unreadable answer";
-    return crash;
-  }
-  if (WIFSIGNALED(status)) {
-    crash.crashReason = "signal " + std::to_string(WTERMSIG(status));
-  } else {
-    crash.crashReason = "exit status " + std::to_string(WEXITSTATUS(status));
-  }
-  return crash;
-}
-
-}  // namespace
-
 std::vector<BalanceRunResult> BalanceRunner::Run(const std::vector<BalanceRunPlan>& plans, const PlayFn& play,
                                                  const ProgressFn& progress) const {
+  const WorkerPool pool(jobs_, wallLimitSeconds_);
+  const std::vector<WorkerPool::Answer> answers = pool.Run(
+      plans.size(), [&](std::size_t i) { return BalanceRunToJson(play(plans[i])); }, progress);
   std::vector<BalanceRunResult> results(plans.size());
-  std::vector<Worker> running;
-  running.reserve(static_cast<std::size_t>(jobs_));
-  std::size_t next = 0;
-  std::size_t done = 0;
-  const auto limit = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(wallLimitSeconds_));
-
-  while (done < plans.size()) {
-    while (next < plans.size() && running.size() < static_cast<std::size_t>(jobs_)) {
-      int fds[2];
-      if (::pipe2(fds, O_CLOEXEC) != 0) {
-        throw std::runtime_error(std::string("balance: cannot make a pipe: ") + std::strerror(errno));
-      }
-      const pid_t pid = ::fork();
-      if (pid < 0) {
-        ::close(fds[0]);
-        ::close(fds[1]);
-        throw std::runtime_error(std::string("balance: cannot start a worker: ") + std::strerror(errno));
-      }
-      if (pid == 0) {
-        ::close(fds[0]);
-        WorkerMain(fds[1], plans[next], play);
-      }
-      ::close(fds[1]);
-      running.push_back(Worker{pid, fds[0], next, Clock::now(), {}, false});
-      ++next;
+  for (std::size_t i = 0; i < plans.size(); ++i) {
+    BalanceRunResult& r = results[i];
+    r.plan = plans[i];
+    r.outcome = BalanceOutcome::Crash;
+    if (!answers[i].isAnswered) {
+      r.crashReason = answers[i].crashReason;
+      continue;
     }
-
-    std::vector<pollfd> polls;
-    polls.reserve(running.size());
-    for (const Worker& w : running) {
-      polls.push_back(pollfd{w.fd, POLLIN, 0});
-    }
-    // Wake at least every 100 ms to look at the clocks.
-    if (::poll(polls.data(), polls.size(), 100) < 0 && errno != EINTR) {
-      throw std::runtime_error(std::string("balance: poll failed: ") + std::strerror(errno));
-    }
-    const auto now = Clock::now();
-    for (std::size_t i = running.size(); i-- > 0;) {
-      Worker& w = running[i];
-      bool ended = false;
-      if ((polls[i].revents & (POLLIN | POLLHUP | POLLERR)) != 0) {
-        char buffer[4096];
-        const ssize_t n = ::read(w.fd, buffer, sizeof buffer);
-        if (n > 0) {
-          w.answer.append(buffer, static_cast<std::size_t>(n));
-        } else if (n == 0 || errno != EINTR) {
-          ended = true;
-        }
-      }
-      if (!ended && now - w.started > limit) {
-        ::kill(w.pid, SIGKILL);
-        w.killedForTime = true;
-        ended = true;
-      }
-      if (ended) {
-        results[w.index] = Finish(w, plans[w.index], wallLimitSeconds_);
-        running.erase(running.begin() + static_cast<std::ptrdiff_t>(i));
-        ++done;
-        if (progress) {
-          progress(done, plans.size());
-        }
-      }
+    std::string error;
+    if (auto read = BalanceRunFromJson(answers[i].line, error); read && read->plan == plans[i]) {
+      r = *read;
+    } else {
+      r.crashReason = "unreadable answer";
     }
   }
   return results;

@@ -1,20 +1,7 @@
 // Plays a list of balance runs across the machine's cores, each in a worker
-// process of its own.
-//
-// Why processes and not threads: the game keeps its managers in statics that
-// belong to the one running scene, so two scenes cannot run side by side in
-// one process; and a run that crashes or hangs must not take the sweep down
-// with it. A forked worker shares the loaded tables copy-on-write, so a run
-// costs a fork (about a millisecond) on top of its play.
-//
-//   1. up to `jobs` workers run at once; each plays one run and writes its
-//      record, one JSON line, to a pipe, then leaves with _exit;
-//   2. the parent polls the pipes; a worker past the wall-clock limit is
-//      killed (its pid, nothing else);
-//   3. a worker that ends without a full record is a crash (signal, exit
-//      status or time limit in the reason); the others go on;
-//   4. results are kept by the run's index, so the order (and so the table)
-//      never depends on which worker finished first.
+// process of its own (WorkerPool), and reads each worker's record back. A
+// worker that ends without a readable record of its own run is a crash, with
+// the reason; the others go on. Results keep the plans' order.
 #pragma once
 
 #include <functional>

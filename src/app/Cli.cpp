@@ -209,7 +209,12 @@ std::optional<int> ParseCommandLine(const std::vector<std::string>& args, Option
               },
               "Runs at once, each in its own process (default: one per core)");
   CLI::Option* campaignFlag =
-      balance->add_flag("--campaign", b.campaign, "Play the campaign from a new save (not built yet)");
+      balance->add_flag("--campaign", b.campaign,
+                        "Play from a new save to the last level per seed, replaying lost levels, and report the tries");
+  CLI::Option* maxPlaysFlag = balance->add_option_function<std::string>(
+      "--max-plays", [&b](const std::string& s) { b.maxPlays = ParseCountFlag("--max-plays", s); },
+      "With --campaign: level plays after which a campaign stops unfinished (default: 100)");
+  maxPlaysFlag->needs(campaignFlag);
   CLI::Option* shardFlag = balance->add_option("--shard", b.shard, "Play only runs I, I+N, ... of the sweep (I/N, I from 0)");
   // A day bounds the timeout: a larger one overflowed the runner's clock and
   // stopped every run at once as a crash.
@@ -221,7 +226,7 @@ std::optional<int> ParseCommandLine(const std::vector<std::string>& args, Option
   CLI::Option* mergeFlag =
       balance->add_option("--merge", b.merge, "Join the runs files of shards in DIR... into one table")->expected(1, -1);
   AddDataOptions(*balance, o, true);
-  for (CLI::Option* flag : {levelsFlag, seedsFlag, botFlag, jobsFlag, campaignFlag, shardFlag}) {
+  for (CLI::Option* flag : {levelsFlag, seedsFlag, botFlag, jobsFlag, campaignFlag, maxPlaysFlag, shardFlag}) {
     mergeFlag->excludes(flag);
   }
 

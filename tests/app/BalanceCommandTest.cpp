@@ -62,7 +62,11 @@ TEST(BalanceCommand, BadFlagsAreRefusedWithStatusTwoNamingTheFlagBeforeAnyRun) {
       {{"--out", (file / "sub").string()}, "--out"},
       {{"--shard", "2/2", "--out", (dir.path() / "s").string()}, "--shard"},
       {{"--shard", "0/2"}, "--shard"},
-      {{"--campaign"}, "--campaign"},
+      {{"--campaign", "--levels", "1-2"}, "--levels"},
+      {{"--campaign", "--shard", "0/2", "--out", (dir.path() / "c").string()}, "--shard"},
+      {{"--campaign", "--max-plays", "0"}, "--max-plays"},
+      {{"--max-plays", "3"}, "--max-plays"},
+      {{"--campaign", "--seeds", "0"}, "--seeds"},
       {{"--merge", (dir.path() / "nothing").string()}, "--merge"},
       {{"--merge", "a", "--seeds", "3"}, "--merge"},
   };
@@ -156,6 +160,46 @@ TEST(BalanceCommand, ShardsMergedGiveTheTableOfOneRun) {
   const auto partial = RunCli({"balance", "--merge", (dir.path() / "part0").string()});
   EXPECT_EQ(partial.status, kExitBadInput);
   EXPECT_NE(partial.err.find("missing"), std::string::npos) << partial.err;
+}
+
+// A campaign is the sim's run of the same seed from a new save, cut where the
+// campaign stops, and its table does not depend on --jobs.
+TEST(BalanceCommand, ACampaignIsTheSimsRunFromANewSaveWhateverJobs) {
+  testsupport::ScratchDir dir;
+  const std::vector<std::string> campaign = {"balance", "--campaign", "--bot", "smart", "--seeds", "2", "--max-plays", "3"};
+  auto withJobs = [&](const char* jobs, const char* name) {
+    std::vector<std::string> args = campaign;
+    args.insert(args.end(), {"--jobs", jobs, "--out", (dir.path() / name).string()});
+    return RunCli(args);
+  };
+  const auto one = withJobs("1", "one");
+  const auto two = withJobs("2", "two");
+  ASSERT_EQ(one.status, kExitOk) << one.err;
+  ASSERT_EQ(two.status, kExitOk) << two.err;
+  EXPECT_EQ(one.out, two.out);
+  EXPECT_EQ(ReadText(dir.path() / "one" / "campaign.json"), ReadText(dir.path() / "two" / "campaign.json"));
+  for (const char* file : {"campaign_seeds.csv", "campaign_levels.csv", "runs.jsonl"}) {
+    EXPECT_TRUE(fs::exists(dir.path() / "one" / file)) << file;
+  }
+
+  const auto seeds = nlohmann::json::parse(ReadText(dir.path() / "one" / "campaign.json"))["seeds"];
+  ASSERT_EQ(seeds.size(), 2u);
+  for (const auto& run : seeds) {
+    const auto seed = std::to_string(run["seed"].get<int>());
+    const auto sim = RunCli({"sim", "--store", ":memory:", "--quiet", "--levels", "3", "--seed", seed});
+    ASSERT_EQ(sim.status, kExitOk) << sim.err;
+    const auto levels = nlohmann::json::parse(sim.out)["levels"];
+    std::vector<int> tries(run["tries"].size(), 0);
+    double seconds = 0.0;
+    for (const auto& level : levels) {
+      ++tries.at(level["level"].get<std::size_t>() - 1);
+      seconds += level["simSeconds"].get<double>();
+    }
+    EXPECT_EQ(run["tries"].get<std::vector<int>>(), tries) << "seed " << seed;
+    EXPECT_EQ(run["plays"], 3);
+    EXPECT_NEAR(run["gameSeconds"].get<double>(), seconds, 0.01);
+    EXPECT_EQ(run["result"], "stopped");
+  }
 }
 
 }  // namespace
