@@ -187,6 +187,19 @@ TEST(Staff, AWorkSoundLeavesTheListWhenItsClipHasHadItsLength) {
   EXPECT_TRUE(reused->IsPlaying());
 }
 
+TEST(Staff, OnlyTheHammerRingsOnceMoreWhenHisWorkAnimationEnds) {
+  for (const StaffKind kind : {StaffKind::Hammer, StaffKind::Wrench}) {
+    StaffRig rig;
+    BaseStaff& staff = rig.Build(StaffRig::Shipped(kind));
+    staff.SetUpInHome();
+    rig.driver.StepSeconds(0.2);  // before the first blow of the swing
+    const int before = rig.backend.PlayLog().CountOf("Work");
+    staff.StopFix();
+    EXPECT_EQ(rig.backend.PlayLog().CountOf("Work") - before, kind == StaffKind::Hammer ? 1 : 0)
+        << game::StaffKindName(kind);
+  }
+}
+
 TEST(Staff, AtTheWaitingSpotHeWavesOrWithoutAWaveKeepsWalking) {
   for (const std::string wave : {"WaveHand", ""}) {
     StaffRig rig;
