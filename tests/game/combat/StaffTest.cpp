@@ -25,6 +25,7 @@
 #include "game/core/SavedStore.h"
 #include "game/level/ParallaxManager.h"
 #include "game/level/StaffObjects.h"
+#include "support/AllocationCounter.h"
 #include "support/ShippedGame.h"
 
 namespace {
@@ -197,6 +198,29 @@ TEST(Staff, OnlyTheHammerRingsOnceMoreWhenHisWorkAnimationEnds) {
     staff.StopFix();
     EXPECT_EQ(rig.backend.PlayLog().CountOf("Work") - before, kind == StaffKind::Hammer ? 1 : 0)
         << game::StaffKindName(kind);
+  }
+}
+
+TEST(Staff, WorkingAndDriftingFramesAllocateNothing) {
+  StaffRig rig;
+  StaffSceneValues values = StaffRig::Shipped(StaffKind::Weld);
+  values.fixSound.clip = "NoSuchClip";  // plays (and sparks) silently: the manager hands back no source
+  BaseStaff& staff = rig.Build(values);
+  staff.SetUpInHome();
+  rig.driver.StepSeconds(2.0);  // sparks and animations warmed up
+  ASSERT_TRUE(rig.driver.StepUntil([&] { return staff.fixFx->IsPlaying(); }, 1.0));
+  {
+    testsupport::AllocationCounter counter;
+    rig.driver.StepSeconds(3.0);
+    EXPECT_EQ(counter.Count(), 0u) << "at work";
+  }
+  staff.MoveOutScreen();
+  rig.parallax->currentSpeedMove = 1.0f;
+  rig.driver.Step();
+  {
+    testsupport::AllocationCounter counter;
+    rig.driver.StepSeconds(1.0);
+    EXPECT_EQ(counter.Count(), 0u) << "drifting";
   }
 }
 
