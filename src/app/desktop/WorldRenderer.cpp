@@ -389,7 +389,6 @@ void WorldRenderer::CollectTrain(engine::Scene& scene) {
     item.look = LookFor(data != nullptr ? std::string_view(data->Name()) : std::string_view(), "Train_");
     const AnimPose pose = PoseOf(skeleton);
     item.cycle = pose.cycle;
-    item.pose = pose.name;
     item.isMoving = Contains(pose.name, "Move");
     item.isDying = Contains(pose.name, "Die");
     item.isDamaged = train->PercentHp() < 0.5f;
@@ -563,6 +562,7 @@ void WorldRenderer::CollectOtherSkeletons(engine::Scene& scene) {
     item.look = look;
     const AnimPose pose = PoseOf(skeleton);
     item.cycle = pose.cycle;
+    item.pose = pose.name;
     item.isMoving = Contains(pose.name, "Move") || Contains(pose.name, "Climb");
     item.isAttacking = Contains(pose.name, "Fire") || Contains(pose.name, "Shoot") || Contains(pose.name, "Fix");
     item.isDying = Contains(pose.name, "Death") || Contains(pose.name, "Die");

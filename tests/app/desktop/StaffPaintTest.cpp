@@ -22,6 +22,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/fx/ParticleEffect.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/store/MemoryStore.h"
 #include "game/combat/BaseStaff.h"
 #include "game/core/SavedKeyName.h"
@@ -84,6 +85,25 @@ struct HomeMoment {
   game::LevelScene refs;
   WorldView view;
 };
+
+TEST(StaffPaint, EachMembersDrawItemCarriesThePoseOfHisAnimation) {
+  HomeMoment home;
+  home.driver.StepSeconds(0.5);
+  WorldRenderer world;
+  std::string error;
+  ASSERT_TRUE(world.LoadLooks(RAILGUARD_SOURCE_DATA_DIR, &error)) << error;
+  const std::vector<WorldDrawItem>& items = world.Collect(home.scene, SDL_Rect{0, 0, kWidth, kHeight}, 0.0);
+  for (const game::BaseStaff* staff : home.refs.station->staffs) {
+    const WorldDrawItem* drawn = nullptr;
+    for (const WorldDrawItem& item : items) {
+      if (item.object == &staff->skeleton->Object()) drawn = &item;
+    }
+    ASSERT_NE(drawn, nullptr) << staff->Object().Name();
+    ASSERT_NE(drawn->look, nullptr);
+    EXPECT_EQ(drawn->look->shape, LookShape::Staff);
+    EXPECT_EQ(drawn->pose, staff->fixAnim) << staff->Object().Name();
+  }
+}
 
 TEST(StaffPaint, EveryMemberAtWorkIsDrawnWhereHeStandsThroughHisWorkCycle) {
   HomeMoment home;
