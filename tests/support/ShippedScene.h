@@ -10,4 +10,16 @@ namespace testsupport {
 
 inline const game::SceneData& ShippedScene() { return ShippedGameData().scene; }
 
+// The code's own scene values but for the crew, whose values only the
+// shipped file holds: for the rigs that build a level from their own tables
+// and would otherwise build a crew of zeros.
+inline const game::SceneData& DefaultSceneWithShippedCrew() {
+  static const game::SceneData data = [] {
+    game::SceneData scene;
+    scene.crew = ShippedScene().crew;
+    return scene;
+  }();
+  return data;
+}
+
 }  // namespace testsupport

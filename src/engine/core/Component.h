@@ -84,6 +84,9 @@ class Component {
   bool destroyed_ = false;
   // Registration order in the scene (from 1): the order every hook list keeps.
   std::uint64_t sequence_ = 0;
+  // Built ahead of use and never yet activated (Scene::PlaceOnFirstUse): it
+  // takes its place in registration order when first activated.
+  bool unplaced_ = false;
   bool hasNoUpdate_ = false;
   bool hasNoFixedUpdate_ = false;
   bool inUpdates_ = false;

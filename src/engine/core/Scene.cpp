@@ -42,6 +42,7 @@ Scene::Scene(std::uint64_t seed)
   pendingStarts_.reserve(256);
   startScratch_.reserve(256);
   pendingDestroys_.reserve(64);
+  placeScratch_.reserve(64);
   // The first levels of activation lists exist from the start, so the first
   // object hidden in play (a station sliding off, say) does not allocate them.
   propagateScratch_.resize(4);
@@ -260,6 +261,11 @@ void Scene::PropagateActive(SceneObject& root, bool active) {
   const std::size_t depth = propagateDepth_++;
   propagateScratch_[depth].clear();
   CollectActiveChanges(root, active, propagateScratch_[depth]);
+  if (active) {
+    // A pre-created tree's first activation; what it activates, the walk
+    // below finds already active.
+    PlaceAndActivate(root);
+  }
   for (std::size_t k = 0; k < propagateScratch_[depth].size(); ++k) {
     SceneObject* object = propagateScratch_[depth][k];
     auto& components = object->components_;
@@ -276,6 +282,63 @@ void Scene::PropagateActive(SceneObject& root, bool active) {
   }
   propagateScratch_[depth].clear();
   --propagateDepth_;
+}
+
+void Scene::PlaceOnFirstUse(SceneObject& root) {
+  for (auto& component : root.components_) {
+    if (!component->created_) {
+      component->unplaced_ = true;
+    }
+  }
+  for (SceneObject* child : root.children_) {
+    PlaceOnFirstUse(*child);
+  }
+}
+
+void Scene::CollectUnplaced(SceneObject& object, std::vector<Component*>& out) {
+  for (auto& component : object.components_) {
+    if (component->unplaced_) {
+      out.push_back(component.get());
+    }
+  }
+  for (SceneObject* child : object.children_) {
+    CollectUnplaced(*child, out);
+  }
+}
+
+void Scene::PlaceAndActivate(SceneObject& root) {
+  // Cheap for every other activation: only a pre-created root is unplaced.
+  if (root.components_.empty() || !root.components_.front()->unplaced_) {
+    return;
+  }
+  placeScratch_.clear();
+  // The whole tree, hidden parts included, takes its place at once, as it was built at once.
+  CollectUnplaced(root, placeScratch_);
+  std::sort(placeScratch_.begin(), placeScratch_.end(),
+            [](const Component* a, const Component* b) { return a->sequence_ < b->sequence_; });
+  for (Component* c : placeScratch_) {
+    c->unplaced_ = false;
+    c->sequence_ = nextSequence_++;
+  }
+  if (IsBuilding()) {
+    // Shown inside a build: its hooks wait for the scope to close, as a tree built there would.
+    deferredBuild_.insert(deferredBuild_.end(), placeScratch_.begin(), placeScratch_.end());
+    placeScratch_.clear();
+    return;
+  }
+  // As a build scope's close activates a fresh tree: in registration order.
+  // A hook may change the list (activate more); it is walked by a copy.
+  std::vector<Component*> order;
+  order.swap(placeScratch_);
+  for (Component* c : order) {
+    if (!c->destroyed_ && c->object_->activeInScene_) {
+      ActivateComponent(*c);
+    }
+  }
+  order.clear();
+  if (placeScratch_.empty()) {
+    placeScratch_.swap(order);  // keep the room
+  }
 }
 
 void Scene::CollectActiveChanges(SceneObject& object, bool active, std::vector<SceneObject*>& changed) {

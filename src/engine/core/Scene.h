@@ -76,6 +76,12 @@ class Scene {
   // Builds a registered prefab; unknown names are logged and give nullptr.
   SceneObject* Instantiate(std::string_view prefabName, SceneObject* parent = nullptr);
   SceneObject* Instantiate(const Prefab& prefab, SceneObject* parent = nullptr);
+  // For a tree built hidden ahead of its use (a pool's pre-created copy):
+  // none of its components has run a hook, and each takes its place in
+  // registration order, and gets its first hooks in that order, only when
+  // the tree is first activated, exactly as if it were built at that moment.
+  // So building copies early changes no update order, and no run.
+  void PlaceOnFirstUse(SceneObject& root);
   // Destroys the object and its children at the end of the frame.
   void Destroy(SceneObject& object);
 
@@ -159,6 +165,10 @@ class Scene {
   void WalkHookList(std::vector<Component*>& list, Hook hook);
   void PropagateActive(SceneObject& root, bool active);
   static void CollectActiveChanges(SceneObject& object, bool active, std::vector<SceneObject*>& changed);
+  // On a pre-created tree's first activation: renumbers its unplaced
+  // components in their old order and runs their first hooks in it.
+  void PlaceAndActivate(SceneObject& root);
+  static void CollectUnplaced(SceneObject& object, std::vector<Component*>& out);
   void ActivateComponent(Component& component);
   void DeactivateComponent(Component& component);
   void DestroyNow(SceneObject& object);
@@ -194,6 +204,7 @@ class Scene {
   std::vector<std::function<void()>> endCallbacks_;
   // One list per nesting level of activation changes (hooks may start more).
   std::vector<std::vector<SceneObject*>> propagateScratch_;
+  std::vector<Component*> placeScratch_;
   std::size_t propagateDepth_ = 0;
   float fixedAccumulator_ = 0.0f;
   int buildDepth_ = 0;

@@ -83,6 +83,8 @@ void RoutineScheduler::StopAllOwnedBy(const Component& owner) {
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const { return IndexOf(handle) != kNotFound; }
 
+void RoutineScheduler::Reserve(std::size_t routines) { entries_.reserve(routines); }
+
 std::size_t RoutineScheduler::RunningCount() const {
   return static_cast<std::size_t>(
       std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.frame && !e.stopped; }));

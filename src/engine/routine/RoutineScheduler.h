@@ -52,6 +52,8 @@ class RoutineScheduler {
   bool IsRunning(RoutineHandle handle) const;
   // Routines started and not yet finished or stopped.
   std::size_t RunningCount() const;
+  // Room for `routines` at once before the list first grows.
+  void Reserve(std::size_t routines);
 
   void RunFixedStep();
   void RunFrame();

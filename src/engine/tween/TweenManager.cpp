@@ -220,6 +220,12 @@ void TweenManager::Grow() {
   }
 }
 
+void TweenManager::Reserve(std::size_t slots) {
+  while (slots_.size() < slots) {
+    Grow();
+  }
+}
+
 std::uint32_t TweenManager::Acquire(Kind kind) {
   if (free_.empty()) {
     Flush();

@@ -109,6 +109,10 @@ class TweenManager {
 
   // Live top-level tweens and sequences.
   std::size_t ActiveCount() const;
+  // Grows the slot pool now to hold at least `slots` tweens at once, so a
+  // crowded frame never grows it. Slots are handed out in the same order as
+  // when the pool grows on demand.
+  void Reserve(std::size_t slots);
   // Slots allocated so far (grows only past the most tweens ever alive at once).
   std::size_t PoolSize() const { return slots_.size(); }
 

@@ -144,6 +144,10 @@ void BaseGun::InitInfo(const GunInfo& info, bool isChangeGun) {
     ListenToSkeleton();
   }
 
+  if (PlayerBulletActivePooling* bullets = ObjectPooling::Instance().playerBulletPooling) {
+    bullets->PrepareSlot(currentInfo.Id());
+  }
+
   engine::Transform* pivot = Pivot();
   const float previousAngle = pivot != nullptr ? pivot->LocalEulerAngles().z : 0.0f;
   ResetAngleShootImmediate();

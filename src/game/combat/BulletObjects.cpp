@@ -90,6 +90,21 @@ void FillBulletSlots(engine::Scene& scene, std::string_view prefix, std::string_
   }
 }
 
+// Hidden copies of every template of a bullet pool, built with the scene so
+// that the first volleys take ready copies.
+void PreCreateBullets(GenericNestedPooling<BaseBullet, BulletActivePooling>& pool, int copies) {
+  if (copies <= 0) {
+    return;
+  }
+  for (std::size_t i = 0; i < pool.miniTemplates.size(); ++i) {
+    if (pool.miniTemplates[i] != nullptr) {
+      if (BulletActivePooling* sub = pool.CheckAndAddPooling(static_cast<int>(i))) {
+        sub->PreCreate(copies);
+      }
+    }
+  }
+}
+
 void BuildEffect(engine::SceneObject& root, float duration) {
   auto& fx = root.AddComponent<engine::ParticleEffect>();
   fx.main.duration = duration;
@@ -167,11 +182,21 @@ BulletObjects BuildBulletObjects(engine::Scene& scene, const SceneData& sceneDat
   out.enemyBulletFxPooling->miniTemplates.assign(kEnemyBulletFxCount, nullptr);
   FillBulletSlots(scene, "EnemyBullet_", EnemyBulletFxName, values.enemyBullets,
                   out.enemyBulletFxPooling->miniTemplates);
+  PreCreateBullets(*out.impostorBulletPooling, sceneData.capacity.impostorBullets);
+  PreCreateBullets(*out.enemyBulletFxPooling, sceneData.capacity.enemyBullets);
 
   out.playerMuzzlePooling = &MakeEffectPool<MultiEffectFxPooling, kGunTypeCount>(
       scene, "PlayerMuzzlePooling", "PlayerMuzzle_", GunName, fx.playerMuzzle, gunSlots, fx.copiesMadeInAdvance);
   out.playerImpactPooling = &MakeEffectPool<MultiEffectFxPooling, kGunTypeCount>(
       scene, "PlayerImpactPooling", "PlayerImpact_", GunName, fx.playerImpact, gunSlots, fx.copiesMadeInAdvance);
+  // Only the mounted gun's slot gets its copies (BaseGun::InitInfo), not all of them.
+  out.playerBulletPooling->copiesInAdvance.assign(gunSlots, {0, 0});
+  for (std::size_t i = 0; i < gunSlots && i < values.gunBullets.size(); ++i) {
+    if (const auto& t = values.gunBullets[i]) {
+      out.playerBulletPooling->copiesInAdvance[i] = {t->copies, t->impactCopies};
+    }
+  }
+  out.playerBulletPooling->impactPooling = out.playerImpactPooling;
   out.impostorMuzzlePooling = &MakeEffectPool<MultiEffectFxPooling, kImpostorGunTypeCount>(
       scene, "ImpostorMuzzlePooling", "ImpostorMuzzle_", ImpostorName, fx.impostorMuzzle, kImpostorGunTypeCount, fx.copiesMadeInAdvance);
   const GrenadeImpactSceneValues& grenade = sceneData.abilityFx.grenadeImpact;

@@ -79,6 +79,10 @@ BulletTemplateValues ReadTemplate(JsonFields& slot, ListKind list) {
     t.mass = slot.Float("mass", 1.0f, 0.001f, 1000.0f);
   }
   t.trail = slot.Bool("trail", true);
+  if (list == ListKind::Gun) {
+    t.copies = slot.Int("copies", 0, 0, 5000);
+    t.impactCopies = slot.Int("impactCopies", 0, 0, 5000);
+  }
   if (list == ListKind::Enemy) {
     const std::string fx = slot.String("impactFx", "BatCreep");
     bool found = false;

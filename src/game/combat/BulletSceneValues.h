@@ -44,6 +44,10 @@ struct BulletTemplateValues {
   float mass = 1.0f;            // thrown kinds
   bool trail = true;            // a trail effect played when shown
   EnemyBulletFx impactFx = EnemyBulletFx::BatCreep;  // enemy bullets: their impact effect
+  // Train gun bullets: hidden copies of the bullet and of its impact effect
+  // built when the gun is mounted (about the most of each in play at once).
+  int copies = 0;
+  int impactCopies = 0;
 };
 
 // A trigger box at the edge of the play field; bullets touching it hide.

@@ -73,16 +73,6 @@ void ReadFighter(JsonFields& f, ImpostorSceneValues& out) {
 
 }  // namespace
 
-CrewSceneValues::CrewSceneValues() {
-  gunner.skeleton = "GunnerYellow";
-  gunner.startPosIndex = 2;
-  driver.fighter.skeleton = "DriverBlue";
-  driver.fighter.startPosIndex = 4;
-  driver.fighter.bulletCount = 3;
-  driver.fighter.jumpDownPos = {-4.2f, -1.3f, 0.0f};
-  driver.fighter.muzzle = {0.3f, 0.7f, 0.0f};
-}
-
 void ReadCrewSceneValues(JsonFields& root, std::vector<std::string>& /*errors*/, CrewSceneValues& out) {
   JsonFields crew = root.Object("crew");
   {

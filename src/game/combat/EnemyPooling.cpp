@@ -40,6 +40,33 @@ void EnemyPooling::Show(const Enemy& enemy, const engine::Vector3& pos, int spaw
   enemies.push_back(copy);
 }
 
+void EnemyPooling::PreCreateFor(const Level& level) {
+  std::vector<int> most(miniTemplates.size(), 0);
+  std::vector<int> inTurn(miniTemplates.size(), 0);
+  for (const CheckpointStation& checkpoint : level.checkpointStations) {
+    for (const Wave& wave : checkpoint.waves) {
+      for (const Turn& turn : wave.turns) {
+        std::fill(inTurn.begin(), inTurn.end(), 0);
+        for (const Enemy& group : turn.enemies) {
+          if (ExistMiniTemplate(group.index)) {
+            inTurn[static_cast<std::size_t>(group.index)] += std::max(group.count, 0);
+          }
+        }
+        for (std::size_t i = 0; i < most.size(); ++i) {
+          most[i] = std::max(most[i], inTurn[i]);
+        }
+      }
+    }
+  }
+  for (std::size_t i = 0; i < most.size(); ++i) {
+    if (most[i] > 0) {
+      if (EnemyMiniActivePooling* sub = CheckAndAddPooling(static_cast<int>(i))) {
+        sub->PreCreate(most[i]);
+      }
+    }
+  }
+}
+
 void EnemyPooling::EnemyDeath(BaseEnemy* baseEnemy) {
   const auto it = std::find(enemies.begin(), enemies.end(), baseEnemy);
   if (it != enemies.end()) {

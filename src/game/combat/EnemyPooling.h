@@ -44,6 +44,10 @@ class EnemyPooling : public GenericNestedPooling<BaseEnemy, EnemyMiniActivePooli
 
   void Show(const Enemy& enemy, const engine::Vector3& pos, int spawnIndex);
   void EnemyDeath(BaseEnemy* baseEnemy);
+  // Builds hidden copies of every kind the level sends, as many as the most
+  // of that kind one of its turns holds (a turn's enemies are all down
+  // before the next turn spawns), so spawning never builds one mid-frame.
+  void PreCreateFor(const Level& level);
   // Forgets the listed enemies without hiding any.
   void ClearAllEnemy() { enemies.clear(); }
 

@@ -1,6 +1,23 @@
 #include "game/combat/PlayerBulletActivePooling.h"
 
+#include "game/util/EffectPools.h"
+
 namespace game {
+
+void PlayerBulletActivePooling::PrepareSlot(int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= copiesInAdvance.size()) {
+    return;
+  }
+  const auto [bullets, impacts] = copiesInAdvance[static_cast<std::size_t>(index)];
+  if (BulletActivePooling* sub = bullets > 0 ? SubPoolFor(index) : nullptr) {
+    sub->PreCreate(bullets);
+  }
+  if (impactPooling != nullptr && impacts > 0) {
+    if (EffectActivePooling* sub = impactPooling->SubPoolFor(index)) {
+      sub->PreCreate(impacts);
+    }
+  }
+}
 
 void PlayerBulletActivePooling::Show(int index, const engine::Vector3& pos, int damage, float critPercent,
                                      float damageCritPercent) {

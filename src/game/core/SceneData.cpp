@@ -222,6 +222,15 @@ void ReadTunnel(JsonFields& root, TunnelSceneData& out) {
   t.RejectUnknown();
 }
 
+void ReadCapacity(JsonFields& root, CapacitySceneData& out) {
+  JsonFields c = root.Object("capacity");
+  out.tweens = c.Int("tweens", out.tweens, 0, 65536);
+  out.routines = c.Int("routines", out.routines, 0, 65536);
+  out.impostorBullets = c.Int("impostorBullets", out.impostorBullets, 0, 1000);
+  out.enemyBullets = c.Int("enemyBullets", out.enemyBullets, 0, 1000);
+  c.RejectUnknown();
+}
+
 void ReadTrain(JsonFields& root, std::vector<std::string>& errors, TrainSceneValues& out) {
   JsonFields train = root.Object("train");
   out.targetX = train.Float("targetX", out.targetX, -5.0f, 5.0f);
@@ -354,6 +363,7 @@ bool SceneData::LoadFromJson(std::string_view jsonText, std::string_view fileNam
   ReadCrewSceneValues(root, errors, read.crew);
   ReadStaffSceneValues(root, errors, read.staffs);
   ReadTunnel(root, read.tunnel);
+  ReadCapacity(root, read.capacity);
   // The crew stand on the train's points; the gunner's climb uses the fifth.
   if (errors.empty()) {
     const std::size_t poses = read.train.aiPoses.size();

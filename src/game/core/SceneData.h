@@ -81,6 +81,19 @@ struct TunnelSceneData {
   float height = 4.7f;
 };
 
+// Room made when a level is built so that play never grows a pool in a frame:
+// tween slots and routines the scene holds at once, and hidden copies built
+// in advance of every crew and enemy bullet template. Zero reserves nothing
+// (a scene built in code grows its pools on demand). The train gun's bullets
+// say their own counts (bullets.gunBullets), and enemy copies need no entry:
+// each kind gets the most of it one turn of the level holds.
+struct CapacitySceneData {
+  int tweens = 0;
+  int routines = 0;
+  int impostorBullets = 0;
+  int enemyBullets = 0;
+};
+
 struct ParallaxSceneData {
   float speedMove = 7.0f;  // ground scroll speed while the train rolls
 };
@@ -155,6 +168,7 @@ struct SceneData {
   CrewSceneValues crew;
   std::vector<StaffSceneValues> staffs;  // the station's repair crew, in the order it calls them
   TunnelSceneData tunnel;
+  CapacitySceneData capacity;
 
   // The template of an enemy kind, or null.
   const EnemyTemplateSceneData* FindEnemy(int kind) const;

@@ -255,6 +255,10 @@ void LevelManager::SetupNewLevel() {
     station->Object().SetActive(true);
   }
   isTrainMovedToBeforeGate = false;
+  if (EnemyPooling* enemies = EnemyPooling::Instance();
+      enemies != nullptr && levelData != nullptr && currentLevel > 0 && currentLevel <= levelData->MaxLevel()) {
+    enemies->PreCreateFor(levelData->levels[static_cast<std::size_t>(currentLevel)]);
+  }
   GameManager::Instance().StartGame();
   DestroyBoss();
   bossKillCount = 0;

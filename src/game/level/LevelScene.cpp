@@ -148,6 +148,8 @@ LevelScene BuildLevelScene(engine::Scene& scene, engine::KeyValueStore& store, c
   LevelScene out;
   // Everything is wired before any OnCreate runs, as a loaded scene would be.
   engine::Scene::BuildScope build(scene);
+  scene.Tweens().Reserve(static_cast<std::size_t>(values.capacity.tweens));
+  scene.Routines().Reserve(static_cast<std::size_t>(values.capacity.routines));
 
   // The physics settings come first: templates put their objects on layers by name.
   engine::PhysicsWorld& physics = engine::PhysicsWorld::For(scene);

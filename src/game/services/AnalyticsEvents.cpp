@@ -81,16 +81,16 @@ void AnalyticsEvents::PushEventWithPosition(std::string_view id, std::string_vie
   PushEventWithSuffix(id, position);
 }
 
-std::string AnalyticsEvents::VersionAndLevel(std::string_view id, int level, std::string_view suffix) const {
-  std::string name(id);
-  name += appVersion;
-  name += '_';
-  name += FormatLevel(level, levelSuffixFormat);
-  name += suffix;
+void AnalyticsEvents::VersionAndLevel(std::string& out, std::string_view id, int level,
+                                      std::string_view suffix) const {
+  out.assign(id);
+  out += appVersion;
+  out += '_';
+  out += FormatLevel(level, levelSuffixFormat);
+  out += suffix;
   if (const LevelManager* flow = LevelManager::InstanceIfAny()) {
-    name += flow->LastCharMax();
+    out += flow->LastCharMax();
   }
-  return name;
 }
 
 void AnalyticsEvents::PushEventVersionAndLevel(const std::string& id, const std::string& suffix) {
@@ -99,13 +99,13 @@ void AnalyticsEvents::PushEventVersionAndLevel(const std::string& id, const std:
   }
   logged.push_back({id, suffix});
   const LevelManager* flow = LevelManager::InstanceIfAny();
-  name_ = VersionAndLevel(id, flow != nullptr ? flow->CurrentLevel() : 1, suffix);
+  VersionAndLevel(name_, id, flow != nullptr ? flow->CurrentLevel() : 1, suffix);
   Send(name_);
 }
 
 void AnalyticsEvents::PushEventVersionAndLevelWin(const std::string& id, const std::string& suffix) {
   logged.push_back({id, suffix});
-  name_ = VersionAndLevel(id, SavedStore::GetInt(SavedKeyName::CurrentLevel, 1) - 1, suffix);
+  VersionAndLevel(name_, id, SavedStore::GetInt(SavedKeyName::CurrentLevel, 1) - 1, suffix);
   Send(name_);
 }
 

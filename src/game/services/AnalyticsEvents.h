@@ -80,7 +80,8 @@ class AnalyticsEvents : public Singleton<AnalyticsEvents> {
 
  private:
   void Send(std::string_view name);
-  std::string VersionAndLevel(std::string_view id, int level, std::string_view suffix) const;
+  // Writes the event's name into `out`, which keeps its room from the last event.
+  void VersionAndLevel(std::string& out, std::string_view id, int level, std::string_view suffix) const;
 
   std::string appVersion;
   AnalyticsSettings settings_;

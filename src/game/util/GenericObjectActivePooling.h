@@ -16,6 +16,7 @@
 // component the copy's root carries.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,25 @@ class GenericObjectActivePooling : public ObjectPool {
 
   // Pre-creates `amount` hidden copies half a second (and a frame) from now.
   void SpawnAmount(int amount) { StartRoutine(DelaySpawnAmount(amount)); }
+
+  // Builds hidden copies now until the pool holds `total`, so that play never
+  // builds one mid-frame. They are built inside one build scope and hidden
+  // before it closes, so none of their hooks runs (no OnCreate, no OnEnable,
+  // no random draw) until a copy is first handed out: it then starts exactly
+  // as a copy built on demand would.
+  void PreCreate(int total) {
+    engine::Scene::BuildScope build(GetScene());
+    pools.reserve(static_cast<std::size_t>(std::max(total, 0)));
+    while (static_cast<int>(pools.size()) < total) {
+      T* copy = CreateCopy();
+      if (copy == nullptr) {
+        return;
+      }
+      copy->Object().SetActive(false);
+      // Its place among the scene's components is taken when it is first handed out.
+      GetScene().PlaceOnFirstUse(copy->Object());
+    }
+  }
   void DelayToDeactiveObj(T* obj) { StartRoutine(DelayDeactive(obj)); }
 
   engine::Routine DelayDeactive(T* obj) { return DelayDeactive(obj, deactiveTime); }

@@ -117,3 +117,94 @@ TEST(SceneHookLists, FixedStepsFollowCreationOrderAndTheFlagsToo) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// Logs its first hooks, so their order can be compared.
+class Hooked : public Component {
+ public:
+  Hooked(std::string name, std::vector<std::string>& log) : name_(std::move(name)), log_(log) {}
+
+ protected:
+  void OnCreate() override { log_.push_back("create " + name_); }
+  void OnEnable() override { log_.push_back("enable " + name_); }
+  void OnUpdate() override { log_.push_back(name_); }
+
+ private:
+  std::string name_;
+  std::vector<std::string>& log_;
+};
+
+// A tree built hidden ahead of use (a pool's copy made early) runs no hook
+// until it is shown, then takes its place after everything built meanwhile:
+// its hooks and its steps come exactly as if it had been built at that moment.
+TEST(SceneHookLists, ATreeBuiltAheadTakesItsPlaceWhenFirstShown) {
+  std::vector<std::string> early;
+  std::vector<std::string> late;
+  const auto play = [](bool buildAhead, std::vector<std::string>& log) {
+    Scene scene;
+    HeadlessDriver driver(scene);
+    const auto build = [&] {
+      Scene::BuildScope scope(scene);
+      SceneObject& root = scene.CreateObject("copy");
+      root.AddComponent<Hooked>("copy", log);
+      SceneObject& child = scene.CreateObject("child", &root);
+      child.AddComponent<Hooked>("child", log);
+      root.AddComponent<Hooked>("copy2", log);  // added after its child, as a template's last dressing
+      return &root;
+    };
+    SceneObject* copy = nullptr;
+    if (buildAhead) {
+      Scene::BuildScope scope(scene);
+      copy = build();
+      copy->SetActive(false);
+      scene.PlaceOnFirstUse(*copy);
+    }
+    driver.Step();
+    scene.CreateObject("other").AddComponent<Hooked>("other", log);
+    driver.Step();
+    if (buildAhead) {
+      copy->SetActive(true);
+    } else {
+      copy = build();
+    }
+    driver.Step();
+  };
+  play(true, early);
+  play(false, late);
+  EXPECT_EQ(early, late);
+  EXPECT_EQ(late, (std::vector<std::string>{"create other", "enable other", "other", "create copy", "enable copy",
+                                            "create child", "enable child", "create copy2", "enable copy2", "other",
+                                            "copy", "child", "copy2"}));
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// Shown while a build scope is open, a tree built ahead waits for the scope
+// to close, as a tree built inside it would, and is not forgotten.
+TEST(SceneHookLists, ATreeBuiltAheadShownInsideABuildGetsItsHooksWhenTheBuildCloses) {
+  std::vector<std::string> log;
+  Scene scene;
+  SceneObject* copy = nullptr;
+  {
+    Scene::BuildScope scope(scene);
+    copy = &scene.CreateObject("copy");
+    copy->AddComponent<Hooked>("copy", log);
+    copy->SetActive(false);
+    scene.PlaceOnFirstUse(*copy);
+  }
+  {
+    Scene::BuildScope scope(scene);
+    copy->SetActive(true);
+    EXPECT_TRUE(log.empty());
+  }
+  EXPECT_EQ(log, (std::vector<std::string>{"create copy", "enable copy"}));
+}
+
+}  // namespace
+}  // namespace engine

@@ -17,6 +17,9 @@
 #include "game/combat/BulletSceneValues.h"
 #include "game/combat/EnemyBulletActivePooling.h"
 #include "game/combat/GunData.h"
+#include "game/combat/BaseGun.h"
+#include "game/combat/PlayerBulletActivePooling.h"
+#include "game/level/LevelManager.h"
 #include "game/level/LevelScene.h"
 #include "game/train/TrainController.h"
 #include "game/train/TrainData.h"
@@ -28,6 +31,8 @@
 #include "support/AllocationCounter.h"
 #include "support/JsonEdit.h"
 #include "support/OneTurnLevel.h"
+#include "support/ShippedGame.h"
+#include "support/ShippedScene.h"
 
 namespace {
 
@@ -126,6 +131,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"/bullets/gunBullets/AF1/speedMove", nullptr, "scene.json: bullets.gunBullets.AF1.speedMove: missing"},
         BadCase{"/bullets/gunBullets/AF1/dirBullet", 0, "bullets.gunBullets.AF1.dirBullet: must be 1 or -1"},
         BadCase{"/bullets/gunBullets/AF1/dirBullet", 2, "bullets.gunBullets.AF1.dirBullet"},
+        BadCase{"/bullets/gunBullets/AF1/copies", nullptr, "bullets.gunBullets.AF1.copies: missing"},
+        BadCase{"/bullets/gunBullets/Cannon/impactCopies", -2, "bullets.gunBullets.Cannon.impactCopies"},
+        BadCase{"/bullets/enemyBullets/BatCreep/copies", 10, "bullets.enemyBullets.BatCreep"},
         BadCase{"/bullets/gunBullets/AF9", nlohmann::json::object(), "bullets.gunBullets"},
         BadCase{"/bullets/gunBullets/None", nlohmann::json::object(), "bullets.gunBullets"},
         BadCase{"/bullets/gunBullets/AF1/speed", 3, "bullets.gunBullets.AF1"},
@@ -196,7 +204,7 @@ struct TrainRig {
     trains.trainData.trains = {game::TrainInfo{}, model};
     trains.trainExpData.expInput = "10,25,45";
     trains.trainExpData.UpdateExp();
-    refs = game::BuildLevelScene(scene, store, table, nullptr, nullptr, nullptr, nullptr,
+    refs = game::BuildLevelScene(scene, store, table, nullptr, &testsupport::DefaultSceneWithShippedCrew(), nullptr, nullptr,
                                  game::LevelSceneCatalogues{nullptr, &trains});
     bullets = game::BuildBulletObjects(scene, game::SceneData{}, nullptr, nullptr);
     refs.train->Object().AddComponent<engine::CircleCollider2D>(1.0f).SetTrigger(true);
@@ -254,6 +262,38 @@ TEST(BulletObjects, WarmPoolsAllocateNothingPerShotOrHit) {
   testsupport::AllocationCounter counter;
   volley();
   EXPECT_EQ(counter.Count(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// The mounted gun's bullets and impact effects are built when the level is
+// set up, as many as its bullet template asks, and only for that gun: its
+// first volleys take ready copies.
+TEST(BulletObjects, TheMountedGunHasItsBulletsAndImpactsReadyBeforeItFires) {
+  engine::Scene scene(3);
+  engine::MemoryStore store;
+  const game::LevelScene refs = game::BuildLevelScene(scene, store, testsupport::ShippedGameData());
+  refs.levelManager->SetupNewLevel();
+  ASSERT_NE(refs.train, nullptr);
+  ASSERT_NE(refs.train->Gun(), nullptr);
+  const int gun = refs.train->Gun()->currentInfo.Id();
+  const game::BulletTemplateValues& values =
+      *testsupport::ShippedScene().bullets.gunBullets[static_cast<std::size_t>(gun)];
+  ASSERT_GT(values.copies, 0);
+  game::ObjectPooling& pools = game::ObjectPooling::Instance();
+  ASSERT_EQ(pools.playerBulletPooling->poolingDicts.size(), 1u);  // no other gun's slot
+  const auto& bullets = *pools.playerBulletPooling->poolingDicts.at(gun);
+  EXPECT_EQ(bullets.pools.size(), static_cast<std::size_t>(values.copies));
+  for (const game::BaseBullet* copy : bullets.pools) {
+    EXPECT_FALSE(copy->Object().ActiveSelf());
+  }
+  EXPECT_GE(pools.playerImpactPooling->poolingDicts.at(gun)->pools.size(),
+            static_cast<std::size_t>(values.impactCopies));
+  // Mounting it again builds nothing more.
+  refs.levelManager->SetupNewLevel();
+  EXPECT_EQ(bullets.pools.size(), static_cast<std::size_t>(values.copies));
 }
 
 }  // namespace

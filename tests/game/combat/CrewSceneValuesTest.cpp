@@ -1,5 +1,5 @@
-// The crew's scene values: the shipped section reads back as the defaults,
-// a broken field is named with its path, the egg naming rule holds, the
+// The crew's scene values: the shipped section fills them (they have no
+// defaults of their own), a scene file without it is refused, a broken field is named with its path, the egg naming rule holds, the
 // stand points must exist on the train, and the skeleton check finds every
 // animation (the driver's suffixed ones included).
 #include <gtest/gtest.h>
@@ -17,10 +17,11 @@
 #include "game/util/JsonFields.h"
 #include "support/JsonEdit.h"
 #include "support/ShippedGame.h"
+#include "support/ShippedScene.h"
 
 namespace {
 
-nlohmann::json ShippedScene() {
+nlohmann::json ShippedSceneJson() {
   std::ifstream in(std::string(RAILGUARD_SOURCE_DATA_DIR) + "/scene.json");
   std::stringstream text;
   text << in.rdbuf();
@@ -34,24 +35,37 @@ std::vector<std::string> ReadCrew(const nlohmann::json& root, game::CrewSceneVal
   return errors;
 }
 
-TEST(CrewSceneValues, TheShippedSectionIsTheDefaults) {
+// The values live in the file only: reading the shipped section fills every
+// field the way the file says, from a struct of zeros.
+TEST(CrewSceneValues, TheShippedSectionFillsTheValues) {
   game::CrewSceneValues read;
-  read.gunner.bulletCount = -1;
-  read.driver.fighter.skeleton.clear();
-  read.mineCart.speedBase = -1.0f;
-  const nlohmann::json root{{"crew", ShippedScene().at("crew")}};
+  EXPECT_TRUE(read.gunner.skeleton.empty());
+  EXPECT_EQ(read.gunner.startPosIndex, 0);
+  const nlohmann::json shipped = ShippedSceneJson();
+  const nlohmann::json& crew = shipped.at("crew");
+  const nlohmann::json root{{"crew", crew}};
   const std::vector<std::string> errors = ReadCrew(root, read);
   ASSERT_TRUE(errors.empty()) << testsupport::Joined(errors);
-  const game::CrewSceneValues defaults;
-  EXPECT_EQ(read.gunner.bulletCount, defaults.gunner.bulletCount);
-  EXPECT_EQ(read.gunner.startPosIndex, defaults.gunner.startPosIndex);
-  EXPECT_EQ(read.driver.fighter.skeleton, defaults.driver.fighter.skeleton);
-  EXPECT_EQ(read.driver.fighter.bulletCount, defaults.driver.fighter.bulletCount);
-  EXPECT_FLOAT_EQ(read.driver.offsetGrenade.x, defaults.driver.offsetGrenade.x);
-  EXPECT_FLOAT_EQ(read.mineCart.speedBase, defaults.mineCart.speedBase);
-  EXPECT_FLOAT_EQ(read.mineCart.offsetWithTrain, defaults.mineCart.offsetWithTrain);
-  EXPECT_EQ(read.gunHandler.handCount, defaults.gunHandler.handCount);
-  EXPECT_EQ(read.gunner.anims.scareEggAnim, defaults.gunner.anims.scareEggAnim);
+  EXPECT_EQ(read.gunner.skeleton, crew.at("gunner").at("skeleton").get<std::string>());
+  EXPECT_EQ(read.gunner.bulletCount, crew.at("gunner").at("bulletCount").get<int>());
+  EXPECT_EQ(read.gunner.startPosIndex, crew.at("gunner").at("startPosIndex").get<int>());
+  EXPECT_EQ(read.driver.fighter.bulletCount, crew.at("driver").at("bulletCount").get<int>());
+  EXPECT_FLOAT_EQ(read.driver.offsetGrenade.x, crew.at("driver").at("offsetGrenade")[0].get<float>());
+  EXPECT_FLOAT_EQ(read.mineCart.speedBase, crew.at("mineCart").at("speedBase").get<float>());
+  EXPECT_EQ(read.gunHandler.handCount, crew.at("gunHandler").at("handCount").get<int>());
+  EXPECT_EQ(read.gunner.anims.scareEggAnim, crew.at("gunner").at("anims").at("scareEggAnim").get<std::string>());
+  // The rigs' helper carries the same section.
+  EXPECT_EQ(testsupport::DefaultSceneWithShippedCrew().crew.driver.fighter.skeleton, read.driver.fighter.skeleton);
+}
+
+TEST(CrewSceneValues, ASceneFileWithoutTheSectionIsRefused) {
+  nlohmann::json doc = ShippedSceneJson();
+  doc.erase("crew");
+  game::SceneData data;
+  std::string problem;
+  EXPECT_FALSE(data.LoadFromJson(doc.dump(), "scene.json", problem));
+  EXPECT_NE(problem.find("scene.json: crew"), std::string::npos) << problem;
+  EXPECT_TRUE(data.crew.gunner.skeleton.empty());  // nothing half-loaded
 }
 
 TEST(CrewSceneValues, BrokenFieldsAreNamedWithTheirPath) {
@@ -71,7 +85,7 @@ TEST(CrewSceneValues, BrokenFieldsAreNamedWithTheirPath) {
       {"/crew/gunHandler/jumpHeight", 2, "crew.gunHandler.jumpHeight"},
   };
   for (const Broken& c : cases) {
-    nlohmann::json root{{"crew", ShippedScene().at("crew")}};
+    nlohmann::json root{{"crew", ShippedSceneJson().at("crew")}};
     testsupport::ApplyJsonEdit(root, c.pointer, c.value);
     game::CrewSceneValues read;
     const std::string all = testsupport::Joined(ReadCrew(root, read));
@@ -84,7 +98,7 @@ TEST(CrewSceneValues, TheStandPointsMustExistOnTheTrain) {
        {std::tuple{"/train/aiPoses/4", nlohmann::json(nullptr), "train.aiPoses: needs at least 5 stand points"},
         std::tuple{"/crew/driver/startPosIndex", nlohmann::json(6),
                    "crew.driver.startPosIndex: is 6 but train.aiPoses has 5 points"}}) {
-    nlohmann::json scene = ShippedScene();
+    nlohmann::json scene = ShippedSceneJson();
     testsupport::ApplyJsonEdit(scene, pointer, value);
     game::SceneData data;
     std::string error;
@@ -95,7 +109,7 @@ TEST(CrewSceneValues, TheStandPointsMustExistOnTheTrain) {
 
 TEST(CrewSceneValues, TheSkeletonCheckFindsEveryAnimationTheCrewName) {
   const engine::SkeletonLibrary& skeletons = testsupport::ShippedSkeletons();
-  game::CrewSceneValues crew;
+  game::CrewSceneValues crew = testsupport::ShippedScene().crew;
   std::vector<std::string> problems;
   game::CheckCrewSkeletons(crew, skeletons, problems);
   EXPECT_TRUE(problems.empty()) << testsupport::Joined(problems);

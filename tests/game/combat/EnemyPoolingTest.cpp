@@ -202,3 +202,49 @@ TEST(TextMesh, CoinRewardsShowPlusTheAmountAndTheCoinIcon) {
 }
 
 }  // namespace
+
+namespace {
+
+game::Turn TurnOf(std::initializer_list<std::pair<int, int>> groups) {
+  game::Turn turn;
+  for (const auto& [kind, count] : groups) {
+    turn.enemies.emplace_back(kind, count, game::ScaleRate{}, game::ScaleRate{});
+  }
+  return turn;
+}
+
+// A level's copies are built at set-up, as many of each kind as its largest
+// turn holds; they run no hook (no random scale draw) until handed out, and
+// spawning then builds nothing, so the run is the one a growing pool plays.
+TEST(EnemyPooling, PreCreationBuildsTheLargestTurnOfEachKindAndSpawningThenBuildsNone) {
+  EnemyTestScene s;
+  game::Level level;
+  game::Wave wave;
+  wave.turns = {TurnOf({{1, 2}, {3, 1}, {1, 1}}), TurnOf({{1, 1}, {3, 4}}), TurnOf({{42, 3}})};
+  level.checkpointStations.resize(2);
+  level.checkpointStations[1].waves = {wave};
+  engine::Random untouched = s.scene.GetRandom();
+  s.pool->PreCreateFor(level);
+  ASSERT_EQ(s.pool->poolingDicts.count(1), 1u);
+  ASSERT_EQ(s.pool->poolingDicts.count(3), 1u);
+  EXPECT_EQ(s.pool->poolingDicts.count(5), 0u);  // the level sends none
+  EXPECT_EQ(s.pool->poolingDicts.at(1)->pools.size(), 3u);
+  EXPECT_EQ(s.pool->poolingDicts.at(3)->pools.size(), 4u);
+  for (game::BaseEnemy* copy : s.pool->poolingDicts.at(3)->pools) {
+    EXPECT_FALSE(copy->Object().ActiveSelf());
+    EXPECT_EQ(copy->originScale, 0.0f);  // its OnEnable has not run
+  }
+  // No draw was taken by the hidden copies: the stream goes on where it was.
+  engine::Random after = s.scene.GetRandom();
+  EXPECT_EQ(after.Range(0, 1 << 30), untouched.Range(0, 1 << 30));
+  const std::size_t objectsBefore = s.scene.ObjectCount();
+  TestEnemy& a = s.Spawn(3);
+  for (int i = 0; i < 3; ++i) {
+    s.Spawn(3);
+  }
+  EXPECT_EQ(s.scene.ObjectCount(), objectsBefore);
+  EXPECT_EQ(&a, s.pool->poolingDicts.at(3)->pools.front());
+  EXPECT_NE(a.originScale, 0.0f);
+}
+
+}  // namespace

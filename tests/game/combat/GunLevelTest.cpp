@@ -17,6 +17,7 @@
 #include "game/train/TrainController.h"
 #include "game/train/TrainData.h"
 #include "support/OneTurnLevel.h"
+#include "support/ShippedScene.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ struct LevelRig {
     gun.damage = 10;
     gun.shootDuration = 0.25f;
     guns.guns = {game::GunInfo{}, gun};
-    refs = game::BuildLevelScene(scene, store, table, nullptr, nullptr, nullptr, nullptr,
+    refs = game::BuildLevelScene(scene, store, table, nullptr, &testsupport::DefaultSceneWithShippedCrew(), nullptr, nullptr,
                                  game::LevelSceneCatalogues{&guns, &trains});
     driver.Step();
     refs.gameManager->StartGame();

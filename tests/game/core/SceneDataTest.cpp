@@ -253,3 +253,47 @@ TEST(SceneData, EnemyKindValuesAgreeWithTheSpawnerAndWithThemselves) {
 }
 
 }  // namespace
+
+namespace {
+
+// The capacity section is read like any other: required, each field named
+// when it is missing or out of range, nothing kept from a refused file.
+TEST(SceneData, TheCapacitySectionIsRequiredAndChecked) {
+  std::string text;
+  std::string error;
+  ASSERT_TRUE(engine::ReadDataFile(std::string(RAILGUARD_SOURCE_DATA_DIR) + "/scene.json", text, error)) << error;
+  const nlohmann::json shipped = nlohmann::json::parse(text);
+  game::SceneData read;
+  ASSERT_TRUE(read.LoadFromJson(text, "scene.json", error)) << error;
+  EXPECT_GT(read.capacity.tweens, 0);
+  EXPECT_GT(read.capacity.enemyBullets, 0);
+  struct Case {
+    const char* remove;  // a key of "capacity" to drop, or null for the whole section
+    const char* field;
+    int value;
+    const char* mentions;
+  };
+  const Case cases[] = {
+      {nullptr, nullptr, 0, "scene.json: capacity"},
+      {"routines", nullptr, 0, "scene.json: capacity.routines"},
+      {nullptr, "enemyBullets", -1, "scene.json: capacity.enemyBullets"},
+      {nullptr, "tweens", 1000000, "scene.json: capacity.tweens"},
+  };
+  for (const Case& c : cases) {
+    nlohmann::json doc = shipped;
+    if (c.field != nullptr) {
+      doc["capacity"][c.field] = c.value;
+    } else if (c.remove != nullptr) {
+      doc["capacity"].erase(c.remove);
+    } else {
+      doc.erase("capacity");
+    }
+    game::SceneData data;
+    std::string problem;
+    EXPECT_FALSE(data.LoadFromJson(doc.dump(), "scene.json", problem)) << c.mentions;
+    EXPECT_NE(problem.find(c.mentions), std::string::npos) << problem;
+    EXPECT_EQ(data.capacity.tweens, 0);
+  }
+}
+
+}  // namespace

@@ -312,7 +312,7 @@ TEST(LevelFlow, WinningTheLastLevelKeepsThePlayerThereAndCountsReplays) {
     // The next launch plays level 2 again with the replay counter kept.
     engine::MemoryStore& saved = run.store;
     engine::Scene next;
-    game::LevelScene again = game::BuildLevelScene(next, saved, table, nullptr, nullptr, nullptr, nullptr,
+    game::LevelScene again = game::BuildLevelScene(next, saved, table, nullptr, &testsupport::DefaultSceneWithShippedCrew(), nullptr, nullptr,
                                                      testsupport::WithShippedAbilities());
     EXPECT_EQ(again.levelManager->currentLevel, 2);
     EXPECT_EQ(again.levelManager->ReplayMaxLevel(), 2);
@@ -323,7 +323,7 @@ TEST(LevelFlow, WinningTheLastLevelKeepsThePlayerThereAndCountsReplays) {
   store.SetInt(SavedKeyName::CurrentLevel, 3);
   store.SetInt(SavedKeyName::ReplayMaxLevel, 2);
   engine::Scene scene;
-  game::LevelScene refs = game::BuildLevelScene(scene, store, longer, nullptr, nullptr, nullptr, nullptr,
+  game::LevelScene refs = game::BuildLevelScene(scene, store, longer, nullptr, &testsupport::DefaultSceneWithShippedCrew(), nullptr, nullptr,
                                                   testsupport::WithShippedAbilities());
   EXPECT_EQ(refs.levelManager->currentLevel, 3);
   EXPECT_EQ(refs.levelManager->ReplayMaxLevel(), 0);
@@ -352,7 +352,7 @@ TEST(LevelFlow, ASavedLevelOutsideTheTableIsClampedAndWrittenBack) {
     store.SetInt(SavedKeyName::CurrentLevel, c.saved);
     testsupport::LogCapture log;
     engine::Scene scene;
-    game::LevelScene refs = game::BuildLevelScene(scene, store, table, nullptr, nullptr, nullptr, nullptr,
+    game::LevelScene refs = game::BuildLevelScene(scene, store, table, nullptr, &testsupport::DefaultSceneWithShippedCrew(), nullptr, nullptr,
                                                     testsupport::WithShippedAbilities());
     EXPECT_EQ(refs.levelManager->currentLevel, c.playing);
     EXPECT_EQ(store.GetInt(SavedKeyName::CurrentLevel, -1), c.stored);
@@ -368,7 +368,7 @@ TEST(LevelFlow, PositionTexts) {
   const game::LevelData table = MakeTable(1, 2, 2, 3, 1, 5);
   engine::MemoryStore store;
   engine::Scene scene;
-  game::LevelScene refs = game::BuildLevelScene(scene, store, table, nullptr, nullptr, nullptr, nullptr,
+  game::LevelScene refs = game::BuildLevelScene(scene, store, table, nullptr, &testsupport::DefaultSceneWithShippedCrew(), nullptr, nullptr,
                                                   testsupport::WithShippedAbilities());
   game::LevelManager& level = *refs.levelManager;
   level.checkpointIndex = 0;
