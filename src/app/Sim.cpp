@@ -141,13 +141,15 @@ SimLevelResult Sim::PlayLevel(int setLevel, std::uint64_t sceneSeed) {
   result.coinsEarned = gm.coinLostInLevel;
   result.eggs = gm.eggLostCount;
   result.abilities = bot_.AbilitiesTaken();
+  result.gifts = bot_.GiftsTaken();
   result.revived = gm.isReviveShown;
   result.checkpoints = tally_.Checkpoints();
   result.waves = tally_.Waves();
   result.turns = tally_.Turns();
   result.crew = level.CrewAboard();
   result.mineCartTurns = level.mineCartTurns;
-  result.coinsPaid = store_.GetInt(game::SavedKeyName::CurrentCoin, 0) - coinsBefore;
+  // What the level's end paid, so the coins spent on station gifts during the level are added back.
+  result.coinsPaid = store_.GetInt(game::SavedKeyName::CurrentCoin, 0) - coinsBefore + bot_.GiftCoinsSpent();
   result.eggsPaid = store_.GetInt(game::SavedKeyName::CurrentEgg, 0) - eggsBefore;
   if (refs.trainGunProcess != nullptr) {
     result.rewardsGranted = refs.trainGunProcess->rewardsGranted;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/ui/UiButton.h"
+#include "game/abilities/AbilityGift.h"
 #include "game/abilities/AbilityGiftEndCheckpoint.h"
 #include "game/abilities/AbilityType.h"
 #include "game/core/GameManager.h"
@@ -74,6 +75,9 @@ std::size_t SimBot::PickOffer(std::span<const std::string_view> offers, float pe
 void SimBot::BeginLevel(const game::LevelScene& scene) {
   scene_ = scene;
   abilitiesTaken_.clear();
+  giftsTaken_.clear();
+  giftOpening_ = 0;
+  giftCoinsSpent_ = 0;
   choicesTaken_ = 0;
   revivalsAnswered_ = 0;
   answeredRoll_ = 0;
@@ -94,14 +98,69 @@ void SimBot::BeforeFrame() {
   if (AnswerRevival() || AnswerAbilityRoll()) {
     return;
   }
-  if (scene_.abilityGift != nullptr && scene_.abilityGift->IsShowing()) {
-    scene_.abilityGift->NextCheckpoint();
+  if (AnswerGifts()) {
     return;
   }
   if (AnswerRewardBar()) {
     return;
   }
   AnswerLevelEnd();
+}
+
+bool SimBot::AnswerGifts() {
+  game::AbilityGiftEndCheckpoint* popup = scene_.abilityGift;
+  if (popup == nullptr || !popup->IsShowing()) {
+    return false;
+  }
+  if (popup->ShownCount() != giftOpening_) {
+    giftOpening_ = popup->ShownCount();
+    giftPressed_.fill(false);
+    giftRecorded_.fill(false);
+  }
+  // A gift paid by video is taken when the video ends: record it then.
+  for (std::size_t i = 0; i < popup->abilityGifts.size(); ++i) {
+    const game::AbilityGift* card = popup->abilityGifts[i];
+    if (card != nullptr && giftPressed_[i] && !giftRecorded_[i] && card->IsTaken()) {
+      giftRecorded_[i] = true;
+      giftsTaken_.emplace_back(game::AbilityTypeName(card->OfferedAbility().abilityType));
+    }
+  }
+  if (!popup->IsTakingPresses()) {
+    return false;  // a video under way, or the crew's upgrade scene
+  }
+  if (kind_ == SimBotKind::Smart) {
+    bool isAnyToCome = false;
+    for (std::size_t i = 0; i < popup->abilityGifts.size(); ++i) {
+      game::AbilityGift* card = popup->abilityGifts[i];
+      if (card == nullptr || giftPressed_[i] || !card->Object().ActiveInScene() || card->IsTaken()) {
+        continue;
+      }
+      if (!card->IsReady()) {
+        isAnyToCome = true;  // still growing
+        continue;
+      }
+      // Coins when the card is priced in coins (there are enough), else its video.
+      giftPressed_[i] = true;
+      const bool isCoins = card->Form() == game::AbilityGift::PriceForm::Coins;
+      if (card->watchAdsOrBuyButton != nullptr && card->watchAdsOrBuyButton->Click()) {
+        if (card->IsTaken()) {
+          giftCoinsSpent_ += isCoins ? card->price : 0;
+          giftRecorded_[i] = true;
+          giftsTaken_.emplace_back(game::AbilityTypeName(card->OfferedAbility().abilityType));
+        }
+        return true;
+      }
+    }
+    if (isAnyToCome) {
+      return false;
+    }
+  }
+  engine::UiButton* next = popup->nextCheckpointButton;
+  if (next == nullptr) {
+    popup->NextCheckpoint();  // a popup built without its button
+    return true;
+  }
+  return next->Object().ActiveInScene() && next->Click();
 }
 
 bool SimBot::AnswerAbilityRoll() {

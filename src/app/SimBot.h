@@ -3,13 +3,22 @@
 // auto-aim toggle), never by writing game state.
 //
 //   smart  switches on the game's auto-aim aid (the gun turns to a live enemy
-//          every frame), accepts the revival, leaves every station interlude,
-//          and takes from each ability roll, once the reels have stopped:
+//          every frame), accepts the revival, takes every station gift it
+//          can pay for (see below), and takes from each ability roll, once the reels have stopped:
 //          Heal when the train is below half its hit points and a reel shows
 //          it, else the reel whose ability ranks highest by Preference
 //          (damage and fire rate, then more bullets, then the rest);
 //   idle   never aims (the gun stays at its rest angle), takes the first
-//          reel's ability, declines the revival and leaves every interlude.
+//          reel's ability, declines the revival and leaves every station
+//          with the next-checkpoint button, taking no gift.
+//
+// The station gifts: once a card has grown, smart presses its button, once
+// per card and opening: a card priced in coins is paid (the card shows coins
+// only when there are enough), a card in its video form asks the ad
+// stand-in, which fills (the gift is taken when the video ends) or refuses
+// (the card stays; the bot does not ask again). Then it presses next
+// checkpoint. It never touches the gun strip: between levels it equips the
+// gun it wants, and a swap in the middle of a level has no better rule.
 //
 // An ability roll is answered like a player would: the bot waits until the
 // popup shows and all three choose buttons are on (they come on when the
@@ -30,6 +39,7 @@
 // first-win tutorial, the x-reward, the only way out). The lose popup: replay.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -69,6 +79,10 @@ class SimBot {
 
   // This level's answers.
   const std::vector<std::string>& AbilitiesTaken() const { return abilitiesTaken_; }
+  // The station gifts taken this level (ability type names, in the order taken).
+  const std::vector<std::string>& GiftsTaken() const { return giftsTaken_; }
+  // The coins those gifts cost (the rest came by video).
+  int GiftCoinsSpent() const { return giftCoinsSpent_; }
   int ChoicesTaken() const { return choicesTaken_; }
   int RevivalsAnswered() const { return revivalsAnswered_; }
 
@@ -76,12 +90,18 @@ class SimBot {
   // Each true when it pressed a button.
   bool AnswerRevival();
   bool AnswerAbilityRoll();
+  bool AnswerGifts();
   bool AnswerRewardBar();
   void AnswerLevelEnd();
 
   SimBotKind kind_;
   game::LevelScene scene_;
   std::vector<std::string> abilitiesTaken_;
+  std::vector<std::string> giftsTaken_;
+  int giftOpening_ = 0;
+  int giftCoinsSpent_ = 0;  // the gift popup's opening the flags below are for
+  std::array<bool, 2> giftPressed_{};
+  std::array<bool, 2> giftRecorded_{};
   int choicesTaken_ = 0;
   int revivalsAnswered_ = 0;
   int answeredRoll_ = 0;  // the popup's opening count when the bot last chose

@@ -72,6 +72,7 @@ std::string SimReport::ToJson() const {
                           {"eggs", l.eggs},
                           {"trainLevel", l.trainLevel},
                           {"abilities", std::move(abilities)},
+                          {"gifts", l.gifts},
                           {"revived", l.revived},
                           {"checkpoints", l.checkpoints},
                           {"waves", l.waves},

@@ -4,7 +4,7 @@
 //   { "seed": 7, "dt": 0.016667,
 //     "levels": [ { "level": 1, "result": "win", "simSeconds": 181.4, "frames": 10884,
 //                   "kills": 143, "bossKills": 0, "bossesLeft": 0, "coinsEarned": 96, "eggs": 0,
-//                   "trainLevel": 6, "abilities": [], "revived": false,
+//                   "trainLevel": 6, "abilities": [], "gifts": ["AttackBoost"], "revived": false,
 //                   "checkpoints": 2, "waves": 5, "turns": 11,
 //                   "crew": ["gunner"], "mineCartTurns": 0, "coinsPaid": 288, "eggsPaid": 0,
 //                   "rewardsGranted": ["Gun Cannon"], "adsShown": {"RewardedVideo": 1} } ],
@@ -39,6 +39,8 @@ struct SimLevelResult {
   int eggs = 0;
   int trainLevel = 0;
   std::vector<std::string> abilities;
+  // The station gifts taken, in order (ability type names).
+  std::vector<std::string> gifts;
   bool revived = false;
   int checkpoints = 0;
   int waves = 0;

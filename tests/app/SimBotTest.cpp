@@ -134,10 +134,17 @@ TEST(SimBot, EitherBotCarriesALevelThroughItsChoicesAndInterludesToTheWin) {
     EXPECT_GE(rig.bot.ChoicesTaken(), 1);
     ASSERT_EQ(rig.bot.AbilitiesTaken().size(), static_cast<std::size_t>(rig.bot.ChoicesTaken()));
     int levels = 0;
-    for (const auto& [type, level] : game::AbilitesSystem::Instance().abilitiesChoosed) {
+    for (const auto& [type, level] : game::AbilitesSystem::Instance().registry.abilitiesChoosed) {
       levels += level;
     }
-    EXPECT_EQ(levels, rig.bot.ChoicesTaken());
+    // Every level came from a roll's choice or a station gift.
+    EXPECT_EQ(levels, rig.bot.ChoicesTaken() + static_cast<int>(rig.bot.GiftsTaken().size()));
+    EXPECT_EQ(rig.bot.GiftsTaken().size(), static_cast<std::size_t>(rig.refs.abilityGift->GiftsTaken()));
+    if (kind == SimBotKind::Idle) {
+      EXPECT_TRUE(rig.bot.GiftsTaken().empty());
+    } else {
+      EXPECT_FALSE(rig.bot.GiftsTaken().empty());
+    }
     for (const std::string& name : rig.bot.AbilitiesTaken()) {
       const auto type = game::AbilityTypeByName(name);
       ASSERT_TRUE(type.has_value()) << name;

@@ -31,6 +31,7 @@ SimLevelResult Level(int number, SimOutcome outcome, std::int64_t ms) {
   l.coinsEarned = 96;
   l.trainLevel = 6;
   l.abilities = {"Multishot", "AttackBoost"};
+  l.gifts = {"HpBoost"};
   l.checkpoints = 2;
   l.waves = 5;
   l.turns = 11;
@@ -51,9 +52,10 @@ TEST(SimReport, KeysComeInTheDocumentedOrderWithTheirTypes) {
   const auto& level = doc["levels"][0];
   EXPECT_EQ(Keys(level), (std::vector<std::string>{"level", "result", "simSeconds", "frames", "kills", "bossKills",
                                                    "bossesLeft", "coinsEarned", "eggs", "trainLevel", "abilities",
-                                                   "revived", "checkpoints", "waves", "turns", "crew",
+                                                   "gifts", "revived", "checkpoints", "waves", "turns", "crew",
                                                    "mineCartTurns", "coinsPaid", "eggsPaid", "rewardsGranted",
                                                    "adsShown"}));
+  EXPECT_EQ(level["gifts"], (nlohmann::ordered_json{"HpBoost"}));
   EXPECT_TRUE(level["rewardsGranted"].is_array());
   EXPECT_TRUE(level["adsShown"].is_object());
   EXPECT_EQ(level["result"], "win");
@@ -152,6 +154,9 @@ TEST(SimReport, TheResultsPrintExactlyTheseBytes) {
         "Multishot",
         "AttackBoost"
       ],
+      "gifts": [
+        "HpBoost"
+      ],
       "revived": false,
       "checkpoints": 2,
       "waves": 5,
@@ -180,6 +185,9 @@ TEST(SimReport, TheResultsPrintExactlyTheseBytes) {
       "abilities": [
         "Multishot",
         "AttackBoost"
+      ],
+      "gifts": [
+        "HpBoost"
       ],
       "revived": false,
       "checkpoints": 2,

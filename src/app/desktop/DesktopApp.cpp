@@ -1,11 +1,14 @@
 #include "app/desktop/DesktopApp.h"
 
+#include "game/abilities/AbilityGiftEndCheckpoint.h"
+
 #include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <ostream>
 #include <random>
+#include <string_view>
 #include <vector>
 
 #include "app/Cli.h"
@@ -84,7 +87,9 @@ bool IsLevelEndScreenShown(const game::LevelScene& refs) {
   return (refs.revival != nullptr && refs.revival->IsShowing()) ||
          (refs.trainGunProcess != nullptr && refs.trainGunProcess->IsShowing()) ||
          (refs.winPopup != nullptr && refs.winPopup->IsShowing()) ||
-         (refs.noticePopup != nullptr && refs.noticePopup->IsShowing());
+         (refs.noticePopup != nullptr && refs.noticePopup->IsShowing()) ||
+         // The station gifts too, so a watcher sees the cards before the bot takes them.
+         (refs.abilityGift != nullptr && refs.abilityGift->IsShowing() && !refs.abilityGift->IsUpgrading());
 }
 
 }  // namespace
@@ -405,7 +410,10 @@ bool DesktopApp::PlayOneLevel(int playIndex, std::ostream& err) {
       } else if (!isEndScreen) {
         level.endScreenSince = -1.0;
       }
-      if (!isEndScreen || frameStart - level.endScreenSince >= kBotEndScreenPauseSeconds) {
+      // The station gifts stand longer: two cards to read, and the strip.
+      const bool isGifts = level.refs.abilityGift != nullptr && level.refs.abilityGift->IsShowing();
+      const double stand = isGifts ? kBotGiftScreenPauseSeconds : kBotEndScreenPauseSeconds;
+      if (!isEndScreen || frameStart - level.endScreenSince >= stand) {
         level.bot->BeforeFrame();
       }
     }
@@ -418,6 +426,10 @@ bool DesktopApp::PlayOneLevel(int playIndex, std::ostream& err) {
     stepSeconds += RealSeconds() - stepStart;
 
     isLastFrame = settings_.quitAfter > 0.0 && RealSeconds() >= settings_.quitAfter;
+    if (settings_.isScreenshotAtGifts && level.endScreenSince >= 0.0 && level.refs.abilityGift != nullptr &&
+        level.refs.abilityGift->IsShowing() && frameStart - level.endScreenSince >= 2.0) {
+      isLastFrame = true;
+    }
     Render(level, isLastFrame, err);
     const double work = RealSeconds() - frameStart;
     ++frames;
@@ -487,6 +499,10 @@ int RunPlayCommand(const Options& o, const game::GameData& data, std::ostream&, 
       err << "railguard: RAILGUARD_PLAY_BOT: '" << bot << "' is not a bot (smart or idle)\n";
       return kExitBadInput;
     }
+  }
+  // A screenshot of the station gifts, whenever the bot reaches them.
+  if (const char* at = std::getenv("RAILGUARD_SCREENSHOT_AT"); at != nullptr && std::string_view(at) == "gifts") {
+    settings.isScreenshotAtGifts = true;
   }
   // For demonstrations and screenshots of later levels until the home screen lets a player choose.
   if (const char* level = std::getenv("RAILGUARD_PLAY_LEVEL"); level != nullptr && *level != '\0') {

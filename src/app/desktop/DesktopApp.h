@@ -72,12 +72,18 @@ struct DesktopSettings {
   std::string analyticsPath;      // where the analytics lines go; empty for nowhere
   std::string notificationsPath;  // where the reminder schedule is recorded; empty for nowhere
   int startLevel = 0;             // the first level played (0: the saved level)
+  // The screenshot is taken (and the window closed) once the bot has let the
+  // station gift popup stand two seconds (its next-checkpoint button is up),
+  // instead of at --quit-after.
+  bool isScreenshotAtGifts = false;
 };
 
 // The longest frame the game is stepped by, in seconds.
 constexpr float kMaxFrameDelta = 1.0f / 20.0f;
 // How long a bot in the window lets a level-end screen stand before answering it, in real seconds.
 constexpr double kBotEndScreenPauseSeconds = 2.0;
+// How long it lets the station gift popup stand before taking its gifts.
+constexpr double kBotGiftScreenPauseSeconds = 5.0;
 // The frame rate the loop holds when vsync does not.
 constexpr int kTargetFps = 120;
 

@@ -24,6 +24,7 @@ namespace {
 
 constexpr SDL_Color kPanel{26, 28, 44, 190};
 constexpr SDL_Color kPanelEdge{255, 255, 255, 60};
+constexpr SDL_Color kCoinOnTopPanel{26, 28, 44, 255};
 constexpr SDL_Color kText{255, 255, 255, 255};
 constexpr SDL_Color kShadowText{16, 18, 30, 170};
 constexpr SDL_Color kExpFill{90, 200, 255, 255};
@@ -115,9 +116,12 @@ void GameHud::DrawTopBar(float unit, const SDL_FRect& safe) {
     char buffer[32];
     const int counts[2] = {gm->DisplayedCoin(), gm->DisplayedEgg()};
     const char* icons[2] = {"coin1", "egg"};
+    // While a popup sells for coins (the station gifts) the coin counter is
+    // lifted above it: drawn solid, so it reads over the popup's backdrop.
+    const bool isCoinOnTop = scene_.uiManager != nullptr && scene_.uiManager->isCoinCounterOnTop;
     for (int i = 0; i < 2; ++i) {
       const float x = right - w - static_cast<float>(i) * (w + 16.0f * unit);
-      shapes_.FillRoundedRect(x, top, w, h, h * 0.45f, kPanel);
+      shapes_.FillRoundedRect(x, top, w, h, h * 0.45f, i == 0 && isCoinOnTop ? kCoinOnTopPanel : kPanel);
       std::snprintf(buffer, sizeof buffer, "<sprite name=%s> %d", icons[i], counts[i]);
       text_.Draw(buffer, x + 16.0f * unit, top + h * 0.5f, 34.0f * unit, kText, 0.0f, 0.5f);
     }

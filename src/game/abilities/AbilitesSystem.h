@@ -1,29 +1,22 @@
-// The ability manager: the catalogue and the registry of the abilities taken
-// in this level, the rolls that build each three-reel offer, the choice and
-// its 0.4 s continuation, and the effect dispatcher (immediate, on hit, on
-// death).
+// The ability manager, the one instance the rest of the game calls: it owns
+// the registry of taken abilities (AbilityRegistry), the offer rules
+// (AbilityRolls) and the station gifts (AbilityGifts), runs the effects of a
+// take (AbilityEffects, AbilityCombatEffects), and is the glue to the
+// selection popup: it loads and spins the reels, takes a choice with its
+// feedback and runs the 0.4 s continuation that opens the next roll or
+// starts the level.
 //
-// Registry. abilitiesPossible is every ability of every group in catalogue
-// order, gathered when the manager is created (the reels hold it in this
-// order); abilitiesChoosed keeps each taken ability with its level, in the
-// order first taken, which is also the order the on-hit and on-death effects
-// run in. Every way of taking an ability ends in ChooseAbility.
-//
-// Rolls. Each roll is built by one of two rule sets, picked by the remote
-// switch LogicRollAbility at the moment of the roll. The newer rules pick by
-// the roll level (the train level the roll is for) from a fixed table of
-// group picks, each filtered by AbilitiesCanRandom and falling back to boosts
-// and finally to a health pick, so an offer always has three entries while
-// the catalogue holds Heal and HpBoost. The older rules draw groups from
-// defaultGens. Every draw comes from the scene's one random generator.
+// Every way of taking an ability ends in ChooseAbility: the registry raises
+// the level, then the immediate effect runs.
 //
 // Showing an offer loads each reel with the whole catalogue, its offered
-// ability swapped to the end where the spin stops. A reel may be missing (a
+// ability swapped to the end where the spin stops. The reels' lists are
+// built once per catalogue and only have that one swap undone and redone, so
+// an offer allocates nothing once the game runs. A reel may be missing (a
 // scene without the popup); it is skipped, and the offer is still built.
 //
 // Everything the manager reaches (train, gun, level flow, pools, sounds) may
-// be missing in a small scene; each step skips what is not there. The
-// per-hit and per-death dispatch allocate nothing.
+// be missing in a small scene; each step skips what is not there.
 #pragma once
 
 #include <array>
@@ -34,6 +27,9 @@
 #include "engine/routine/Routine.h"
 #include "game/abilities/Ability.h"
 #include "game/abilities/AbilityData.h"
+#include "game/abilities/AbilityGifts.h"
+#include "game/abilities/AbilityRegistry.h"
+#include "game/abilities/AbilityRolls.h"
 #include "game/core/Singleton.h"
 
 namespace engine {
@@ -48,48 +44,35 @@ class BaseGun;
 
 class AbilitesSystem : public Singleton<AbilitesSystem> {
  public:
-  static constexpr int kReelCount = 3;
-  // A health pick offers Heal below this share of the train's base hit points.
-  static constexpr float kHealBelowPercentHp = 0.6f;
-  // From this roll level on the Explosive group can be drawn.
-  static constexpr int kExplosiveFromRollLevel = 5;
+  static constexpr int kReelCount = AbilityRolls::kReelCount;
+
+  AbilityRegistry registry;
+  AbilityRolls rolls{registry};
+  AbilityGifts gifts{registry};
 
   // ---- catalogue and registry
-  AbilityData abilityData;
-  AbilityBorderData abilityBorder;
-  std::vector<Ability> abilitiesPossible;
-  // Taken abilities and their levels, in the order first taken.
-  std::vector<std::pair<AbilityType, int>> abilitiesChoosed;
-
   // Takes the catalogue. Set it before the scene's creation hooks run; set
   // on a manager already created, it gathers abilitiesPossible again.
   void SetCatalogue(const AbilityCatalogue& catalogue);
   // Level + 1 (1 on the first take), then the ability's immediate effect.
   void ChooseAbility(AbilityType abilityType);
-  // The taken abilities in catalogue order (the pause screen's list).
-  std::vector<Ability> GetListAbilityChoosed() const;
-  // The group of the first group holding the type (Bullets when none does).
-  AbilityGenType AbilityGenTypeBy(AbilityType abilityType) const;
-  // The first entry of that group with that type, or nullptr.
-  const Ability* GetAbilityBy(AbilityGenType gen, AbilityType abilityType) const;
-  // The level of a taken ability, 0 when not taken.
-  int AbilityLevel(AbilityType abilityType) const;
-  // Empties the registry and the roll state (every game reset).
+  std::vector<Ability> GetListAbilityChoosed() const { return registry.GetListAbilityChoosed(); }
+  AbilityGenType AbilityGenTypeBy(AbilityType abilityType) const { return registry.AbilityGenTypeBy(abilityType); }
+  const Ability* GetAbilityBy(AbilityGenType gen, AbilityType abilityType) const {
+    return registry.GetAbilityBy(gen, abilityType);
+  }
+  int AbilityLevel(AbilityType abilityType) const { return registry.AbilityLevel(abilityType); }
+  // Empties the registry, the roll state and the kept gifts (every game reset).
   void ResetAbilityChoosed();
 
-  // ---- gifts bought at a station: kept until the crew's upgrade scene applies them
-  std::vector<AbilityType> abilityGiftSelects;
-  void ChooseAbilityTemp(AbilityType abilityType) { abilityGiftSelects.push_back(abilityType); }
-  // Each kept gift, in the order bought: its choice feedback (all groups at
-  // once when two were bought), then ChooseAbility. The roll flags stay as they are.
-  void UpdateChooseAbilityGift();
+  // ---- gifts bought at a station
+  Ability GetRandomAbilityBy(AbilityGenType gen);
+  void ChooseAbilityTemp(AbilityType abilityType) { gifts.ChooseAbilityTemp(abilityType); }
+  // Applies the kept gifts (the station's upgrade scene calls it).
+  void UpdateChooseAbilityGift() { gifts.ApplyAll(*this); }
 
-  // ---- rolls
+  // ---- rolls and the selection popup
   std::array<AbilityController*, kReelCount> scrollers{};
-  std::vector<int> defaultGens;
-  std::vector<Ability> abilitiesInRoll;
-  std::vector<Ability> oldAbilitiesInRoll;
-  std::vector<int> genPossibles;
   float delayContinue = 0.4f;
 
   // Builds and shows a new offer (the popup calls it each time it opens).
@@ -100,66 +83,39 @@ class AbilitesSystem : public Singleton<AbilitesSystem> {
   void ClaimAllAbility();
   // Every reel's choose button becomes interactable (the last reel has stopped).
   void EnableButtonScroll();
-  // What group `gen` may offer next, in catalogue order.
-  std::vector<Ability> AbilitiesCanRandom(AbilityGenType gen) const;
+  // Shuffles the offer onto the reels, loads them and starts their spins.
+  void AssignDataToRoll();
+  std::vector<Ability> AbilitiesCanRandom(AbilityGenType gen) const { return rolls.AbilitiesCanRandom(gen); }
   // The effect and sound of a choice of group `gen` at the train (5: all groups at once).
   void ShowChoiceFeedback(int gen) const;
   bool IsStartLevel() const { return isStartLevel; }
+  // A start-of-level gun card was taken; the second take ends the start selection.
+  void ChangeStartSelectCount();
+  int StartSelectCount() const { return startSelectCount; }
 
   // ---- effects
   void NewAbilityExecute(AbilityType type, int level);
-  // A train-gun bullet damaged an enemy: with no on-hit ability taken it
-  // hides, else each taken on-hit ability runs on it in the order taken.
   void ExecuteBulletHitEnemy(BaseBullet& bullet);
-  // An ordinary enemy died there: each taken on-death ability shows its effect.
   void ExecuteEnemyWhenDeath(const engine::Vector3& enemyPos);
-
-  // The shortest period `gun` can fire at: the time of its shoot
-  // animation's "Fire" event, since every shot restarts that animation and
-  // a period below it would cut each shot off before its bullets leave.
   static float MinShootDuration(const BaseGun& gun);
 
  protected:
   void OnCreate() override;
 
  private:
-  void GatherAbilitiesPossible();
-  const std::vector<Ability>& GroupAbilities(AbilityGenType gen) const;
-  const std::vector<Ability>& GroupAbilities(int gen) const;
-  bool IsBulletFilteredForLevel(AbilityGenType gen) const;
-  // The roll level: the train level the roll is for.
-  int RollLevel() const;
-  bool IsTaken(AbilityType type) const;
-
-  // Newer rules.
-  void SetupDataScrollersNew(bool isStart);
-  void SetupDataScrollersOld(bool isStart);
-  AbilityGenType GenRandom() const;
-  void RandomHealthToAbilityRoll();
-  void CheckToRandomHealToAbilityRoll();
-  void RandomHealthOrBoost();
-  void RandomAbility(AbilityGenType gen);
-  void AppendRandomOf(const std::vector<Ability>& candidates);
-  // Over all groups, what could still be offered if the previous offer were excluded.
-  int CountOfferableWithoutOldRoll() const;
-
+  void Gather();
   void ResetAllButtons() const;
-  void AssignDataToRoll();
   engine::Routine SpinReel(int index, engine::AudioSource* rollSound);
-  void UpdateBulletFlags(AbilityGenType gen);
   void ChooseFeedbackAndLog(AbilityGenType gen, AbilityType type, const engine::Vector3& scrollPos) const;
   void StartContinuation();
   void Continuation();
 
-  void ApplyShootDurationPercent(BaseGun& gun, float percent) const;
-
-  int abilityLevel = 0;
+  // Each reel's list: the catalogue with one entry swapped to the end.
+  std::array<std::vector<Ability>, kReelCount> reelEntries_{};
+  std::array<std::size_t, kReelCount> reelSwapped_{};
   bool isStartLevel = false;
-  bool isChooseBulletInLevel2 = false;
-  bool isChooseBulletInLevel3 = false;
-  bool isChooseBulletAfterLevel3 = false;
-  bool isExistHealthGen = false;
   bool isCreated = false;
+  int startSelectCount = 0;
 };
 
 }  // namespace game

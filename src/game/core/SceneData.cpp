@@ -359,6 +359,8 @@ bool SceneData::LoadFromJson(std::string_view jsonText, std::string_view fileNam
   ReadExpSceneValues(root, errors, read.exps);
   ReadAbilityFxSceneValues(root, errors, read.abilityFx);
   ReadAbilityPopupSceneValues(root, errors, read.abilityPopup);
+  ReadAbilityGiftSceneValues(root, errors, read.abilityGift);
+  ReadChangeGunStripSceneValues(root, errors, read.changeGunStrip);
   ReadBoosterSceneValues(root, errors, read.boosters);
   ReadCrewSceneValues(root, errors, read.crew);
   ReadStaffSceneValues(root, errors, read.staffs);

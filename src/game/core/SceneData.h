@@ -21,6 +21,7 @@
 #include "game/combat/StaffSceneValues.h"
 #include "game/train/ExpSceneValues.h"
 #include "game/train/TrainSceneValues.h"
+#include "game/ui/AbilityGiftSceneValues.h"
 #include "game/ui/AbilityPopupSceneValues.h"
 #include "engine/core/Math.h"
 #include "game/train/ExpSeedType.h"
@@ -164,6 +165,8 @@ struct SceneData {
   ExpSceneValues exps;
   AbilityFxSceneValues abilityFx;
   AbilityPopupSceneValues abilityPopup;
+  AbilityGiftSceneValues abilityGift;
+  ChangeGunStripSceneValues changeGunStrip;
   BoosterSceneValues boosters;
   CrewSceneValues crew;
   std::vector<StaffSceneValues> staffs;  // the station's repair crew, in the order it calls them

@@ -15,6 +15,8 @@
 #include "game/abilities/AbilitesSystem.h"
 #include "game/abilities/AbilityFxObjects.h"
 #include "game/abilities/AbilityGiftEndCheckpoint.h"
+#include "game/ui/AbilityGiftPopupBuilder.h"
+#include "game/ui/ChangeGunStripBuilder.h"
 #include "game/audio/SoundManager.h"
 #include "game/audio/SoundObjects.h"
 #include "game/combat/BossTemplates.h"
@@ -202,7 +204,12 @@ LevelScene BuildLevelScene(engine::Scene& scene, engine::KeyValueStore& store, c
   const AbilityPopupObjects abilityPopup = BuildSelectAbilityPopup(scene, ui, values.abilityPopup);
   out.selectAbilityPopup = abilityPopup.popup;
   out.abilityList = abilityPopup.abilityList;
-  out.abilityGift = &scene.CreateObject("AbilityGiftEndCheckpoint", &ui).AddComponent<AbilityGiftEndCheckpoint>();
+  out.abilityGift = &BuildAbilityGiftPopup(scene, ui, values.abilityGift, values.changeGunStrip);
+  if (abilityPopup.panel != nullptr) {
+    const ChangeGunStripSceneValues& strip = values.changeGunStrip;
+    out.selectAbilityPopup->changeGunController = &BuildChangeGunStrip(
+        scene, *abilityPopup.panel, strip, strip.abilityPopupPosition.XY(), strip.abilityPopupWidth);
+  }
   LoadingUi& loading = scene.CreateObject("LoadingUi", &ui).AddComponent<LoadingUi>();
   // The in-level screen covers the canvas, so the joystick's touch area inside it has room.
   engine::RectTransform& inGameRect = engine::RectTransform::Create(scene, "InGamePopup", &ui);
@@ -246,6 +253,7 @@ LevelScene BuildLevelScene(engine::Scene& scene, engine::KeyValueStore& store, c
     abilities.SetCatalogue(*catalogues.abilities);
   }
   abilities.scrollers = abilityPopup.scrollers;
+  abilities.gifts.minHpPercentShowHpBoost = values.abilityGift.minHpPercentShowHpBoost;
   out.soundManager =
       BuildSoundObjects(scene, SoundSetup{catalogues.sounds, catalogues.clips, catalogues.audioBackend}).soundManager;
 

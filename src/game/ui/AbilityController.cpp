@@ -98,7 +98,7 @@ void AbilityController::ShowLabel(const Ability& ability) {
   const AbilityBorderData* frames = abilityBorder;
   if (frames == nullptr) {
     if (AbilitesSystem* abilities = AbilitesSystem::InstanceIfAny()) {
-      frames = &abilities->abilityBorder;
+      frames = &abilities->registry.abilityBorder;
     }
   }
   if (frames != nullptr && borderImg->Sprite() != frames->For(ability.abilityGenType)) {

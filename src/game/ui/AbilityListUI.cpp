@@ -19,7 +19,7 @@ void AbilityListUI::Show() {
   Object().SetActive(true);
   ReturnAllToPool();
   AbilitesSystem& abilities = AbilitesSystem::Instance();
-  const AbilityBorderData& frames = abilityBorder != nullptr ? *abilityBorder : abilities.abilityBorder;
+  const AbilityBorderData& frames = abilityBorder != nullptr ? *abilityBorder : abilities.registry.abilityBorder;
   const std::vector<Ability> taken = abilities.GetListAbilityChoosed();
   const int count = static_cast<int>(taken.size());
   const int perRow = std::max(1, columns);

@@ -131,6 +131,7 @@ AbilityPopupObjects BuildSelectAbilityPopup(engine::Scene& scene, engine::SceneO
   engine::RectTransform& panelRect = Rect(scene, popupObject, "Panel", {}, v.panelSize);
   engine::SceneObject& panel = panelRect.Object();
   panel.AddComponent<engine::UiImage>(v.panelSprite);
+  out.panel = &panel;
 
   const float lineWidth = v.panelSize.x;
   popup.title = &Text(scene, panel, "Title", v.titlePosition, {lineWidth, v.titleFontSize * 1.5f, 0.0f},

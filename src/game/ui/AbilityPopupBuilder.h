@@ -38,6 +38,8 @@ struct AbilityPopupObjects {
   SelectAbilityPopup* popup = nullptr;
   std::array<AbilityController*, 3> scrollers{};
   AbilityListUI* abilityList = nullptr;
+  // The popup's board, where the gun strip is laid.
+  engine::SceneObject* panel = nullptr;
 };
 
 // uiParent must be a UI object (it gets a RectTransform when it has none).

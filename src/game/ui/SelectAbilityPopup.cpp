@@ -17,6 +17,7 @@
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/ui/AbilityController.h"
+#include "game/ui/ChangeGunController.h"
 
 namespace game {
 
@@ -113,7 +114,9 @@ void SelectAbilityPopup::Show(bool isStart, int levelTrainIncreased) {
                                 kRemainingPunchTime);
     }
   }
-  // changeGunController: the gun-change strip is not built yet.
+  if (changeGunController != nullptr) {
+    changeGunController->Show();
+  }
   AbilitesSystem::Instance().SetupDataScrollers(isStart);
 }
 

@@ -7,8 +7,8 @@
 // armed when that reel stops and switched on when the last one has stopped;
 // claim-all (shown at the same moment) takes all three after a rewarded
 // video. The popup is hidden by Close (the level goes on) or CloseOnly.
-//
-// Not built yet: the in-level gun-change strip (changeGunController stays null).
+// Each opening also rebuilds the gun strip (changeGunController), so it
+// starts with the equipped gun.
 #pragma once
 
 #include <array>

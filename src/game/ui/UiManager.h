@@ -60,6 +60,8 @@ class UiManager : public Singleton<UiManager> {
   engine::SceneObject* adLoadingPanel = nullptr;
   std::string levelText;
   bool isBarrierShown = false;
+  // The top bar's coin counter is drawn above the popups (the gift popup is open).
+  bool isCoinCounterOnTop = false;
   int revivePopupShown = 0;
   int pausePopupShown = 0;
   int countdownShown = 0;

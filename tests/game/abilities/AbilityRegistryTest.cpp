@@ -46,7 +46,7 @@ TEST(AbilityRegistry, CreationGathersEveryGroupInCatalogueOrder) {
     engine::Scene::BuildScope build(scene);
     abilities = &scene.CreateObject("AbilitesSystem").AddComponent<game::AbilitesSystem>();
     abilities->SetCatalogue(ShippedAbilities());
-    EXPECT_TRUE(abilities->abilitiesPossible.empty()) << "gathered at creation, not before";
+    EXPECT_TRUE(abilities->registry.abilitiesPossible.empty()) << "gathered at creation, not before";
   }
   std::vector<AbilityType> expected;
   for (const auto& gen : ShippedAbilities().abilityData.abilityGens) {
@@ -54,7 +54,7 @@ TEST(AbilityRegistry, CreationGathersEveryGroupInCatalogueOrder) {
       expected.push_back(a.abilityType);
     }
   }
-  EXPECT_EQ(Types(abilities->abilitiesPossible), expected);
+  EXPECT_EQ(Types(abilities->registry.abilitiesPossible), expected);
   EXPECT_EQ(expected.front(), AbilityType::Multishot);
   EXPECT_EQ(expected.back(), AbilityType::DeathBomb);
 }
@@ -67,7 +67,7 @@ TEST(AbilityRegistry, TakesRaiseTheLevelAndKeepTheFirstTakenOrder) {
   abilities.ChooseAbility(AbilityType::Heal);
   abilities.ChooseAbility(AbilityType::Heal);
   using Taken = std::pair<AbilityType, int>;
-  EXPECT_EQ(abilities.abilitiesChoosed, (std::vector<Taken>{{AbilityType::Heal, 3}, {AbilityType::Multishot, 1}}));
+  EXPECT_EQ(abilities.registry.abilitiesChoosed, (std::vector<Taken>{{AbilityType::Heal, 3}, {AbilityType::Multishot, 1}}));
   EXPECT_EQ(abilities.AbilityLevel(AbilityType::Heal), 3);
   EXPECT_EQ(abilities.AbilityLevel(AbilityType::DouBullet), 0);
   // The pause screen's list follows the catalogue, not the takes.
@@ -101,9 +101,9 @@ TEST(AbilityRegistry, ANewGameForgetsTakesFlagsAndThePreviousOffer) {
   rig.Roll();
   rig.Abilities().ChooseAbilityEndWave(AbilityGenType::Bullets, AbilityType::Multishot, {});  // bullet at 2
   rig.Gm().StartGame();
-  EXPECT_TRUE(rig.Abilities().abilitiesChoosed.empty());
-  EXPECT_TRUE(rig.Abilities().abilitiesInRoll.empty());
-  EXPECT_TRUE(rig.Abilities().oldAbilitiesInRoll.empty());
+  EXPECT_TRUE(rig.Abilities().registry.abilitiesChoosed.empty());
+  EXPECT_TRUE(rig.Abilities().rolls.abilitiesInRoll.empty());
+  EXPECT_TRUE(rig.Abilities().rolls.oldAbilitiesInRoll.empty());
   // A fresh roll level 3 is the one of "no bullet taken at 2": two bullets.
   rig.SetLevelNumber(5);
   rig.SetRollLevel(3);

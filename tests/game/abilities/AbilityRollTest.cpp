@@ -100,7 +100,7 @@ TEST(AbilityRoll, ABulletOfThePreviousOfferIsNotOfferedInTheNextOne) {
     const auto first = rig.Roll(true);
     rig.SetRollLevel(2);
     const auto second = rig.Roll();
-    for (const auto& ability : rig.Abilities().abilitiesInRoll) {
+    for (const auto& ability : rig.Abilities().rolls.abilitiesInRoll) {
       if (ability.abilityGenType == AbilityGenType::Bullets) {
         EXPECT_FALSE(Has(first, ability.abilityType)) << "seed " << seed;
       }
@@ -199,7 +199,7 @@ TEST(AbilityRoll, TheRollAfterAChoiceFollowsWhetherABulletWasTaken) {
       AbilityRig rig(ShippedAbilities(), seed);
       rig.SetRollLevel(c.choiceLevel);
       rig.Roll();
-      const auto& offer = rig.Abilities().abilitiesInRoll;
+      const auto& offer = rig.Abilities().rolls.abilitiesInRoll;
       const auto taken = std::find_if(offer.begin(), offer.end(), [&c](const auto& a) { return a.abilityGenType == c.chosen; });
       ASSERT_NE(taken, offer.end());
       rig.Abilities().ChooseAbilityEndWave(taken->abilityGenType, taken->abilityType, {});
@@ -228,14 +228,14 @@ TEST(AbilityRoll, ClaimAllAtRollLevelTwoWithABulletTurnsTheNextRollToBoosts) {
     rig.Roll();
     const game::AbilitesSystem& abilities = rig.Abilities();
     for (std::size_t i = 0; i < reels.size(); ++i) {
-      reels[i]->currentAbility = abilities.abilitiesInRoll[i];
+      reels[i]->currentAbility = abilities.rolls.abilitiesInRoll[i];
       if (!withBullet && reels[i]->currentAbility.abilityGenType == AbilityGenType::Bullets) {
         reels[i]->currentAbility = *abilities.GetAbilityBy(AbilityGenType::Boosts, AbilityType::AttackBoost);
       }
     }
     rig.Abilities().ClaimAllAbility();
     int levels = 0;
-    for (const auto& [type, level] : rig.Abilities().abilitiesChoosed) {
+    for (const auto& [type, level] : rig.Abilities().registry.abilitiesChoosed) {
       levels += level;
     }
     EXPECT_EQ(levels, 3) << "all three taken";

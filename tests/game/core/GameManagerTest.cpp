@@ -160,7 +160,7 @@ TEST(GameManagerChoices, TwoLevelUpsGiveTwoChoicesInARow) {
   rig.driver.StepSeconds(0.45);
   EXPECT_FALSE(popup.IsShowing());
   int levels = 0;
-  for (const auto& [type, level] : game::AbilitesSystem::Instance().abilitiesChoosed) {
+  for (const auto& [type, level] : game::AbilitesSystem::Instance().registry.abilitiesChoosed) {
     levels += level;
   }
   EXPECT_EQ(levels, 2) << "both choices were taken";

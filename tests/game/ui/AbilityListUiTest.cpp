@@ -29,7 +29,7 @@ struct ListRig {
   // Takes the first n abilities of the catalogue, last first, so the list's order is its own doing.
   void Take(int n) {
     for (int i = n - 1; i >= 0; --i) {
-      abilities->abilitiesChoosed.emplace_back(abilities->abilitiesPossible[static_cast<std::size_t>(i)].abilityType, 1);
+      abilities->registry.abilitiesChoosed.emplace_back(abilities->registry.abilitiesPossible[static_cast<std::size_t>(i)].abilityType, 1);
     }
   }
   std::vector<game::AbilityUiBasic*> Shown() const {
@@ -60,7 +60,7 @@ TEST(AbilityListUi, TheListShrinksPastTenAbilities) {
   }
   // The shipped catalogue has all eleven: the pause screen draws them at two thirds.
   ListRig rig;
-  ASSERT_EQ(rig.abilities->abilitiesPossible.size(), 11u);
+  ASSERT_EQ(rig.abilities->registry.abilitiesPossible.size(), 11u);
   rig.Take(11);
   rig.list->Show();
   EXPECT_EQ(rig.Shown().size(), 11u);
@@ -75,9 +75,9 @@ TEST(AbilityListUi, ItemsShowTheTakenAbilitiesInCatalogueOrderWithTheirGroupFram
   const std::vector<game::AbilityUiBasic*> shown = rig.Shown();
   ASSERT_EQ(shown.size(), 4u);
   for (std::size_t i = 0; i < shown.size(); ++i) {
-    const game::Ability& ability = rig.abilities->abilitiesPossible[i];
+    const game::Ability& ability = rig.abilities->registry.abilitiesPossible[i];
     EXPECT_EQ(shown[i]->icon->Sprite(), ability.sprite) << i;
-    EXPECT_EQ(shown[i]->border->Sprite(), rig.abilities->abilityBorder.For(ability.abilityGenType)) << i;
+    EXPECT_EQ(shown[i]->border->Sprite(), rig.abilities->registry.abilityBorder.For(ability.abilityGenType)) << i;
   }
   EXPECT_FLOAT_EQ(rig.list->GetTransform().LocalScale().x, 1.0f);
 }
@@ -91,7 +91,7 @@ TEST(AbilityListUi, HidingReturnsEveryItemAndTheNextOpeningStartsAfresh) {
   for (game::AbilityUiBasic* item : rig.list->pools) {
     EXPECT_FALSE(item->Object().ActiveSelf());
   }
-  rig.abilities->abilitiesChoosed.resize(2);
+  rig.abilities->registry.abilitiesChoosed.resize(2);
   rig.list->Show();
   EXPECT_EQ(rig.Shown().size(), 2u);
   // Opening twice without closing does not double the items either.

@@ -31,7 +31,7 @@ namespace testsupport {
 
 inline void WireAbilityPopup(engine::Scene& scene, game::LevelScene& refs, const game::GameData& data) {
   game::AbilitesSystem& abilities = game::AbilitesSystem::Instance();
-  if (abilities.abilitiesPossible.empty()) {
+  if (abilities.registry.abilitiesPossible.empty()) {
     abilities.SetCatalogue(data.abilities);
   }
   if (refs.selectAbilityPopup != nullptr && refs.selectAbilityPopup->scrollers[0] != nullptr) {

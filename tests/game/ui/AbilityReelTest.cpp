@@ -130,9 +130,9 @@ TEST(AbilityReel, TheFrameUnderTheNameTakesTheStoppedAbilitysGroup) {
   rig.LoadAndSpin(5);  // the last entry is of group 4 % 3 = Boosts
   ASSERT_TRUE(rig.driver.StepUntil([&] { return rig.AllStopped(); }, 10.0));
   const game::AbilityController& reel = rig.Reel(0);
-  EXPECT_EQ(reel.borderImg->Sprite(), rig.abilities->abilityBorder.For(game::AbilityGenType::Boosts));
+  EXPECT_EQ(reel.borderImg->Sprite(), rig.abilities->registry.abilityBorder.For(game::AbilityGenType::Boosts));
   EXPECT_EQ(reel.borderImg->GetColor(), rig.values.groupColors[1]);
-  EXPECT_NE(reel.borderImg->Sprite(), rig.abilities->abilityBorder.For(game::AbilityGenType::Bullets));
+  EXPECT_NE(reel.borderImg->Sprite(), rig.abilities->registry.abilityBorder.For(game::AbilityGenType::Bullets));
 }
 
 TEST(AbilityReel, ButtonsStayOffUntilTheLastReelStopsAndTheResetsClearThem) {

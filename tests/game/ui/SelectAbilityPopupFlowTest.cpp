@@ -67,7 +67,7 @@ class HeldRewardedVideo final : public engine::AdMediation {
 
 int TakenCount(game::AbilitesSystem& abilities) {
   int levels = 0;
-  for (const auto& [type, level] : abilities.abilitiesChoosed) {
+  for (const auto& [type, level] : abilities.registry.abilitiesChoosed) {
     levels += level;
   }
   return levels;
@@ -89,7 +89,7 @@ TEST(SelectAbilityPopupFlow, TheStartRollSettlesEachReelOnItsOfferAndATapTakesTh
   EXPECT_TRUE(game::AdsManager::Instance().IsBannerShown());
 
   ASSERT_TRUE(rig.StepUntil([&] { return rig.ButtonsOn(); }, 10.0));
-  const auto& offer = rig.Abilities().abilitiesInRoll;
+  const auto& offer = rig.Abilities().rolls.abilitiesInRoll;
   ASSERT_EQ(offer.size(), 3u);
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
