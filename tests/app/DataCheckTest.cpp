@@ -180,6 +180,12 @@ TEST(DataCheckTest, BrokenTablesExitWithTwoAndNameFileLineAndField) {
       {"scene field",
        [](const fs::path& dir) { Edit(dir / "scene.json", "\"speedMove\": 7.0", "\"speedMove\": \"fast\""); },
        {"scene.json: parallax.speedMove: must be a number, found \"fast\""}},
+      {"repair crew work event",
+       [](const fs::path& dir) {
+         Edit(dir / "scene.json", "\"fixEvent\": \"Fix\", \"fixSound\": {\"clip\": \"StaffWeldFix\"}",
+              "\"fixEvent\": \"Weld\", \"fixSound\": {\"clip\": \"StaffWeldFix\"}");
+       },
+       {"scene.json: staffs.members[2].fixEvent: animation \"Fix\" of skeleton \"StaffWeld\" has no event \"Weld\""}},
       {"skeleton event",
        [](const fs::path& dir) {
          Edit(dir / "skeletons.json", "{\"name\": \"Open_Start\", \"duration\": 0.8}",

@@ -48,12 +48,16 @@ class ShotCounter {
 };
 
 struct CrewRun {
-  CrewRun(engine::MemoryStore& s, int level, std::uint64_t seed = 3) : store(s), scene(seed), driver(scene) {
+  // With `isStarted` false the level is only set up (the home moment); StartLevel is the play button.
+  CrewRun(engine::MemoryStore& s, int level, std::uint64_t seed = 3, bool isStarted = true)
+      : store(s), scene(seed), driver(scene) {
     store.SetInt(game::SavedKeyName::CurrentLevel, level);
     store.SetInt(game::SavedKeyName::TutorialShowed, 1);
     refs = game::BuildLevelScene(scene, store, ShippedGameData());
     refs.levelManager->SetupNewLevel();
-    refs.levelManager->StartLevel();
+    if (isStarted) {
+      refs.levelManager->StartLevel();
+    }
   }
 
   game::LevelManager& Level() { return *refs.levelManager; }

@@ -210,6 +210,7 @@ bool DesktopApp::Open(std::string* error) {
     return false;
   }
   DesktopAudioSettings audio;
+  audio.staffs = &data_.scene.staffs;
   w.audio = OpenDesktopAudio(audio);
   w.ReadSizes();
   startCounter_ = SDL_GetPerformanceCounter();

@@ -20,10 +20,10 @@ struct ShapeName {
   std::string_view name;
 };
 
-constexpr std::array<ShapeName, 21> kShapeNames{{
+constexpr std::array<ShapeName, 22> kShapeNames{{
     {LookShape::Box, "box"},           {LookShape::Circle, "circle"},    {LookShape::Train, "train"},
     {LookShape::Gun, "gun"},           {LookShape::Spider, "spider"},    {LookShape::Bat, "bat"},
-    {LookShape::Bony, "bony"},         {LookShape::Boss, "boss"},        {LookShape::Crew, "crew"},
+    {LookShape::Bony, "bony"},         {LookShape::Boss, "boss"},        {LookShape::Crew, "crew"},        {LookShape::Staff, "staff"},
     {LookShape::Cart, "cart"},         {LookShape::Gate, "gate"},        {LookShape::Gem, "gem"},
     {LookShape::Bullet, "bullet"},     {LookShape::Rocket, "rocket"},    {LookShape::Flash, "flash"},
     {LookShape::Sparks, "sparks"},     {LookShape::Explosion, "explosion"}, {LookShape::Ring, "ring"},

@@ -34,6 +34,7 @@ enum class LookShape {
   Bony,
   Boss,
   Crew,
+  Staff,  // a repair crew member, posed by his animation, with his kind's tool
   Cart,
   Gate,
   Gem,

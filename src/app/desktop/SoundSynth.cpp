@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "game/audio/SingleSound.h"
 #include "game/combat/GunData.h"
+#include "game/combat/StaffSceneValues.h"
 
 namespace app {
 
@@ -673,6 +674,58 @@ void AddGunShotSounds(engine::AudioClipLibrary& library, const game::GunData& gu
   }
 }
 
+engine::AudioClip SynthesiseWorkSound(std::string_view clipName, int sampleRate) {
+  if (sampleRate <= 0 || clipName.empty()) {
+    return engine::AudioClip(std::string(clipName), 0.0f);
+  }
+  std::uint32_t hash = 2166136261u;
+  for (const char c : clipName) {
+    hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  }
+  SynthNoise chance(hash);
+  const float pitch = 0.9f + 0.2f * chance.Unit();
+  const auto has = [&](std::string_view word) { return clipName.find(word) != std::string_view::npos; };
+  Recipe r;
+  if (has("Wrench")) {
+    // A ratchet: four quick clicks over a dull turn of the nut.
+    for (int i = 0; i < 4; ++i) {
+      Clack(r, 0.045f * static_cast<float>(i), (1700.0f + 120.0f * static_cast<float>(i)) * pitch);
+    }
+    r.layers.push_back(Noise(0.0f, 0.2f, 1200.0f * pitch, 600.0f, 0.25f, 12.0f, 150.0f));
+    r.level = 0.45f;
+  } else if (has("Weld")) {
+    // A torch: a steady hiss with crackles scattered through it.
+    r.layers.push_back(Soft(Noise(0.0f, 0.5f, 9000.0f, 6000.0f, 0.45f, 2.5f, 2500.0f), 0.02f));
+    for (int i = 0; i < 7; ++i) {
+      r.layers.push_back(Noise(0.45f * chance.Unit(), 0.015f, 11000.0f, 0.0f, 0.7f, 120.0f, 3000.0f));
+    }
+    r.level = 0.35f;
+  } else if (has("Hose") || has("Fire")) {
+    // Water: a rushing, darkening noise that swells and falls away.
+    r.layers.push_back(Soft(Noise(0.0f, 0.7f, 3200.0f * pitch, 1800.0f, 0.8f, 2.0f, 250.0f), 0.08f));
+    r.layers.push_back(Soft(Noise(0.05f, 0.5f, 7000.0f, 4000.0f, 0.25f, 3.0f, 1800.0f), 0.05f));
+    r.level = 0.35f;
+  } else {
+    // A hammer on steel: a bright clang with a ringing overtone over a thud.
+    r.layers.push_back(Tone(Wave::Triangle, 0.0f, 0.35f, 1250.0f * pitch, 0.0f, 0.6f, 14.0f));
+    r.layers.push_back(Tone(Wave::Sine, 0.0f, 0.4f, 3120.0f * pitch, 0.0f, 0.25f, 10.0f));
+    r.layers.push_back(Noise(0.0f, 0.03f, 9000.0f, 0.0f, 0.7f, 90.0f, 1200.0f));
+    r.layers.push_back(Tone(Wave::Sine, 0.0f, 0.12f, 140.0f, 80.0f, 0.6f, 30.0f));
+    r.level = 0.5f;
+  }
+  return engine::AudioClip::FromPcm(std::string(clipName), sampleRate, 1, Render(r, hash, sampleRate));
+}
+
+void AddWorkSounds(engine::AudioClipLibrary& library, const std::vector<game::StaffSceneValues>& staffs,
+                   int sampleRate) {
+  for (const game::StaffSceneValues& staff : staffs) {
+    const std::string& clip = staff.fixSound.clip;
+    if (!clip.empty() && !library.Has(clip)) {
+      library.Add(SynthesiseWorkSound(clip, sampleRate));
+    }
+  }
+}
+
 void AddSynthesisedSounds(engine::AudioClipLibrary& library, int sampleRate) {
   for (int i = 0; i < game::kSingleSoundFxCount; ++i) {
     library.Add(SynthesiseSoundFx(static_cast<game::SingleSoundFx>(i), sampleRate));
@@ -694,6 +747,9 @@ DesktopAudio OpenDesktopAudio(const DesktopAudioSettings& settings) {
   AddSynthesisedSounds(*out.clips);
   if (settings.guns != nullptr) {
     AddGunShotSounds(*out.clips, *settings.guns);
+  }
+  if (settings.staffs != nullptr) {
+    AddWorkSounds(*out.clips, *settings.staffs);
   }
   out.clips->PrepareAll(*out.backend);
   engine::Log::Info("audio: {} sounds on the {} backend", out.clips->Count(), out.backend->Name());

@@ -30,6 +30,7 @@
 
 namespace game {
 class GunData;
+struct StaffSceneValues;
 }
 
 namespace app {
@@ -52,6 +53,15 @@ void AddSynthesisedSounds(engine::AudioClipLibrary& library, int sampleRate = kS
 void AddGunShotSounds(engine::AudioClipLibrary& library, const game::GunData& guns,
                       int sampleRate = kSynthSampleRate);
 
+// A repair crew member's work sound for the clip name his record carries
+// ("StaffHammerFix"): the name picks the tool (a hammer's clang, a
+// wrench's ratchet, a welder's hiss and crackle, a hose's rush of water)
+// and, through its letters, a touch of pitch.
+engine::AudioClip SynthesiseWorkSound(std::string_view clipName, int sampleRate = kSynthSampleRate);
+// Adds a work sound for every crew member's fixSound clip the scene names.
+void AddWorkSounds(engine::AudioClipLibrary& library, const std::vector<game::StaffSceneValues>& staffs,
+                   int sampleRate = kSynthSampleRate);
+
 // What the desktop front end keeps for as long as it runs scenes: the device
 // and the clips. Hand both to the level scene (its AudioListener plays on
 // `backend`, its SoundManager finds its clips in `clips`). Destroy scenes
@@ -69,6 +79,8 @@ struct DesktopAudioSettings {
   bool isSilent = false;
   // The gun catalogue whose shots need clips (null: effects and music only).
   const game::GunData* guns = nullptr;
+  // The repair crew whose work sounds need clips (null: none).
+  const std::vector<game::StaffSceneValues>* staffs = nullptr;
 };
 
 DesktopAudio OpenDesktopAudio(const DesktopAudioSettings& settings = {});

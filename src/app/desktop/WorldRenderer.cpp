@@ -11,6 +11,7 @@
 
 #include "app/desktop/Palette.h"
 #include "app/desktop/Shapes.h"
+#include "app/desktop/StaffPainter.h"
 #include "app/desktop/TextRenderer.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
@@ -561,6 +562,7 @@ void WorldRenderer::CollectOtherSkeletons(engine::Scene& scene) {
     item.look = look;
     const AnimPose pose = PoseOf(skeleton);
     item.cycle = pose.cycle;
+    item.pose = pose.name;
     item.isMoving = Contains(pose.name, "Move") || Contains(pose.name, "Climb");
     item.isAttacking = Contains(pose.name, "Fire") || Contains(pose.name, "Shoot") || Contains(pose.name, "Fix");
     item.isDying = Contains(pose.name, "Death") || Contains(pose.name, "Die");
@@ -1265,6 +1267,10 @@ void WorldRenderer::Paint(const WorldDrawItem& item, double realSeconds) {
                 item.kind == WorldItemKind::Gun ? item.angle : 0.0f);
   if (item.kind == WorldItemKind::Station) {
     PaintStation(L, item, ink);
+    return;
+  }
+  if (look.shape == LookShape::Staff) {
+    PaintStaff(s, view_, item, look, ink);
     return;
   }
   switch (look.shape) {

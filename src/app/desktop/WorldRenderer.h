@@ -122,6 +122,8 @@ struct WorldDrawItem {
   bool isAttacking = false;
   bool isDying = false;
   bool isDamaged = false;  // the train below half its hit points
+  // Crew: track 0's animation name (valid for the frame).
+  std::string_view pose;
   // 0..1 through the current animation cycle (walk, flap, recoil, gate, die).
   float cycle = 0.0f;
   // 0..1 through an effect's play.

@@ -364,6 +364,7 @@ bool SceneData::LoadFromJson(std::string_view jsonText, std::string_view fileNam
   ReadChangeGunStripSceneValues(root, errors, read.changeGunStrip);
   ReadBoosterSceneValues(root, errors, read.boosters);
   ReadCrewSceneValues(root, errors, read.crew);
+  ReadStaffSceneValues(root, errors, read.staffs);
   ReadTunnel(root, read.tunnel);
   ReadCapacity(root, read.capacity);
   // The crew stand on the train's points; the gunner's climb uses the fifth.
@@ -404,7 +405,7 @@ bool SceneData::LoadFromFile(const std::string& path, std::string& error) {
 }
 
 std::string SceneData::Describe() const {
-  return "level flow, station, station points, background, train, crew and tunnel values, " +
+  return "level flow, station, station points, background, train, crew and tunnel values, " + std::to_string(staffs.size()) + " repair crew, " +
          std::to_string(enemySpawner.spawnPoses.size()) + " spawn points, " + std::to_string(enemies.size()) +
          " enemy templates";
 }
@@ -454,6 +455,7 @@ std::vector<std::string> SceneData::CheckSkeletons(const engine::SkeletonLibrary
   CheckAbilityFxSceneValuesSkeletons(abilityFx, skeletons, problems);
   CheckAbilityPopupSceneValuesSkeletons(abilityPopup, skeletons, problems);
   CheckCrewSkeletons(crew, skeletons, problems);
+  CheckStaffSkeletons(staffs, skeletons, problems);
   return problems;
 }
 

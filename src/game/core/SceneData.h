@@ -18,6 +18,7 @@
 #include "game/combat/CrewSceneValues.h"
 #include "game/combat/EnemyKindSceneValues.h"
 #include "game/combat/GunSceneValues.h"
+#include "game/combat/StaffSceneValues.h"
 #include "game/train/ExpSceneValues.h"
 #include "game/train/TrainSceneValues.h"
 #include "game/ui/AbilityGiftSceneValues.h"
@@ -170,6 +171,7 @@ struct SceneData {
   ChangeGunStripSceneValues changeGunStrip;
   BoosterSceneValues boosters;
   CrewSceneValues crew;
+  std::vector<StaffSceneValues> staffs;  // the station's repair crew, in the order it calls them
   TunnelSceneData tunnel;
   CapacitySceneData capacity;
 

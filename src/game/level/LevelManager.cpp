@@ -41,6 +41,7 @@
 #include "game/ui/SelectAbilityPopup.h"
 #include "game/ui/TrainProcessUi.h"
 #include "game/ui/TrainWaveProcess.h"
+#include "game/ui/LoadingUi.h"
 #include "game/ui/UiManager.h"
 #include "game/util/ObjectPooling.h"
 
@@ -274,6 +275,15 @@ void LevelManager::SetupNewLevel() {
   ++tunnelSerial_;
   GunnerCheck();
   DriverCheck();
+  // The home moment before play: the crew at the train, the repair crew at
+  // work. Not before the first level's tutorial, which starts without them,
+  // nor when the level goes on straight from the last one's end.
+  const LoadingUi* loading = UiManager::Instance().loadingUi;
+  const bool isPlayImmediate = loading != nullptr && loading->isPlayImmediate;
+  if (station != nullptr && !isPlayImmediate &&
+      (currentLevel != 1 || SavedStore::GetInt(SavedKeyName::TutorialShowed, 0) != 0)) {
+    station->ShowStaffImmediate();
+  }
 }
 
 void LevelManager::StartLevel() {
@@ -888,6 +898,9 @@ void LevelManager::PlaceGunner(bool isReceived) {
     gunner->SetInitData();
     NoteCrewJoined("gunner");
     train.SetHealPosUp();
+    if (station != nullptr && station->IsCrewBesideTrack()) {
+      gunner->JumpDownDelayUpgrade(true);  // he arrives after the home moment began
+    }
     return;
   }
   gunner->KillAll();
@@ -924,6 +937,9 @@ void LevelManager::PlaceDriverAboard() {
   driver->PutAboard();
   driver->SetInitData();
   NoteCrewJoined("driver");
+  if (station != nullptr && station->IsCrewBesideTrack()) {
+    driver->JumpDownDelayUpgrade(true);  // he arrives after the home moment began
+  }
 }
 
 void LevelManager::StartGunnerWalk() {

@@ -35,6 +35,7 @@
 #include "game/level/EnemySpawner.h"
 #include "game/level/LevelManager.h"
 #include "game/level/ParallaxManager.h"
+#include "game/level/StaffObjects.h"
 #include "game/level/Station.h"
 #include "game/level/StationPoint.h"
 #include "game/rewards/LevelEndData.h"
@@ -278,6 +279,7 @@ LevelScene BuildLevelScene(engine::Scene& scene, engine::KeyValueStore& store, c
     }
     (side[0] == 'L' ? out.station->leftGate : out.station->rightGate) = &gate;
   }
+  out.station->staffs = BuildStaffs(scene, values.staffs, skeletons);
 
   ExpProcessUI& expBar = scene.CreateObject("ExpProcessUI", &inGame).AddComponent<ExpProcessUI>();
   out.expProcessUi = &expBar;

@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "game/audio/SoundManager.h"
+#include "game/combat/BaseStaff.h"
 #include "game/combat/CharacterController.h"
 #include "game/abilities/AbilitesSystem.h"
 #include "game/abilities/AbilityGiftEndCheckpoint.h"
@@ -79,19 +80,63 @@ void Station::ShowStaffImmediate() {
     level->ImpostorJumpDownDelayUpgrade(true);
   }
   isCrewBesideTrack_ = true;
+  for (BaseStaff* staff : staffs) {
+    staff->SetUpInHome();
+  }
+  isCrewFixing = true;
+}
+
+void Station::StopFix() {
+  isCrewFixing = false;
+  for (BaseStaff* staff : staffs) {
+    staff->StopFix();
+  }
+}
+
+void Station::StopImmediateFix() {
+  for (BaseStaff* staff : staffs) {
+    staff->StopAllFixSound();
+  }
+}
+
+void Station::ContinueFix() {
+  isCrewFixing = true;
+  for (BaseStaff* staff : staffs) {
+    if (staff->Object().ActiveInScene()) {
+      staff->ContinueFix();
+    }
+  }
+}
+
+void Station::StaffsLeaveFromTrain() {
+  for (BaseStaff* staff : staffs) {
+    if (staff->Object().ActiveInScene()) {
+      staff->LeaveFromTrain();
+    }
+  }
+}
+
+void Station::StaffsMoveOutScreen() {
+  for (BaseStaff* staff : staffs) {
+    if (staff->Object().ActiveInScene()) {
+      staff->MoveOutScreen();
+    }
+  }
 }
 
 void Station::LeaveFromTrain(Action leaveComplete) {
-  // The crew step off; 0.2 s later those beside the track jump back on, and
-  // 2.3 s after that the repair crew are clear of the train.
+  // The repair crew step off; 0.2 s later those beside the track jump back
+  // on, and 2.3 s after that the repair crew are clear of the train.
+  isCrewFixing = false;
+  StaffsLeaveFromTrain();
   if (isCrewBesideTrack_) {
     AfterSeconds(0.2f, [this] { JumpCrewFightersBackOn(); });
   }
   AfterSeconds(2.5f, [this, action = std::move(leaveComplete)] {
-    isCrewFixing = false;
     if (action) {
       action();
     }
+    StaffsMoveOutScreen();
   });
 }
 
@@ -102,6 +147,9 @@ void Station::ShowStaffsUpgrade() {
   isUpgrading_ = true;
   UiManager::Instance().ShowBarrier();
   isCrewFixing = true;
+  for (BaseStaff* staff : staffs) {
+    staff->SetUpStartInfo();
+  }
   if (CharacterController* handler = CharacterController::InstanceIfAny()) {
     handler->JumpDownDelayUpgrade(false);
   }
@@ -115,6 +163,7 @@ void Station::ShowStaffsUpgrade() {
     }
     AfterSeconds(1.0f, [this] {
       isCrewFixing = false;
+      StaffsLeaveFromTrain();
       AfterSeconds(0.2f, [this] {
         JumpCrewFightersBackOn();
         AfterSeconds(2.3f, [this] {
@@ -124,6 +173,7 @@ void Station::ShowStaffsUpgrade() {
           if (ui.abilityGiftEndCheckpoint != nullptr) {
             ui.abilityGiftEndCheckpoint->NextCheckpoint();
           }
+          StaffsMoveOutScreen();
         });
       });
     });

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -19,6 +20,8 @@ class SkeletonAnimation;
 }
 
 namespace game {
+
+class BaseStaff;
 
 class Station : public engine::Component {
  public:
@@ -30,23 +33,25 @@ class Station : public engine::Component {
   void OpenLeftGate(Action completeAction);
   void CloseLeftGate(Action completeAction);
 
-  // Crew sequences at the station.
-  void StopFix() { isCrewFixing = false; }
-  // The gun shop opened over the station: the crew's work sounds stop.
-  void StopImmediateFix() {}
-  void ContinueFix() { isCrewFixing = true; }
-  // After gifts were bought: the crew repair the train for delayUpgradeTime,
-  // the ability system applies the gifts, everyone goes back aboard, and the
-  // gift popup closes onto the next checkpoint. The input barrier stands
-  // over the whole scene.
+  // Crew sequences at the station. Play was pressed: the repair crew stop working.
+  void StopFix();
+  // The gun shop opened over the station: every work sound of the crew stops at once.
+  void StopImmediateFix();
+  // The gun shop closed: the repair crew work again.
+  void ContinueFix();
+  // After gifts were bought: the repair crew walk in and repair the train
+  // for delayUpgradeTime, the ability system applies the gifts, the repair
+  // crew leave, everyone else goes back aboard, the gift popup closes onto
+  // the next checkpoint and the repair crew are left behind. The input
+  // barrier stands over the whole scene.
   void ShowStaffsUpgrade();
   bool IsUpgrading() const { return isUpgrading_; }
   // The home screen after loading: the gun handler and the crew fighters
-  // stand beside the track at once.
+  // stand beside the track and the repair crew are at work, all at once.
   void ShowStaffImmediate();
-  // The crew leave the train; 0.2 s later the gun handler and the crew
-  // fighters who stood beside the track jump back on; `leaveComplete` runs
-  // when the repair crew are off it.
+  // The repair crew leave the train; 0.2 s later the gun handler and the
+  // crew fighters who stood beside the track jump back on; 2.3 s after that
+  // `leaveComplete` runs and the repair crew are left behind.
   void LeaveFromTrain(Action leaveComplete);
   bool IsCrewBesideTrack() const { return isCrewBesideTrack_; }
 
@@ -56,6 +61,8 @@ class Station : public engine::Component {
   float delayUpgradeTime = 3.5f;  // the crew's repair time after a purchase
   engine::SkeletonAnimation* leftGate = nullptr;
   engine::SkeletonAnimation* rightGate = nullptr;
+  // The repair crew, in the order the scene lists them.
+  std::vector<BaseStaff*> staffs;
   bool isCheckpointLook = false;
   // The gates' front parts (the layer split), on while a gate stands open.
   bool isLeftGateOpen = false;
@@ -66,6 +73,9 @@ class Station : public engine::Component {
   bool isCrewBesideTrack_ = false;
   bool isUpgrading_ = false;
   void JumpCrewFightersBackOn();
+  // The repair crew who are out (shown) leave the train / drift off with the scenery.
+  void StaffsLeaveFromTrain();
+  void StaffsMoveOutScreen();
   void PlayGate(engine::SkeletonAnimation* gate, const char* animation, Action onComplete);
   void AfterSeconds(float seconds, Action action);
 };

@@ -23,6 +23,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/combat/StaffSceneValues.h"
+#include "game/core/GameData.h"
+#include "support/ShippedGame.h"
+
 namespace {
 
 using game::SingleSoundFx;
@@ -173,6 +177,25 @@ TEST(SoundSynth, EveryShippedGunGetsItsOwnAudibleShot) {
   EXPECT_GT(named, 0);
   EXPECT_EQ(app::SynthesiseGunShot("gun_af1_shot").Pcm()->samples,
             app::SynthesiseGunShot("gun_af1_shot").Pcm()->samples);
+}
+
+TEST(SoundSynth, EveryShippedRepairCrewMemberGetsHisOwnAudibleWorkSound) {
+  const std::vector<game::StaffSceneValues>& staffs = testsupport::ShippedGameData().scene.staffs;
+  engine::AudioClipLibrary library;
+  app::AddWorkSounds(library, staffs);
+  std::map<std::uint64_t, std::string> seen;
+  ASSERT_FALSE(staffs.empty());
+  for (const game::StaffSceneValues& staff : staffs) {
+    const engine::AudioClip* clip = library.Find(staff.fixSound.clip);
+    ASSERT_NE(clip, nullptr) << staff.fixSound.clip;
+    const Measure m = Measured(*clip);
+    // One sound per swing of a work animation under a second long.
+    EXPECT_LE(m.seconds, 0.8) << clip->Name();
+    EXPECT_GE(m.peak, 32767 / 5) << clip->Name();
+    EXPECT_LE(m.peak, 32767 * 7 / 10) << clip->Name();
+    EXPECT_LE(m.lastAbs, 400) << clip->Name();
+    EXPECT_TRUE(seen.emplace(Fingerprint(*clip), clip->Name()).second) << clip->Name();
+  }
 }
 
 TEST(SoundSynth, TheLibraryGetsEveryEffectAndTheMusic) {

@@ -10,6 +10,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/level/Station.h"
 #include "game/combat/BaseBullet.h"
 #include "game/combat/Driver.h"
 #include "game/combat/Gunner.h"
@@ -61,12 +62,16 @@ TEST(CrewFight, WithoutATargetTheLoopIdlesAndFiresAsSoonAsOneComes) {
   ASSERT_TRUE(run.PlayUntil([&] { return run.Level().gunner != nullptr; }, 1.0));
   Gunner& gunner = *run.Level().gunner;
   testsupport::ShotCounter fired(gunner);
+  // He waits beside the track through the home moment and climbs back on
+  // after the start-of-level choice; nothing has come yet.
+  run.isKilling = false;
+  ASSERT_TRUE(run.PlayUntil([&] { return !run.Level().station->IsCrewBesideTrack() && gunner.CurrentAnimation() == "Idle"; }, 30.0));
+  ASSERT_TRUE(run.refs.enemyPooling->enemies.empty());
   gunner.StartShoot();
-  run.driver.StepSeconds(1.0);  // nothing has come yet: the start-of-level choice is open
+  run.driver.StepSeconds(0.5);
   EXPECT_TRUE(gunner.IsCanShoot());
   EXPECT_EQ(fired.shots, 0);
-  EXPECT_EQ(gunner.CurrentAnimation(), "Idle_IK");
-  run.isKilling = false;
+  EXPECT_EQ(gunner.CurrentAnimation(), "Idle");  // as he landed back aboard: no shot without a target
   ASSERT_TRUE(run.PlayUntil([&] { return !run.refs.enemyPooling->enemies.empty(); }, 60.0));
   const double arrived = run.driver.Seconds();
   ASSERT_TRUE(run.PlayUntil([&] { return fired.shots > 0; }, 5.0));

@@ -91,7 +91,10 @@ TEST(CrewFlow, OnANewSaveTheGunnerWaitsWalksASecondAfterTheStartAndBoards) {
   EXPECT_TRUE(gunner.IsAboard());
   EXPECT_TRUE(gunner.IsReadyShoot());
   EXPECT_TRUE(replay.Level().GunnerCanShoot());
-  EXPECT_EQ(gunner.CurrentAnimation(), "Idle_IK");
+  // The home moment keeps him beside the track until the start choice is made.
+  EXPECT_TRUE(replay.Level().station->IsCrewBesideTrack());
+  ASSERT_TRUE(replay.PlayUntil(
+      [&] { return !replay.Level().station->IsCrewBesideTrack() && gunner.CurrentAnimation() == "Idle"; }, 30.0));
   replay.isKilling = false;
   testsupport::ShotCounter fired(gunner);
   ASSERT_TRUE(replay.PlayUntil([&] { return fired.shots > 0; }, 60.0));
