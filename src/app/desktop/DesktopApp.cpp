@@ -42,6 +42,7 @@
 #include "game/core/SavedKeyName.h"
 #include "game/level/LevelManager.h"
 #include "game/level/LevelScene.h"
+#include "game/level/Station.h"
 #include "game/ui/AimJoystick.h"
 #include "game/services/AdsManager.h"
 #include "game/ui/LoadingUi.h"
@@ -58,6 +59,8 @@ namespace {
 
 constexpr int kMinWindowWidth = 800;
 constexpr int kMinWindowHeight = 450;
+// Into an upgrade stop, the repair crew are aboard and at work.
+constexpr double kUpgradeShotSeconds = 3.0;
 
 // SDL is started once per process run of `play` and shut down with the app.
 class SdlSession {
@@ -318,6 +321,7 @@ bool DesktopApp::PlayOneLevel(int playIndex, std::ostream& err) {
   long frames = 0;
   double stepSeconds = 0.0;
   double workSeconds = 0.0;
+  double upgradeSince = -1.0;  // real time the station's upgrade stop on show began
   double slowestWork = 0.0;
   while (!quit_) {
     const double frameStart = RealSeconds();
@@ -435,6 +439,15 @@ bool DesktopApp::PlayOneLevel(int playIndex, std::ostream& err) {
         level.refs.abilityGift->IsShowing() && frameStart - level.endScreenSince >= 2.0) {
       isLastFrame = true;
     }
+    if (settings_.isScreenshotAtUpgrade && level.refs.station != nullptr) {
+      if (!level.refs.station->IsUpgrading()) {
+        upgradeSince = -1.0;
+      } else if (upgradeSince < 0.0) {
+        upgradeSince = frameStart;
+      } else if (frameStart - upgradeSince >= kUpgradeShotSeconds) {
+        isLastFrame = true;
+      }
+    }
     Render(level, isLastFrame, err);
     const double work = RealSeconds() - frameStart;
     ++frames;
@@ -506,8 +519,9 @@ int RunPlayCommand(const Options& o, const game::GameData& data, std::ostream&, 
     }
   }
   // A screenshot of the station gifts, whenever the bot reaches them.
-  if (const char* at = std::getenv("RAILGUARD_SCREENSHOT_AT"); at != nullptr && std::string_view(at) == "gifts") {
-    settings.isScreenshotAtGifts = true;
+  if (const char* at = std::getenv("RAILGUARD_SCREENSHOT_AT"); at != nullptr) {
+    settings.isScreenshotAtGifts = std::string_view(at) == "gifts";
+    settings.isScreenshotAtUpgrade = std::string_view(at) == "upgrade";
   }
   // For demonstrations and screenshots of later levels until the home screen lets a player choose.
   if (const char* level = std::getenv("RAILGUARD_PLAY_LEVEL"); level != nullptr && *level != '\0') {

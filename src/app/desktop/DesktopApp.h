@@ -76,6 +76,8 @@ struct DesktopSettings {
   // station gift popup stand two seconds (its next-checkpoint button is up),
   // instead of at --quit-after.
   bool isScreenshotAtGifts = false;
+  // The screenshot while the repair crew work at the first upgrade stop.
+  bool isScreenshotAtUpgrade = false;
 };
 
 // The longest frame the game is stepped by, in seconds.
