@@ -424,8 +424,11 @@ TEST(SimRun, OnTheFirstBossLevelTheSmartBotKillsTheBossAndTheIdleBotDoesNot) {
   }();
   ASSERT_GT(firstBossLevel, 0);
   const std::string level = std::to_string(firstBossLevel);
-  const nlohmann::ordered_json smart = Report(QuietSim({"--level", level, "--seed", "2"}));
-  const auto& played = smart["levels"][0];
+  // Reached as a player reaches it, from a new save: the levels before it
+  // give the guns the boss level is tuned for.
+  const nlohmann::ordered_json smart = Report(QuietSim({"--levels", level, "--seed", "2"}));
+  const auto& played = smart["levels"].back();
+  ASSERT_EQ(played["level"], firstBossLevel) << smart.dump();
   EXPECT_GE(played["bossKills"].get<int>(), 1) << played.dump();
   EXPECT_GE(played["eggs"].get<int>(), 1) << "a killed boss drops its egg";
   EXPECT_EQ(played["bossesLeft"], 0);
