@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/BalanceRun.h"
+#include "app/EnumByName.h"
 #include "app/Sim.h"
 #include "engine/store/MemoryStore.h"
 #include "game/core/GameData.h"
@@ -101,17 +102,12 @@ std::optional<CampaignRunResult> CampaignRunFromJson(std::string_view line, std:
     r.plan.bot = *bot;
     r.plan.seed = j.at("seed").get<std::uint64_t>();
     const std::string outcome = j.at("result").get<std::string>();
-    bool known = false;
-    for (const CampaignOutcome o : kOutcomes) {
-      if (outcome == CampaignOutcomeName(o)) {
-        r.outcome = o;
-        known = true;
-      }
-    }
-    if (!known) {
+    const auto read = EnumByName(kOutcomes, CampaignOutcomeName, outcome);
+    if (!read) {
       error = "\"result\" '" + outcome + "' is not finished, stopped or crash";
       return std::nullopt;
     }
+    r.outcome = *read;
     if (r.outcome == CampaignOutcome::Crash) {
       r.crashReason = j.value("crash", std::string());
     }

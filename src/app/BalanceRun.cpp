@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/EnumByName.h"
 #include "app/Sim.h"
 #include "engine/store/MemoryStore.h"
 #include "game/core/GameData.h"
@@ -110,17 +111,12 @@ std::optional<BalanceRunResult> BalanceRunFromJson(std::string_view line, std::s
     r.plan.bot = *bot;
     r.plan.seed = j.at("seed").get<std::uint64_t>();
     const std::string outcome = j.at("result").get<std::string>();
-    bool known = false;
-    for (const BalanceOutcome o : kOutcomes) {
-      if (outcome == BalanceOutcomeName(o)) {
-        r.outcome = o;
-        known = true;
-      }
-    }
-    if (!known) {
+    const auto read = EnumByName(kOutcomes, BalanceOutcomeName, outcome);
+    if (!read) {
       error = "\"result\" '" + outcome + "' is not win, lose, timeout or crash";
       return std::nullopt;
     }
+    r.outcome = *read;
     if (r.outcome == BalanceOutcome::Crash) {
       r.crashReason = j.value("crash", std::string());
     }

@@ -5,24 +5,16 @@
 
 #include <vector>
 
+#include "support/CampaignRecord.h"
+
 namespace app {
 namespace {
 
-CampaignRunResult Record(SimBotKind bot, std::uint64_t seed, CampaignOutcome outcome, std::vector<int> tries) {
-  CampaignRunResult r;
-  r.plan = {bot, seed};
-  r.outcome = outcome;
-  r.tries = std::move(tries);
-  for (const int t : r.tries) {
-    r.plays += t;
-  }
-  r.simMilliseconds = 60000 * r.plays;
-  return r;
-}
+using testsupport::CampaignRecord;
 
 TEST(BalanceCampaign, ALevelIsWonWhenTheCampaignWentOnPastItOrFinishedOnIt) {
-  const auto finished = Record(SimBotKind::Smart, 1, CampaignOutcome::Finished, {1, 2, 1});
-  const auto stopped = Record(SimBotKind::Smart, 2, CampaignOutcome::Stopped, {1, 3, 0});
+  const auto finished = CampaignRecord(SimBotKind::Smart, 1, CampaignOutcome::Finished, {1, 2, 1});
+  const auto stopped = CampaignRecord(SimBotKind::Smart, 2, CampaignOutcome::Stopped, {1, 3, 0});
   EXPECT_TRUE(finished.IsWon(3));
   EXPECT_TRUE(stopped.IsWon(1));
   EXPECT_FALSE(stopped.IsWon(2)) << "a stopped campaign did not win the level it stopped on";
@@ -31,7 +23,7 @@ TEST(BalanceCampaign, ALevelIsWonWhenTheCampaignWentOnPastItOrFinishedOnIt) {
 }
 
 TEST(BalanceCampaign, RecordsRoundTripThroughTheirJsonLine) {
-  auto r = Record(SimBotKind::Idle, 9, CampaignOutcome::Stopped, {2, 5});
+  auto r = CampaignRecord(SimBotKind::Idle, 9, CampaignOutcome::Stopped, {2, 5});
   std::string error;
   EXPECT_EQ(CampaignRunFromJson(CampaignRunToJson(r), error), r) << error;
   r.outcome = CampaignOutcome::Crash;

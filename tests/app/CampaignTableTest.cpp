@@ -8,28 +8,20 @@
 #include <string>
 #include <vector>
 
+#include "support/CampaignRecord.h"
+
 namespace app {
 namespace {
 
-CampaignRunResult Record(SimBotKind bot, std::uint64_t seed, CampaignOutcome outcome, std::vector<int> tries) {
-  CampaignRunResult r;
-  r.plan = {bot, seed};
-  r.outcome = outcome;
-  r.tries = std::move(tries);
-  for (const int t : r.tries) {
-    r.plays += t;
-  }
-  r.simMilliseconds = 60000 * r.plays;
-  return r;
-}
+using testsupport::CampaignRecord;
 
 TEST(CampaignTable, RowsCountReachedWonAndFirstTryWinsPerLevelAndBot) {
   const std::vector<CampaignRunResult> runs = {
-      Record(SimBotKind::Smart, 2, CampaignOutcome::Stopped, {1, 4, 0}),
-      Record(SimBotKind::Smart, 1, CampaignOutcome::Finished, {1, 2, 1}),
-      Record(SimBotKind::Smart, 3, CampaignOutcome::Finished, {1, 1, 3}),
-      Record(SimBotKind::Idle, 1, CampaignOutcome::Stopped, {6, 0, 0}),
-      Record(SimBotKind::Smart, 4, CampaignOutcome::Crash, {}),
+      CampaignRecord(SimBotKind::Smart, 2, CampaignOutcome::Stopped, {1, 4, 0}),
+      CampaignRecord(SimBotKind::Smart, 1, CampaignOutcome::Finished, {1, 2, 1}),
+      CampaignRecord(SimBotKind::Smart, 3, CampaignOutcome::Finished, {1, 1, 3}),
+      CampaignRecord(SimBotKind::Idle, 1, CampaignOutcome::Stopped, {6, 0, 0}),
+      CampaignRecord(SimBotKind::Smart, 4, CampaignOutcome::Crash, {}),
   };
   const CampaignTable table = CampaignTable::FromRuns(runs, 5);
   struct Row {

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "engine/core/HeadlessDriver.h"
+#include "support/ClockedSteps.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/LocalAdNetwork.h"
 #include "engine/platform/ManualMonotonicClock.h"
@@ -52,22 +53,9 @@ struct GunShopRig {
   }
   ~GunShopRig() { refs.platformServices->Use(static_cast<engine::AdMediation*>(nullptr)); }
 
-  void Step(double seconds) {
-    const double end = driver.Seconds() + seconds;
-    while (driver.Seconds() < end - 1e-9) {
-      driver.Step();
-      clock.Advance(driver.FrameDelta());
-    }
-  }
+  void Step(double seconds) { StepWithClock(driver, clock, seconds); }
   bool StepUntil(const std::function<bool()>& done, double seconds) {
-    const double end = driver.Seconds() + seconds;
-    while (driver.Seconds() < end) {
-      if (done()) {
-        return true;
-      }
-      Step(driver.FrameDelta());
-    }
-    return done();
+    return StepWithClockUntil(driver, clock, done, seconds);
   }
 
   // The home screen's shop button, and a frame for the list to open on its row.
