@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "game/core/GameData.h"
+#include "game/flow/GameData.h"
 
 namespace benchsupport {
 

@@ -47,7 +47,7 @@
 #include "engine/core/Scene.h"
 #include "engine/store/MemoryStore.h"
 #include "game/combat/ShippedEnemyKinds.h"
-#include "game/core/GameData.h"
+#include "game/flow/GameData.h"
 #include "BenchShippedData.h"
 
 // ---- the malloc family, counted --------------------------------------------

@@ -23,7 +23,7 @@
 #include "game/combat/Gunner.h"
 #include "game/combat/EnemyPooling.h"
 #include "game/combat/EnemyTemplates.h"
-#include "game/core/GameData.h"
+#include "game/flow/GameData.h"
 #include "BenchShippedData.h"
 #include "game/core/SavedKeyName.h"
 #include "game/level/EnemySpawner.h"

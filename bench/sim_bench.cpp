@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/store/MemoryStore.h"
 #include "game/combat/ShippedEnemyKinds.h"
-#include "game/core/GameData.h"
+#include "game/flow/GameData.h"
 #include "BenchShippedData.h"
 
 namespace {

@@ -27,7 +27,7 @@
 #include "app/ScopedLogLevel.h"
 #include "app/Sim.h"
 #include "game/combat/ShippedEnemyKinds.h"
-#include "game/core/GameData.h"
+#include "game/flow/GameData.h"
 
 namespace app {
 

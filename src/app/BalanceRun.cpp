@@ -5,7 +5,7 @@
 #include "app/EnumByName.h"
 #include "app/Sim.h"
 #include "engine/store/MemoryStore.h"
-#include "game/core/GameData.h"
+#include "game/flow/GameData.h"
 #include "game/core/SavedKeyName.h"
 
 namespace app {

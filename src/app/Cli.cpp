@@ -19,7 +19,7 @@
 #include "app/Sim.h"
 #include "engine/platform/HttpRemoteConfigClient.h"
 #include "engine/core/Log.h"
-#include "game/core/GameData.h"
+#include "game/flow/GameData.h"
 
 namespace app {
 

@@ -19,8 +19,8 @@
 #include "engine/core/DataFile.h"
 #include "game/abilities/AbilityData.h"
 #include "game/audio/SoundSceneValues.h"
-#include "game/core/GameData.h"
-#include "game/core/SceneData.h"
+#include "game/flow/GameData.h"
+#include "game/flow/SceneData.h"
 #include "game/level/LevelTables.h"
 #include "game/services/RemoteConfigDefaults.h"
 

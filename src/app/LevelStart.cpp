@@ -4,7 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/HttpRemoteConfigClient.h"
 #include "engine/platform/PlatformServices.h"
-#include "game/core/GameData.h"
+#include "game/flow/GameData.h"
 #include "game/level/LevelManager.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsEvents.h"

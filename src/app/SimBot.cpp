@@ -8,7 +8,7 @@
 #include "game/abilities/AbilityGift.h"
 #include "game/abilities/AbilityGiftEndCheckpoint.h"
 #include "game/abilities/AbilityType.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/level/LevelManager.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/train/TrainController.h"

@@ -18,7 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Cli.h"
-#include "game/core/GameData.h"
+#include "game/flow/GameData.h"
 
 namespace app {
 namespace {

@@ -1,7 +1,7 @@
 // The scene values loader (scene.json), then its skeleton names against the shipped skeletons on any bytes: it refuses with a message or loads a table, never crashes.
 #include "FuzzSupport.h"
 
-#include "game/core/SceneData.h"
+#include "game/flow/SceneData.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text = fuzzsupport::AsText(data, size);

@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/core/GameData.h"
+#include "game/flow/GameData.h"
 
 namespace fuzzsupport {
 

@@ -19,7 +19,7 @@
 #include "game/combat/BaseBoss.h"
 #include "game/combat/PlinketBoss.h"
 #include "game/combat/PlinketMiniBoss.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/level/BossData.h"
 #include "game/level/LevelManager.h"
 #include "game/level/LevelScene.h"

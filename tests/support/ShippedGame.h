@@ -11,7 +11,7 @@
 
 #include "game/combat/ShippedEnemyKinds.h"
 #include "engine/core/HeadlessDriver.h"
-#include "game/core/GameData.h"
+#include "game/flow/GameData.h"
 #include "game/level/LevelScene.h"
 #include "game/ui/SelectAbilityPopup.h"
 

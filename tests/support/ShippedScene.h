@@ -3,7 +3,7 @@
 // does: the scene part of the shipped game's data, loaded once per run.
 #pragma once
 
-#include "game/core/SceneData.h"
+#include "game/flow/SceneData.h"
 #include "support/ShippedGame.h"
 
 namespace testsupport {

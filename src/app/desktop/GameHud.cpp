@@ -8,7 +8,7 @@
 #include "engine/ui/UiGraphic.h"
 #include "engine/ui/UiText.h"
 #include "game/abilities/AbilityGiftEndCheckpoint.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/level/LevelManager.h"
 #include "game/train/TrainController.h"
 #include "game/ui/ChangeGunUi.h"

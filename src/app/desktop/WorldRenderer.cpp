@@ -29,7 +29,7 @@
 #include "game/combat/BaseEnemy.h"
 #include "game/combat/BaseGun.h"
 #include "game/combat/EnemyBullet.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/level/ParallaxManager.h"
 #include "game/level/Station.h"
 #include "game/level/Tunnel.h"

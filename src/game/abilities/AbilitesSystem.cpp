@@ -10,7 +10,7 @@
 #include "game/abilities/AbilityCombatEffects.h"
 #include "game/abilities/AbilityEffects.h"
 #include "game/audio/SoundManager.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/level/LevelManager.h"
 #include "game/level/Station.h"
 #include "game/services/AnalyticsEvents.h"

@@ -14,7 +14,7 @@
 #include "game/abilities/AbilityFxSceneValues.h"
 #include "game/abilities/DeathBombFx.h"
 #include "game/abilities/GrenadeImpactFx.h"
-#include "game/core/SceneData.h"
+#include "game/flow/SceneData.h"
 #include "game/util/EffectPools.h"
 #include "game/util/ObjectPooling.h"
 

@@ -13,7 +13,7 @@
 #include "game/abilities/AbilitesSystem.h"
 #include "game/abilities/AbilityGiftEndCheckpoint.h"
 #include "game/audio/SoundManager.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsEvents.h"
 

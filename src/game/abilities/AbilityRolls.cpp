@@ -4,7 +4,7 @@
 
 #include "engine/core/Random.h"
 #include "game/abilities/AbilityRegistry.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/level/LevelManager.h"
 #include "game/services/RemoteConfig.h"
 #include "game/train/TrainController.h"

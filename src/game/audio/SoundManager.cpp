@@ -9,7 +9,7 @@
 #include "engine/platform/PlatformServices.h"
 #include "engine/tween/TweenManager.h"
 #include "game/audio/SoundSceneValues.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/core/SavedStore.h"
 
 namespace game {

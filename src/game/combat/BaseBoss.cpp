@@ -7,7 +7,7 @@
 #include "engine/ui/Camera2D.h"
 #include "engine/ui/Renderer2D.h"
 #include "game/audio/SoundManager.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/level/BossData.h"
 #include "game/level/LevelManager.h"
 #include "game/train/ExpsPooling.h"

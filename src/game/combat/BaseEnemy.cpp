@@ -12,7 +12,7 @@
 #include "game/abilities/AbilitesSystem.h"
 #include "game/combat/EnemyPooling.h"
 #include "game/core/GameEventBus.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/level/LevelManager.h"
 #include "game/train/ExpsPooling.h"
 #include "game/train/TrainController.h"

@@ -24,7 +24,7 @@
 #include "game/combat/GunData.h"
 #include "game/combat/GunnerBullet.h"
 #include "game/combat/PlayerBulletActivePooling.h"
-#include "game/core/SceneData.h"
+#include "game/flow/SceneData.h"
 #include "game/util/EffectPools.h"
 #include "game/util/ObjectPooling.h"
 

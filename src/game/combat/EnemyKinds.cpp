@@ -15,7 +15,7 @@
 #include "game/combat/RangedEnemy.h"
 #include "game/combat/RangedFlyEnemy.h"
 #include "game/combat/RangedGroundEnemy.h"
-#include "game/core/SceneData.h"
+#include "game/flow/SceneData.h"
 #include "game/level/EnemySpawner.h"
 #include "game/level/LevelManager.h"
 #include "game/train/TrainController.h"

@@ -19,7 +19,7 @@
 #include "game/combat/EnemyName.h"
 #include "game/combat/EnemyPooling.h"
 #include "game/combat/TextMeshActivePooling.h"
-#include "game/core/SceneData.h"
+#include "game/flow/SceneData.h"
 #include "game/level/EnemySpawner.h"
 #include "game/ui/HealBar.h"
 #include "game/util/ObjectPooling.h"

@@ -5,7 +5,7 @@
 
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/SkeletonLibrary.h"
-#include "game/core/SceneData.h"
+#include "game/flow/SceneData.h"
 #include "game/util/JsonFields.h"
 
 namespace game {

@@ -13,7 +13,7 @@
 #include "game/combat/CrewSceneValues.h"
 #include "game/combat/Driver.h"
 #include "game/combat/Gunner.h"
-#include "game/core/SceneData.h"
+#include "game/flow/SceneData.h"
 #include "game/level/MineCart.h"
 #include "game/level/Tunnel.h"
 

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
-#include "game/core/SceneData.h"
+#include "game/flow/SceneData.h"
 
 namespace game {
 

@@ -21,7 +21,7 @@
 #include "game/combat/Gunner.h"
 #include "game/combat/EnemyPooling.h"
 #include "game/core/Common.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/core/SavedKeyName.h"
 #include "game/core/SavedStore.h"
 #include "game/core/TweenID.h"

@@ -10,7 +10,7 @@
 #include "game/combat/CharacterController.h"
 #include "game/abilities/AbilitesSystem.h"
 #include "game/abilities/AbilityGiftEndCheckpoint.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/level/LevelManager.h"
 #include "game/ui/UiManager.h"
 

@@ -5,7 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "game/core/Common.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/level/ParallaxManager.h"
 
 namespace game {

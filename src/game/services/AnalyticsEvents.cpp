@@ -7,7 +7,7 @@
 #include "engine/platform/AdMediation.h"
 #include "engine/platform/AppOpenAds.h"
 #include "engine/platform/PlatformServices.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/core/SavedKeyName.h"
 #include "game/core/SavedStore.h"
 #include "game/level/LevelManager.h"

@@ -6,7 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/fx/ParticleEffect.h"
 #include "engine/ui/SpriteRenderer.h"
-#include "game/core/SceneData.h"
+#include "game/flow/SceneData.h"
 #include "game/train/ExpSeed.h"
 #include "game/train/ExpsPooling.h"
 #include "game/util/ObjectPooling.h"

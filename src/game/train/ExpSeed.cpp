@@ -6,7 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/fx/ParticleEffect.h"
 #include "game/audio/SoundManager.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/core/TweenID.h"
 #include "game/level/ParallaxManager.h"
 #include "game/train/ExpsPooling.h"

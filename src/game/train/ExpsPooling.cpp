@@ -2,7 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/core/TweenID.h"
 #include "game/level/LevelManager.h"
 #include "game/train/TrainController.h"

@@ -17,7 +17,7 @@
 #include "game/combat/TextMeshActivePooling.h"
 #include "game/core/EventID.h"
 #include "game/core/GameEventBus.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/combat/CharacterController.h"
 #include "game/level/LevelManager.h"
 #include "game/services/AnalyticsEvents.h"

@@ -3,7 +3,7 @@
 // hit points lies in (0, 1]; sizes are at least one canvas unit.
 #include "game/ui/AbilityGiftSceneValues.h"
 
-#include "game/core/SceneData.h"
+#include "game/flow/SceneData.h"
 #include "game/util/JsonFields.h"
 
 namespace game {

@@ -11,7 +11,7 @@
 #include <sstream>
 
 #include "engine/anim/SkeletonLibrary.h"
-#include "game/core/SceneData.h"
+#include "game/flow/SceneData.h"
 #include "game/util/JsonFields.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiSystem.h"
 #include "game/audio/SoundManager.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/ui/ChangeGunController.h"
 
 namespace game {

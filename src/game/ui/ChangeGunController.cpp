@@ -8,7 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/abilities/AbilityGiftEndCheckpoint.h"
 #include "game/combat/GunData.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/ui/ChangeGunCellView.h"
 #include "game/ui/SelectAbilityPopup.h"
 #include "game/ui/UiManager.h"

@@ -12,7 +12,7 @@
 #include "engine/ui/UiText.h"
 #include "game/abilities/AbilitesSystem.h"
 #include "game/audio/SoundManager.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/services/AnalyticsEvents.h"
 
 namespace game {

@@ -16,7 +16,7 @@
 #include "game/audio/SoundManager.h"
 #include "game/combat/GunData.h"
 #include "game/combat/GunInfo.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/level/LevelManager.h"
 #include "game/level/Station.h"
 #include "game/services/AdsManager.h"

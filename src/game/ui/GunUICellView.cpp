@@ -9,7 +9,7 @@
 #include "engine/ui/UiText.h"
 #include "game/audio/SoundManager.h"
 #include "game/combat/GunInfo.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/ui/GunShop.h"
 
 namespace game {

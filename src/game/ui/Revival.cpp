@@ -9,7 +9,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "game/audio/SoundManager.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/level/LevelManager.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsEvents.h"

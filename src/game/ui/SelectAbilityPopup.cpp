@@ -12,7 +12,7 @@
 #include "engine/ui/UiText.h"
 #include "engine/ui/UiTweens.h"
 #include "game/abilities/AbilitesSystem.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/level/LevelManager.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsEvents.h"

@@ -1,7 +1,7 @@
 #include "game/ui/UiManager.h"
 
 #include "engine/core/Scene.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/level/LevelManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/PlatformServices.h"

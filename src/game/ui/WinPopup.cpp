@@ -11,7 +11,7 @@
 #include "engine/ui/UiText.h"
 #include "game/audio/SoundManager.h"
 #include "game/combat/EnemyPooling.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/core/SavedKeyName.h"
 #include "game/core/SavedStore.h"
 #include "game/level/LevelManager.h"

@@ -24,7 +24,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/combat/StaffSceneValues.h"
-#include "game/core/GameData.h"
+#include "game/flow/GameData.h"
 #include "support/ShippedGame.h"
 
 namespace {

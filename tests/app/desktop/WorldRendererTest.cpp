@@ -24,7 +24,7 @@
 #include "game/combat/EnemyPooling.h"
 #include "game/core/EventID.h"
 #include "game/core/GameEventBus.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/core/SavedKeyName.h"
 #include "game/level/LevelManager.h"
 #include "game/level/LevelScene.h"

@@ -9,7 +9,7 @@
 
 #include "engine/core/DataFile.h"
 #include "game/abilities/AbilityFxSceneValues.h"
-#include "game/core/SceneData.h"
+#include "game/flow/SceneData.h"
 #include "game/util/JsonFields.h"
 #include "support/JsonEdit.h"
 

@@ -17,7 +17,7 @@
 #include "game/abilities/BaseFx.h"
 #include "game/abilities/DeathBombFx.h"
 #include "game/combat/Gun.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/train/TrainController.h"
 #include "game/train/TrainMovement.h"
 #include "game/combat/EnemyTestScene.h"

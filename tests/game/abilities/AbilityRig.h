@@ -15,7 +15,7 @@
 #include "engine/store/MemoryStore.h"
 #include "game/abilities/AbilitesSystem.h"
 #include "game/abilities/AbilityData.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/core/SavedKeyName.h"
 #include "game/level/LevelManager.h"
 #include "game/level/LevelScene.h"

@@ -25,7 +25,7 @@
 #include "game/level/LevelScene.h"
 #include "game/ui/SelectAbilityPopup.h"
 #include "support/OneTurnLevel.h"
-#include "game/core/SceneData.h"
+#include "game/flow/SceneData.h"
 #include "support/TestEnemy.h"
 
 namespace {

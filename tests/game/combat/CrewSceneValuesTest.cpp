@@ -13,7 +13,7 @@
 
 #include "engine/anim/SkeletonLibrary.h"
 #include "game/combat/CrewSceneValues.h"
-#include "game/core/SceneData.h"
+#include "game/flow/SceneData.h"
 #include "game/util/JsonFields.h"
 #include "support/JsonEdit.h"
 #include "support/ShippedGame.h"

@@ -20,7 +20,7 @@
 #include "game/combat/Melee_Marrowick.h"
 #include "game/combat/RangedFlyEnemy.h"
 #include "game/combat/RangedGroundEnemy.h"
-#include "game/core/SceneData.h"
+#include "game/flow/SceneData.h"
 #include "support/JsonEdit.h"
 #include "support/ShippedScene.h"
 #include "game/combat/EnemyKindsRig.h"

@@ -10,7 +10,7 @@
 #include "game/combat/EnemyKinds.h"
 #include "game/combat/MeleeGroundEnemy.h"
 #include "game/combat/Melee_Marrowick.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/train/ExpsPooling.h"
 #include "game/combat/EnemyKindsRig.h"
 

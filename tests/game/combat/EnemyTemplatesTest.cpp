@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "game/core/SceneData.h"
+#include "game/flow/SceneData.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "game/abilities/AbilityGiftEndCheckpoint.h"
 #include "game/combat/EnemyPooling.h"
 #include "game/core/SavedKeyName.h"
-#include "game/core/SceneData.h"
+#include "game/flow/SceneData.h"
 #include "game/level/EnemySpawner.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelManager.h"

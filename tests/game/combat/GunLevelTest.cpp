@@ -11,7 +11,7 @@
 #include "game/combat/CharacterController.h"
 #include "game/combat/GunData.h"
 #include "game/core/GameEventBus.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelScene.h"
 #include "game/train/TrainController.h"

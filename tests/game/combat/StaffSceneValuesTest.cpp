@@ -12,7 +12,7 @@
 
 #include "engine/anim/SkeletonLibrary.h"
 #include "game/combat/StaffSceneValues.h"
-#include "game/core/SceneData.h"
+#include "game/flow/SceneData.h"
 #include "support/JsonEdit.h"
 #include "support/ShippedGame.h"
 

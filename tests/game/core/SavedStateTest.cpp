@@ -2,8 +2,8 @@
 
 #include "engine/core/Scene.h"
 #include "engine/store/MemoryStore.h"
-#include "game/core/GameManager.h"
-#include "game/core/GunIdMigration.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/GunIdMigration.h"
 #include "game/core/SavedKeyName.h"
 #include "game/core/SavedStore.h"
 #include "game/util/ZelvoUtility.h"

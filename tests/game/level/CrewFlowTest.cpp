@@ -20,7 +20,7 @@
 #include "game/combat/Driver.h"
 #include "game/combat/EnemyPooling.h"
 #include "game/combat/Gunner.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/core/SavedKeyName.h"
 #include "game/core/TweenID.h"
 #include "game/level/EnemySpawner.h"

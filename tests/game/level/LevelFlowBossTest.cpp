@@ -16,7 +16,7 @@
 #include "game/combat/BaseBoss.h"
 #include "game/combat/BaseGun.h"
 #include "game/combat/EnemyPooling.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/core/SavedKeyName.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelManager.h"

@@ -16,7 +16,7 @@
 #include "game/combat/BaseGun.h"
 #include "game/combat/PlayerBulletActivePooling.h"
 #include "game/core/GameEventBus.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/level/LevelScene.h"
 #include "game/train/TrainController.h"
 #include "game/util/ObjectPooling.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/SceneData.h"
+#include "game/flow/SceneData.h"
 #include "game/train/ExpSceneValues.h"
 #include "game/util/JsonFields.h"
 #include "support/JsonEdit.h"

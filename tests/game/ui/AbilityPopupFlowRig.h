@@ -15,7 +15,7 @@
 #include "engine/store/MemoryStore.h"
 #include "engine/ui/UiButton.h"
 #include "game/abilities/AbilitesSystem.h"
-#include "game/core/GameData.h"
+#include "game/flow/GameData.h"
 #include "game/core/SavedKeyName.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelManager.h"

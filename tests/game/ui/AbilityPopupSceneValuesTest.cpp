@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/SceneData.h"
+#include "game/flow/SceneData.h"
 #include "game/ui/AbilityPopupSceneValues.h"
 #include "game/util/JsonFields.h"
 #include "support/JsonEdit.h"

@@ -7,7 +7,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/ui/AbilityPopupFlowRig.h"
 #include "game/ui/GunSelectUI.h"
 #include "game/services/AnalyticsEvents.h"

@@ -16,7 +16,7 @@
 #include "engine/ui/RecyclingListView.h"
 #include "engine/ui/UiButton.h"
 #include "game/combat/GunData.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/core/SavedKeyName.h"
 #include "game/level/LevelManager.h"
 #include "game/level/LevelScene.h"

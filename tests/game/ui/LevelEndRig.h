@@ -13,7 +13,7 @@
 #include "engine/platform/ManualMonotonicClock.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/store/MemoryStore.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/core/SavedKeyName.h"
 #include "game/level/LevelManager.h"
 #include "game/level/LevelScene.h"

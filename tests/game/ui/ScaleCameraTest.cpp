@@ -14,7 +14,7 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/store/MemoryStore.h"
 #include "game/core/Common.h"
-#include "game/core/SceneData.h"
+#include "game/flow/SceneData.h"
 #include "game/level/LevelScene.h"
 #include "game/level/StationPoint.h"
 #include "support/ShippedGame.h"

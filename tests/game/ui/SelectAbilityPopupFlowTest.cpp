@@ -15,7 +15,7 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
 #include "game/abilities/AbilitesSystem.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/ui/AbilityController.h"

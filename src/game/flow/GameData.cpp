@@ -1,4 +1,4 @@
-#include "game/core/GameData.h"
+#include "game/flow/GameData.h"
 
 #include <array>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "game/core/SceneData.h"
+#include "game/flow/SceneData.h"
 
 #include <cmath>
 #include <tuple>

@@ -1,6 +1,6 @@
-#include "game/core/GunIdMigration.h"
+#include "game/flow/GunIdMigration.h"
 
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/core/SavedKeyName.h"
 #include "game/core/SavedStore.h"
 

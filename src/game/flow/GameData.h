@@ -20,7 +20,7 @@
 #include "game/abilities/AbilityData.h"
 #include "game/audio/SoundSceneValues.h"
 #include "game/combat/GunData.h"
-#include "game/core/SceneData.h"
+#include "game/flow/SceneData.h"
 #include "game/level/LevelTables.h"
 #include "game/rewards/LevelEndData.h"
 #include "game/services/RemoteConfigDefaults.h"

@@ -18,7 +18,7 @@
 #include "game/combat/BaseGun.h"
 #include "game/combat/Egg.h"
 #include "game/combat/GunData.h"
-#include "game/core/GameManager.h"
+#include "game/flow/GameManager.h"
 #include "game/core/SavedKeyName.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelManager.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/anim/SkeletonLibrary.h"
-#include "game/core/SceneData.h"
+#include "game/flow/SceneData.h"
 #include "engine/core/DataFile.h"
 #include "support/JsonEdit.h"
 
