@@ -18,6 +18,7 @@
 #include "app/Sim.h"
 #include "app/desktop/DesktopInput.h"
 #include "app/desktop/ShopInput.h"
+#include "app/desktop/ScreenshotMoment.h"
 #include "app/desktop/GameHud.h"
 #include "app/desktop/PngWriter.h"
 #include "app/desktop/Shapes.h"
@@ -59,8 +60,6 @@ namespace {
 
 constexpr int kMinWindowWidth = 800;
 constexpr int kMinWindowHeight = 450;
-// Into an upgrade stop, the repair crew are aboard and at work.
-constexpr double kUpgradeShotSeconds = 3.0;
 
 // SDL is started once per process run of `play` and shut down with the app.
 class SdlSession {
@@ -164,6 +163,9 @@ DesktopApp::DesktopApp(const game::GameData& data, engine::KeyValueStore& store,
                                             settings_.notificationsPath);
   services_->analytics = analytics_.get();
   services_->remoteConfig = settings_.remoteConfig;
+  if (settings_.screenshotAt) {
+    screenshotMoment_.emplace(*settings_.screenshotAt);
+  }
 }
 
 DesktopApp::~DesktopApp() = default;
@@ -321,7 +323,6 @@ bool DesktopApp::PlayOneLevel(int playIndex, std::ostream& err) {
   long frames = 0;
   double stepSeconds = 0.0;
   double workSeconds = 0.0;
-  double upgradeSince = -1.0;  // real time the station's upgrade stop on show began
   double slowestWork = 0.0;
   while (!quit_) {
     const double frameStart = RealSeconds();
@@ -435,18 +436,8 @@ bool DesktopApp::PlayOneLevel(int playIndex, std::ostream& err) {
     stepSeconds += RealSeconds() - stepStart;
 
     isLastFrame = settings_.quitAfter > 0.0 && RealSeconds() >= settings_.quitAfter;
-    if (settings_.isScreenshotAtGifts && level.endScreenSince >= 0.0 && level.refs.abilityGift != nullptr &&
-        level.refs.abilityGift->IsShowing() && frameStart - level.endScreenSince >= 2.0) {
+    if (screenshotMoment_ && screenshotMoment_->IsDue(level.refs, frameStart)) {
       isLastFrame = true;
-    }
-    if (settings_.isScreenshotAtUpgrade && level.refs.station != nullptr) {
-      if (!level.refs.station->IsUpgrading()) {
-        upgradeSince = -1.0;
-      } else if (upgradeSince < 0.0) {
-        upgradeSince = frameStart;
-      } else if (frameStart - upgradeSince >= kUpgradeShotSeconds) {
-        isLastFrame = true;
-      }
     }
     Render(level, isLastFrame, err);
     const double work = RealSeconds() - frameStart;
@@ -518,10 +509,14 @@ int RunPlayCommand(const Options& o, const game::GameData& data, std::ostream&, 
       return kExitBadInput;
     }
   }
-  // A screenshot of the station gifts, whenever the bot reaches them.
-  if (const char* at = std::getenv("RAILGUARD_SCREENSHOT_AT"); at != nullptr) {
-    settings.isScreenshotAtGifts = std::string_view(at) == "gifts";
-    settings.isScreenshotAtUpgrade = std::string_view(at) == "upgrade";
+  // A screenshot of a chosen moment (the station gifts, an upgrade stop, ...), whenever the game reaches it.
+  if (const char* at = std::getenv("RAILGUARD_SCREENSHOT_AT"); at != nullptr && *at != '\0') {
+    settings.screenshotAt = ScreenshotMoment::FromName(at);
+    if (!settings.screenshotAt) {
+      err << "railguard: RAILGUARD_SCREENSHOT_AT: '" << at << "' is not a moment (" << ScreenshotMoment::Names()
+          << ")\n";
+      return kExitBadInput;
+    }
   }
   // For demonstrations and screenshots of later levels until the home screen lets a player choose.
   if (const char* level = std::getenv("RAILGUARD_PLAY_LEVEL"); level != nullptr && *level != '\0') {

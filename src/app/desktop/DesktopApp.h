@@ -41,6 +41,7 @@
 
 #include "app/RunServices.h"
 #include "app/SimBot.h"
+#include "app/desktop/ScreenshotMoment.h"
 #include "game/level/LevelScene.h"
 
 namespace engine {
@@ -72,12 +73,9 @@ struct DesktopSettings {
   std::string analyticsPath;      // where the analytics lines go; empty for nowhere
   std::string notificationsPath;  // where the reminder schedule is recorded; empty for nowhere
   int startLevel = 0;             // the first level played (0: the saved level)
-  // The screenshot is taken (and the window closed) once the bot has let the
-  // station gift popup stand two seconds (its next-checkpoint button is up),
-  // instead of at --quit-after.
-  bool isScreenshotAtGifts = false;
-  // The screenshot while the repair crew work at the first upgrade stop.
-  bool isScreenshotAtUpgrade = false;
+  // The screenshot is taken (and the window closed) at this moment of the
+  // game instead of at --quit-after.
+  std::optional<ScreenshotMomentKind> screenshotAt;
 };
 
 // The longest frame the game is stepped by, in seconds.
@@ -117,6 +115,7 @@ class DesktopApp {
   std::unique_ptr<Window> window_;
   std::unique_ptr<engine::AnalyticsSink> analytics_;
   std::unique_ptr<RunServices> services_;
+  std::optional<ScreenshotMoment> screenshotMoment_;
   std::uint64_t startCounter_ = 0;
   bool quit_ = false;
   int exitStatus_ = 0;

@@ -1,0 +1,40 @@
+// RAILGUARD_SCREENSHOT_AT: the moment of a window run at which the
+// screenshot is taken (and the window closed), instead of --quit-after. Each
+// moment is a state of the game a watcher would want to show, held for a
+// little while so its animations have settled:
+//   gifts    the station gift popup has stood two seconds (the bot lets it
+//            stand longer before it takes the gifts);
+//   upgrade  three seconds into an upgrade stop (the repair crew at work).
+// A moment is "due" once its state has held for its time; it is checked
+// once a frame with the real time of that frame.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "game/level/LevelScene.h"
+
+namespace app {
+
+enum class ScreenshotMomentKind { Gifts, Upgrade };
+
+class ScreenshotMoment {
+ public:
+  // The moment of a RAILGUARD_SCREENSHOT_AT value; nothing for an unknown name.
+  static std::optional<ScreenshotMomentKind> FromName(std::string_view name);
+  // The names a value may take, for the message that refuses another.
+  static const char* Names();
+
+  explicit ScreenshotMoment(ScreenshotMomentKind kind) : kind_(kind) {}
+  // Once a frame: true when the moment has come.
+  bool IsDue(const game::LevelScene& refs, double realSeconds);
+
+ private:
+  bool IsShowing(const game::LevelScene& refs) const;
+  double HoldSeconds() const;
+
+  ScreenshotMomentKind kind_;
+  double since_ = -1.0;  // real time the state began; negative while it is not on
+};
+
+}  // namespace app
