@@ -21,7 +21,7 @@
 #include "game/ui/GunUIRowView.h"
 #include "game/ui/Home.h"
 #include "game/ui/SelectAbilityPopup.h"
-#include "game/ui/NoticePopup.h"
+#include "game/ui/Popup.h"
 #include "game/ui/Revival.h"
 #include "game/ui/TrainGunProcess.h"
 #include "game/ui/UiManager.h"
@@ -106,7 +106,7 @@ void SimBot::BeforeFrame() {
   // One press a frame, as a player's finger: an answer that opens the next
   // screen (giving up the revival opens the lose popup, which may ask for an
   // advert) is seen by the bot only on a later frame.
-  if (scene_.noticePopup != nullptr && scene_.noticePopup->IsShowing() && scene_.noticePopup->button->Click()) {
+  if (scene_.noticePopup != nullptr && scene_.noticePopup->IsShowing() && scene_.noticePopup->yesButton->Click()) {
     return;
   }
   if (AnswerHome() || AnswerRevival() || AnswerAbilityRoll()) {

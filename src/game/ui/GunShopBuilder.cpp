@@ -10,7 +10,6 @@
 #include "game/ui/GunShopSceneValues.h"
 #include "game/ui/GunUICellView.h"
 #include "game/ui/GunUIRowView.h"
-#include "game/ui/Home.h"
 #include "game/ui/UiBuildHelpers.h"
 
 namespace game {
@@ -89,16 +88,6 @@ GunShopObjects BuildGunShop(engine::Scene& scene, engine::SceneObject& uiParent,
   engine::Scene::BuildScope build(scene);
   engine::RectTransform::Of(uiParent);
   GunShopObjects out;
-
-  engine::RectTransform& homeRect = engine::RectTransform::Create(scene, "Home", &uiParent);
-  homeRect.Stretch();
-  Home& home = homeRect.Object().AddComponent<Home>();
-  home.playButton = &UiLabelledButton(scene, homeRect.Object(), "PlayButton", {640.0f, -400.0f}, {420.0f, 130.0f},
-                                      "button_green", "PLAY", 64.0f);
-  home.gunShopButton = &UiLabelledButton(scene, homeRect.Object(), "GunShopButton", {640.0f, -250.0f},
-                                         {420.0f, 110.0f}, "button_yellow", "GUN SHOP", 48.0f);
-  homeRect.Object().SetActive(false);
-  out.home = &home;
 
   engine::RectTransform& root = engine::RectTransform::Create(scene, "GunShop", &uiParent);
   root.Stretch();

@@ -4,7 +4,6 @@
 
 #include "engine/ui/DrawOrder.h"
 #include "game/rewards/LevelEndData.h"
-#include "game/ui/NoticePopup.h"
 #include "game/ui/Revival.h"
 #include "game/ui/TrainGunProcess.h"
 #include "game/ui/UiBuildHelpers.h"
@@ -26,19 +25,11 @@ constexpr float kBarWidth = 800.0f;
 constexpr float kBarHeight = 90.0f;
 
 engine::SceneObject& Root(engine::Scene& scene, engine::SceneObject& parent, const char* name, int order) {
-  engine::RectTransform& root = engine::RectTransform::Create(scene, name, &parent);
-  root.Stretch();
-  root.Object().AddComponent<engine::DrawOrder>(true, order);
-  engine::RectTransform& backdrop = engine::RectTransform::Create(scene, "Backdrop", &root.Object());
-  backdrop.Stretch();
-  backdrop.Object().AddComponent<engine::UiImage>().SetColor(kBackdrop);
-  return root.Object();
+  return UiPopupRoot(scene, parent, name, order, kBackdrop);
 }
 
 engine::SceneObject& Panel(engine::Scene& scene, engine::SceneObject& root, engine::Vector2 size) {
-  engine::SceneObject& panel = UiRect(scene, root, "Panel", {}, size).Object();
-  panel.AddComponent<engine::UiImage>("popup_panel");
-  return panel;
+  return UiPanel(scene, root, size);
 }
 
 engine::UiImage& Image(engine::Scene& scene, engine::SceneObject& parent, const char* name, engine::Vector2 at,
@@ -155,18 +146,6 @@ TrainGunProcess& BuildTrainGunProcess(engine::Scene& scene, engine::SceneObject&
   return process;
 }
 
-NoticePopup& BuildNotice(engine::Scene& scene, engine::SceneObject& parent) {
-  engine::SceneObject& root = Root(scene, parent, "NoticePopup", kNoticeSortingOrder);
-  NoticePopup& notice = root.AddComponent<NoticePopup>();
-  engine::SceneObject& panel = Panel(scene, root, {900.0f, 480.0f});
-  notice.titleText = &UiLabel(scene, panel, "Title", {0.0f, 160.0f}, {800.0f, 90.0f}, 60.0f);
-  notice.messageText = &UiLabel(scene, panel, "Message", {0.0f, 20.0f}, {800.0f, 160.0f}, 42.0f);
-  notice.button = &UiLabelledButton(scene, panel, "Button", {0.0f, -150.0f}, {300.0f, 100.0f}, "button_green", "OK", 48.0f);
-  notice.buttonText = notice.button->Object().GetComponentInChildren<engine::UiText>();
-  root.SetActive(false);
-  return notice;
-}
-
 }  // namespace
 
 LevelEndPopups BuildLevelEndPopups(engine::Scene& scene, engine::SceneObject& uiParent, const LevelEndData& values) {
@@ -176,7 +155,6 @@ LevelEndPopups BuildLevelEndPopups(engine::Scene& scene, engine::SceneObject& ui
   out.trainGunProcess = &BuildTrainGunProcess(scene, uiParent, values.rewardPopup);
   out.winPopup = &BuildWinPopup(scene, uiParent, values.winPopup);
   out.revival = &BuildRevival(scene, uiParent, values.revival);
-  out.noticePopup = &BuildNotice(scene, uiParent);
   engine::SceneObject& loading = Root(scene, uiParent, "AdLoadingPanel", kNoticeSortingOrder);
   UiLabel(scene, loading, "Text", {}, {900.0f, 120.0f}, 56.0f, "Loading video...");
   loading.SetActive(false);

@@ -7,6 +7,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/DrawOrder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
@@ -38,6 +39,26 @@ inline engine::UiButton& UiLabelledButton(engine::Scene& scene, engine::SceneObj
   engine::UiButton& button = rect.Object().AddComponent<engine::UiButton>();
   UiLabel(scene, rect.Object(), "Label", {}, size, fontSize, text);
   return button;
+}
+
+// A full-screen popup root drawn at its own order, holding a dimmed backdrop
+// that takes (and swallows) every stray touch.
+inline engine::SceneObject& UiPopupRoot(engine::Scene& scene, engine::SceneObject& parent, std::string_view name,
+                                        int order, engine::Color backdrop = {0.0f, 0.0f, 0.0f, 0.72f}) {
+  engine::RectTransform& root = engine::RectTransform::Create(scene, name, &parent);
+  root.Stretch();
+  root.Object().AddComponent<engine::DrawOrder>(true, order);
+  engine::RectTransform& dim = engine::RectTransform::Create(scene, "Backdrop", &root.Object());
+  dim.Stretch();
+  dim.Object().AddComponent<engine::UiImage>().SetColor(backdrop);
+  return root.Object();
+}
+
+// The board of a popup, centred.
+inline engine::SceneObject& UiPanel(engine::Scene& scene, engine::SceneObject& root, engine::Vector2 size) {
+  engine::SceneObject& panel = UiRect(scene, root, "Panel", {}, size).Object();
+  panel.AddComponent<engine::UiImage>("popup_panel");
+  return panel;
 }
 
 }  // namespace game
