@@ -157,6 +157,10 @@ TEST(DesktopInputTest, AMouseDragAimsTheLevelsJoystickThroughTheUiRouter) {
   refs.levelManager->StartLevel();
   engine::HeadlessDriver driver(scene);
   driver.Step(2);
+  // The level sets off behind the input barrier; the finger comes after it.
+  while (refs.uiManager->IsBarrierShown() && driver.Seconds() < 10.0) {
+    driver.Step();
+  }
   game::AimJoystick& joystick = *refs.uiManager->joystick;
   ASSERT_NE(joystick.Background(), nullptr);
   EXPECT_FALSE(joystick.Background()->Object().ActiveSelf());

@@ -142,6 +142,8 @@ TEST(SelectAbilityPopupFlow, TwoLevelUpsInOnePullGiveTwoRollsAndOnlyTheFirstCoun
   ASSERT_TRUE(rig.StepUntil([&] { return rig.ButtonsOn(); }, 10.0));
   ASSERT_TRUE(rig.Popup().Choose(0));
   ASSERT_TRUE(rig.StepUntil([&] { return !rig.Popup().IsShowing(); }, 2.0));
+  // The station crew leave and the train sets off behind the input barrier.
+  ASSERT_TRUE(rig.StepUntil([&] { return !rig.refs.uiManager->IsBarrierShown(); }, 10.0));
 
   game::GameManager& gm = *rig.refs.gameManager;
   gm.IncreaseExp(12.0f);
@@ -267,7 +269,10 @@ TEST(SelectAbilityPopupFlow, AReelTakenAroundAClaimAllTapLeavesTheRollAtOneAbili
     } else {
       ASSERT_TRUE(popup.claimAllButton->Click());
       ASSERT_EQ(network.shows, 1);
-      ASSERT_TRUE(popup.Choose(0));
+      // The video's request holds the input barrier up: the reel takes no press.
+      EXPECT_TRUE(rig.refs.uiManager->IsBarrierShown());
+      EXPECT_FALSE(popup.Choose(0));
+      continue;
     }
     if (network.shows > 0) {
       network.Finish(/*watched=*/true);
