@@ -205,8 +205,10 @@ ScreensObjects BuildScreens(engine::Scene& scene, engine::SceneObject& uiParent,
   out.inGame = &inGameScreen.AddComponent<InGamePopup>();
   out.inGame->pauseButton = &UiLabelledButton(scene, inGameScreen, "PauseButton", {}, {110.0f, 110.0f},
                                               "button_blue", "II", 56.0f);
-  AtTopRight(*engine::RectTransform::Find(out.inGame->pauseButton->Object()))
-      .SetAnchoredPosition({-90.0f, -170.0f});
+  engine::SceneObject& pauseObject = out.inGame->pauseButton->Object();
+  AtTopRight(*engine::RectTransform::Find(pauseObject)).SetAnchoredPosition({-90.0f, -170.0f});
+  // With the top bar's order: above the joystick's touch area, which covers the in-level screen.
+  pauseObject.AddComponent<engine::DrawOrder>(true, v.topBarSortingOrder);
   out.topUi = &BuildTopBar(scene, uiParent, v);
   out.pause = &BuildPause(scene, uiParent, v, abilityList);
   out.countdown = &BuildCountdown(scene, uiParent, v);
