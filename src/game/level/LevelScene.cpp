@@ -151,6 +151,10 @@ void BindScreens(LevelScene& out, const ScreensObjects& screens) {
   out.settingPopup = ui.settingPopup = screens.setting;
   out.noticePopup = ui.confirmPopup = screens.confirm;
   ui.barrier = screens.barrier;
+  ui.rightBound = screens.rightBound;
+  ui.leftBound = screens.leftBound;
+  ui.topBound = screens.topBound;
+  ui.botBound = screens.botBound;
 }
 
 }  // namespace

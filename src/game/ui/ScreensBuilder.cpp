@@ -215,6 +215,10 @@ ScreensObjects BuildScreens(engine::Scene& scene, engine::SceneObject& uiParent,
   out.setting = &BuildSetting(scene, uiParent, v);
   out.confirm = &BuildConfirm(scene, uiParent, v);
   out.barrier = &BuildBarrier(scene, uiParent, v);
+  out.rightBound = &scene.CreateObject("RightBound").GetTransform();
+  out.leftBound = &scene.CreateObject("LeftBound").GetTransform();
+  out.topBound = &scene.CreateObject("TopBound").GetTransform();
+  out.botBound = &scene.CreateObject("BotBound").GetTransform();
   return out;
 }
 

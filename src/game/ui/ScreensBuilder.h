@@ -13,6 +13,7 @@
 //                   (Label, Switch { Handle }), CloseButton }
 //   ConfirmPopup:   Backdrop, Panel { Title, Content, YesButton, NoButton }
 //   Barrier:        one clear full-screen image that takes every press
+//   RightBound, LeftBound, TopBound, BotBound: world objects at the view's edges
 //
 // The draw orders, the countdown and the popups' state lengths come from the
 // scene values; the layout is the screens' artwork. Everything but the top
@@ -22,6 +23,7 @@
 namespace engine {
 class Scene;
 class SceneObject;
+class Transform;
 }  // namespace engine
 
 namespace game {
@@ -45,6 +47,11 @@ struct ScreensObjects {
   SettingPopup* setting = nullptr;
   Popup* confirm = nullptr;
   engine::SceneObject* barrier = nullptr;
+  // The view's edges in the world (placed by the camera scaler).
+  engine::Transform* rightBound = nullptr;
+  engine::Transform* leftBound = nullptr;
+  engine::Transform* topBound = nullptr;
+  engine::Transform* botBound = nullptr;
 };
 
 // `inGameScreen` is the in-level screen's object; the pause popup takes

@@ -94,6 +94,12 @@ class UiManager : public Singleton<UiManager> {
   SettingPopup* settingPopup = nullptr;
   TopUI* topUi = nullptr;
   engine::SceneObject* barrier = nullptr;
+  // The view's four edges in the world, placed by the camera scaler for the
+  // screen's shape; the edge anchors (TopBound, ...) move to them.
+  engine::Transform* rightBound = nullptr;
+  engine::Transform* leftBound = nullptr;
+  engine::Transform* topBound = nullptr;
+  engine::Transform* botBound = nullptr;
   // The label's text as last set.
   std::string levelText;
   int revivePopupShown = 0;
