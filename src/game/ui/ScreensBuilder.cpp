@@ -28,21 +28,6 @@ constexpr engine::Color kRed{0.86f, 0.25f, 0.22f, 1.0f};
 constexpr engine::Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
 constexpr engine::Vector2 kTopRight{1.0f, 1.0f};
 
-engine::UiImage& Image(engine::Scene& scene, engine::SceneObject& parent, const char* name, engine::Vector2 at,
-                       engine::Vector2 size, const char* sprite, engine::Color color = {}) {
-  engine::UiImage& image = UiRect(scene, parent, name, at, size).Object().AddComponent<engine::UiImage>(sprite);
-  image.SetColor(color);
-  image.SetRaycastTarget(false);
-  return image;
-}
-
-engine::UiButton& Tinted(engine::UiButton& button, engine::Color color) {
-  engine::UiImage* image = button.Object().GetComponent<engine::UiImage>();
-  image->SetSprite("button_plain");
-  image->SetColor(color);
-  return button;
-}
-
 engine::RectTransform& AtTopRight(engine::RectTransform& rect) {
   rect.SetAnchors(kTopRight, kTopRight);
   return rect;
@@ -84,8 +69,8 @@ UnitUi& BuildUnit(engine::Scene& scene, engine::SceneObject& parent, const char*
   unit.upSortingOrder = v.topBarOnTopSortingOrder;
   unit.myCanvas = &root.AddComponent<engine::DrawOrder>(true, v.topBarSortingOrder);
   // The counters only show: a press on them falls through to the field below.
-  Image(scene, root, "Panel", {}, {250.0f, 76.0f}, "topbar_panel");
-  unit.icon = engine::RectTransform::Find(Image(scene, root, "Icon", {-88.0f, 0.0f}, {60.0f, 60.0f}, icon).Object());
+  UiStillImage(scene, root, "Panel", {}, {250.0f, 76.0f}, "topbar_panel");
+  unit.icon = engine::RectTransform::Find(UiStillImage(scene, root, "Icon", {-88.0f, 0.0f}, {60.0f, 60.0f}, icon).Object());
   unit.displayText = &UiLabel(scene, root, "Text", {30.0f, 0.0f}, {170.0f, 70.0f}, 44.0f, "0");
   return unit;
 }
@@ -110,7 +95,7 @@ Pause& BuildPause(engine::Scene& scene, engine::SceneObject& parent, const Scree
     abilityList->Object().SetParent(&panel, /*worldPositionStays=*/false);
     pause.abilityList = abilityList;
   }
-  pause.exitLevelButton = &Tinted(UiLabelledButton(scene, panel, "ExitLevelButton", {-230.0f, -300.0f},
+  pause.exitLevelButton = &UiTinted(UiLabelledButton(scene, panel, "ExitLevelButton", {-230.0f, -300.0f},
                                                    {400.0f, 120.0f}, "button_green", "Exit level", 52.0f),
                                   kRed);
   pause.continueButton = &UiLabelledButton(scene, panel, "ContinueButton", {230.0f, -300.0f}, {400.0f, 120.0f},
@@ -124,7 +109,7 @@ CountdownPause& BuildCountdown(engine::Scene& scene, engine::SceneObject& parent
       UiPopupRoot(scene, parent, "CountdownPause", v.countdownSortingOrder, {0.0f, 0.0f, 0.0f, 0.35f});
   CountdownPause& countdown = root.AddComponent<CountdownPause>();
   countdown.maxCountdown = v.maxCountdown;
-  Image(scene, root, "Circle", {}, {360.0f, 360.0f}, "countdown_circle", {0.12f, 0.13f, 0.2f, 0.85f});
+  UiStillImage(scene, root, "Circle", {}, {360.0f, 360.0f}, "countdown_circle", {0.12f, 0.13f, 0.2f, 0.85f});
   countdown.countdownText = &UiLabel(scene, root, "Number", {}, {360.0f, 360.0f}, 240.0f);
   root.SetActive(false);
   return countdown;
@@ -143,7 +128,7 @@ SoundToggle& BuildToggle(engine::Scene& scene, engine::SceneObject& panel, const
   toggle.onOffSprite = v.toggleSprites;
   toggle.onOffTrans = {engine::Vector2{v.toggleHandleX[0], 0.0f}, engine::Vector2{v.toggleHandleX[1], 0.0f}};
   toggle.handleObj =
-      engine::RectTransform::Find(Image(scene, root, "Handle", toggle.onOffTrans[1], {70.0f, 70.0f}, "toggle_knob")
+      engine::RectTransform::Find(UiStillImage(scene, root, "Handle", toggle.onOffTrans[1], {70.0f, 70.0f}, "toggle_knob")
                                       .Object());
   return toggle;
 }
@@ -159,7 +144,7 @@ SettingPopup& BuildSetting(engine::Scene& scene, engine::SceneObject& parent, co
       &BuildToggle(scene, panel, "SoundToggle", 30.0f, "Sound", SoundToggleType::SoundFxValue, v),
       &BuildToggle(scene, panel, "VibrateToggle", -90.0f, "Vibration", SoundToggleType::VibrateValue, v)};
   setting.versionText = &UiLabel(scene, panel, "Version", {0.0f, -300.0f}, {700.0f, 60.0f}, 36.0f);
-  setting.closeButton = &Tinted(
+  setting.closeButton = &UiTinted(
       UiLabelledButton(scene, panel, "CloseButton", {0.0f, -205.0f}, {300.0f, 100.0f}, "button_green", "OK", 52.0f),
       kGrey);
   root.SetActive(false);
@@ -175,7 +160,7 @@ Popup& BuildConfirm(engine::Scene& scene, engine::SceneObject& parent, const Scr
   popup.yesButton =
       &UiLabelledButton(scene, panel, "YesButton", {200.0f, -210.0f}, {340.0f, 110.0f}, "button_green", "OK", 48.0f);
   popup.yesText = popup.yesButton->Object().GetComponentInChildren<engine::UiText>();
-  popup.noButton = &Tinted(
+  popup.noButton = &UiTinted(
       UiLabelledButton(scene, panel, "NoButton", {-200.0f, -210.0f}, {340.0f, 110.0f}, "button_green", "", 48.0f),
       kGrey);
   popup.noText = popup.noButton->Object().GetComponentInChildren<engine::UiText>();

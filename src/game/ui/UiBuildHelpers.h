@@ -41,6 +41,24 @@ inline engine::UiButton& UiLabelledButton(engine::Scene& scene, engine::SceneObj
   return button;
 }
 
+// An image that only shows: touches fall through it to what lies below.
+inline engine::UiImage& UiStillImage(engine::Scene& scene, engine::SceneObject& parent, std::string_view name,
+                                     engine::Vector2 at, engine::Vector2 size, std::string_view sprite,
+                                     engine::Color color = {}) {
+  engine::UiImage& image = UiRect(scene, parent, name, at, size).Object().AddComponent<engine::UiImage>(sprite);
+  image.SetColor(color);
+  image.SetRaycastTarget(false);
+  return image;
+}
+
+// A button of the plain (white) look in a colour of its own.
+inline engine::UiButton& UiTinted(engine::UiButton& button, engine::Color color) {
+  engine::UiImage* image = button.Object().GetComponent<engine::UiImage>();
+  image->SetSprite("button_plain");
+  image->SetColor(color);
+  return button;
+}
+
 // A full-screen popup root drawn at its own order, holding a dimmed backdrop
 // that takes (and swallows) every stray touch.
 inline engine::SceneObject& UiPopupRoot(engine::Scene& scene, engine::SceneObject& parent, std::string_view name,
