@@ -1,5 +1,9 @@
 #include "app/SimBot.h"
 
+#include <utility>
+
+#include "game/ui/LoadingUi.h"
+
 #include <algorithm>
 #include <array>
 
@@ -79,8 +83,23 @@ std::size_t SimBot::PickOffer(std::span<const std::string_view> offers, float pe
   return best;
 }
 
-void SimBot::BeginLevel(const game::LevelScene& scene) {
+void SimBot::BeginGame(const game::LevelScene& scene) {
   scene_ = scene;
+  purchases_.clear();
+  gunPlayed_.clear();
+  isShopVisited_ = false;
+  isHomeShown_ = false;
+  videosThisVisit_ = 0;
+  isVideoRefused_ = false;
+  pressedGunId_ = 0;
+  settleFrames_ = 0;
+  BeginLevel();
+  if (kind_ == SimBotKind::Smart && scene_.levelManager != nullptr && !scene_.levelManager->isAutoControlGun) {
+    scene_.levelManager->SetAutoShootEnemy();  // the aid's toggle
+  }
+}
+
+void SimBot::BeginLevel() {
   abilitiesTaken_.clear();
   giftsTaken_.clear();
   giftOpening_ = 0;
@@ -90,19 +109,19 @@ void SimBot::BeginLevel(const game::LevelScene& scene) {
   answeredRoll_ = 0;
   isRevivalTried_ = false;
   isMoreRewardTried_ = false;
-  purchases_.clear();
-  gunPlayed_.clear();
-  isShopVisited_ = false;
-  videosThisVisit_ = 0;
-  isVideoRefused_ = false;
-  pressedGunId_ = 0;
-  settleFrames_ = 0;
-  if (kind_ == SimBotKind::Smart && scene_.levelManager != nullptr && !scene_.levelManager->isAutoControlGun) {
-    scene_.levelManager->SetAutoShootEnemy();  // the aid's toggle
-  }
+  isLeaving_ = false;
+  // What was played is the gun the level starts with, whether play was pressed or the level followed on.
+  const game::GunInfo* gun = scene_.gameManager != nullptr ? scene_.gameManager->CurrentGunInfo() : nullptr;
+  gunPlayed_ = gun != nullptr ? gun->name : std::string();
 }
 
+std::vector<std::string> SimBot::TakePurchases() { return std::exchange(purchases_, {}); }
+
 void SimBot::BeforeFrame() {
+  // Nothing behind the loading screen can be pressed.
+  if (scene_.loadingUi != nullptr && scene_.loadingUi->IsShowing()) {
+    return;
+  }
   // One press a frame, as a player's finger: an answer that opens the next
   // screen (giving up the revival opens the lose popup, which may ask for an
   // advert) is seen by the bot only on a later frame.
@@ -127,7 +146,15 @@ double SimBot::GunScore(int damage, float shootDuration) {
 
 bool SimBot::AnswerHome() {
   game::Home* home = scene_.home;
-  if (home == nullptr || !home->Object().ActiveInScene()) {
+  const bool isHome = home != nullptr && home->Object().ActiveInScene();
+  if (isHome && !isHomeShown_) {
+    // Each time the home screen comes up is a new visit to the shop.
+    isShopVisited_ = false;
+    videosThisVisit_ = 0;
+    isVideoRefused_ = false;
+  }
+  isHomeShown_ = isHome;
+  if (!isHome) {
     return false;
   }
   if (scene_.gunShop != nullptr && scene_.gunShop->IsShowing()) {
@@ -139,10 +166,8 @@ bool SimBot::AnswerHome() {
     isShopVisited_ = true;
     return true;
   }
-  const game::GunInfo* gun = scene_.gameManager != nullptr ? scene_.gameManager->CurrentGunInfo() : nullptr;
-  const std::string name = gun != nullptr ? gun->name : std::string();
-  if (home->playButton != nullptr && home->playButton->Click()) {
-    gunPlayed_ = name;
+  if (home->playButton != nullptr) {
+    home->playButton->Click();
   }
   return true;
 }

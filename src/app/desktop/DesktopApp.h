@@ -100,13 +100,13 @@ class DesktopApp {
   int Run(std::ostream& err);
 
  private:
-  struct Level;
+  struct Game;
   struct Window;
 
-  // One level from build to its end; false when the app is to quit.
-  bool PlayOneLevel(int playIndex, std::ostream& err);
+  // The one game of the run, from launch until the window closes or --quit-after runs out.
+  void PlayGame(std::ostream& err);
   void ApplyScreen(engine::Scene& scene);
-  void Render(Level& level, bool takeScreenshot, std::ostream& err);
+  void Render(Game& level, bool takeScreenshot, std::ostream& err);
   double RealSeconds() const;
 
   const game::GameData& data_;

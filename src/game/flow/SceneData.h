@@ -24,6 +24,7 @@
 #include "game/ui/AbilityGiftSceneValues.h"
 #include "game/ui/AbilityPopupSceneValues.h"
 #include "game/ui/GunShopSceneValues.h"
+#include "game/ui/LoadingSceneValues.h"
 #include "engine/core/Math.h"
 #include "game/train/ExpSeedType.h"
 
@@ -167,6 +168,7 @@ struct SceneData {
   AbilityFxSceneValues abilityFx;
   AbilityPopupSceneValues abilityPopup;
   GunShopSceneValues gunShop;
+  LoadingSceneValues loading;
   AbilityGiftSceneValues abilityGift;
   ChangeGunStripSceneValues changeGunStrip;
   BoosterSceneValues boosters;
