@@ -257,8 +257,11 @@ void DesktopApp::Render(Game& level, bool takeScreenshot, std::ostream& err) {
   w.world->Draw(*level.scene, viewport, RealSeconds());
   w.ui->Draw(*level.scene, w.pixelsHeight);
   const engine::Rect safe = engine::UiSystem::Of(*level.scene).GetScreen().SafeArea();
-  w.hud->Draw(w.pixelsWidth, w.pixelsHeight,
-              SDL_FRect{safe.x, static_cast<float>(w.pixelsHeight) - safe.YMax(), safe.width, safe.height});
+  // The loading screen covers the whole game, the HUD too.
+  if (level.refs.loadingUi == nullptr || !level.refs.loadingUi->IsShowing()) {
+    w.hud->Draw(w.pixelsWidth, w.pixelsHeight,
+                SDL_FRect{safe.x, static_cast<float>(w.pixelsHeight) - safe.YMax(), safe.width, safe.height});
+  }
   if (const engine::LocalAdNetwork* network = services_->AdNetwork()) {
     if (network->IsBannerVisible()) {
       w.adCard->DrawBanner(w.pixelsWidth, w.pixelsHeight);
