@@ -203,22 +203,20 @@ bool SimBot::PressCard(int gunId) {
   return false;
 }
 
-bool SimBot::AnswerShop() {
-  game::GunShop& shop = *scene_.gunShop;
-  if (shop.IsVideoPending() || settleFrames_ > 0) {
-    settleFrames_ = std::max(0, settleFrames_ - 1);
-    return true;
-  }
-  NoteUnlocks();
+SimBot::ShopChoice SimBot::ChooseInShop() const {
+  ShopChoice choice;
   const game::GameManager& gm = *scene_.gameManager;
+  if (gm.gunData == nullptr) {
+    return choice;
+  }
   const game::GunInfo* inUse = gm.CurrentGunInfo();
   const double inUseScore = inUse != nullptr ? GunScore(inUse->damage, inUse->shootDuration) : 0.0;
-  const game::GunInfo* take = nullptr;
   double takeScore = inUseScore;
-  const game::GunInfo* watch = nullptr;
   int watchLeft = 0;
   double watchScore = 0.0;
-  for (const game::GunInfo* gun : shop.Datas()) {
+  // The shop's cards, in its order: every gun of the table but the placeholder.
+  for (std::size_t id = 1; id < gm.gunData->guns.size(); ++id) {
+    const game::GunInfo* gun = &gm.gunData->guns[id];
     const game::GunCardState state =
         game::GunUICellView::StateFor(*gun, gm.currentGunIndex, gm.CurrentCoin(), gm.CurrentEgg());
     const double score = GunScore(gun->damage, gun->shootDuration);
@@ -228,18 +226,31 @@ bool SimBot::AnswerShop() {
     if (state.actionTap == game::GunCardTap::Equip || state.actionTap == game::GunCardTap::BuyByCoin ||
         state.actionTap == game::GunCardTap::BuyByEgg) {
       if (score > takeScore) {
-        take = gun;
+        choice.take = gun;
         takeScore = score;
       }
     } else if (state.actionTap == game::GunCardTap::WatchVideo) {
       const int left = gun->price - gun->CurrentAdsWatched();
-      if (watch == nullptr || left < watchLeft || (left == watchLeft && score > watchScore)) {
-        watch = gun;
+      if (choice.watch == nullptr || left < watchLeft || (left == watchLeft && score > watchScore)) {
+        choice.watch = gun;
         watchLeft = left;
         watchScore = score;
       }
     }
   }
+  return choice;
+}
+
+bool SimBot::AnswerShop() {
+  game::GunShop& shop = *scene_.gunShop;
+  if (shop.IsVideoPending() || settleFrames_ > 0) {
+    settleFrames_ = std::max(0, settleFrames_ - 1);
+    return true;
+  }
+  NoteUnlocks();
+  const ShopChoice choice = ChooseInShop();
+  const game::GunInfo* take = choice.take;
+  const game::GunInfo* watch = choice.watch;
   // A press settles within a few frames (the equip's 0.1 s, a video's punch).
   constexpr int kSettleFrames = 40;
   if (take != nullptr) {

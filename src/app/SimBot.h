@@ -66,6 +66,10 @@
 
 #include "game/level/LevelScene.h"
 
+namespace game {
+class GunInfo;
+}
+
 namespace app {
 
 enum class SimBotKind { Smart, Idle };
@@ -117,6 +121,14 @@ class SimBot {
   const std::string& GunPlayed() const { return gunPlayed_; }
 
  private:
+  // What the smart bot's shop rule would press now: the gun to buy or
+  // equip, else the video gun to watch towards (either may be null).
+  struct ShopChoice {
+    const game::GunInfo* take = nullptr;
+    const game::GunInfo* watch = nullptr;
+  };
+  ShopChoice ChooseInShop() const;
+
   // Each true when it pressed a button.
   bool AnswerHome();
   bool AnswerShop();
