@@ -156,6 +156,9 @@ int Sim::Play(int maxLevels, const std::function<bool(const SimLevelResult&)>& o
   std::map<std::string, int> adsSeen;
   std::size_t rewardsSeen = 0;
   int played = 0;
+  // A bot leaves a level for the shop at most once before playing it; more means it is stuck.
+  constexpr int kMostLeavesInARow = 3;
+  int leftInARow = 0;
   while (played < maxLevels) {
     // To the level's start: the launch or the last level's loading, the home screen, the shop.
     const int starts = level.startCount;
@@ -184,9 +187,14 @@ int Sim::Play(int maxLevels, const std::function<bool(const SimLevelResult&)>& o
     const std::int64_t frameLimit = startFrame + framesFor(settings_.levelTimeLimitSeconds);
 
     bool isDecided = false;
+    bool isLeft = false;
     std::int64_t endFrameLimit = 0;
     LevelEndSnapshot snapshot;
     while (true) {
+      if (!isDecided && setUps() > setUpsAtStart) {
+        isLeft = true;  // the bot left for the home screen (its shop) before the level was decided
+        break;
+      }
       if (!isDecided) {
         if (level.winCount > winsBefore || ui.winPopupShown > winPopupsBefore) {
           result.result = SimOutcome::Win;
@@ -217,6 +225,17 @@ int Sim::Play(int maxLevels, const std::function<bool(const SimLevelResult&)>& o
       step();
     }
     const bool isNextSetUp = setUps() > setUpsAtStart;
+    if (isLeft) {
+      // Not a play: the level starts again from the home screen. What it
+      // took so far (the start choice) is forgotten with it.
+      tally_.End();
+      if (++leftInARow > kMostLeavesInARow) {
+        engine::Log::Error("sim: level {} was left {} times in a row; the run ends", result.level, leftInARow);
+        break;
+      }
+      continue;
+    }
+    leftInARow = 0;
 
     result.kills = tally_.Kills();
     result.checkpoints = tally_.Checkpoints();
