@@ -65,6 +65,7 @@ class TopUI;
 class AdsManager;
 class GunShop;
 class Home;
+class LoadingUi;
 
 // The catalogues the game manager equips the train from.
 struct LevelSceneCatalogues {
@@ -121,6 +122,8 @@ struct LevelScene {
   CountdownPause* countdownPause = nullptr;
   SettingPopup* settingPopup = nullptr;
   TopUI* topUi = nullptr;
+  // Session: the loading screen.
+  LoadingUi* loadingUi = nullptr;
 };
 
 // `store` is bound to the scene as its saved state; the tables must outlive

@@ -13,6 +13,7 @@
 #include "game/ui/CountdownPause.h"
 #include "game/ui/GunShop.h"
 #include "game/ui/Home.h"
+#include "game/ui/LoadingUi.h"
 #include "game/ui/Pause.h"
 #include "game/ui/Popup.h"
 #include "game/ui/PopupMessages.h"
@@ -24,6 +25,15 @@
 #include "game/ui/WinPopup.h"
 
 namespace game {
+
+void UiManager::Launch() {
+  if (AdsManager* ads = AdsManager::InstanceIfAny()) {
+    ads->LoadOpenAds();
+  }
+  if (loadingUi != nullptr) {
+    loadingUi->ShowLoadingFirstTime();
+  }
+}
 
 void UiManager::ShowSelectStartAbilityPopup(bool isStartSelect, int levelTrainIncreased) {
   GameManager::Instance().PauseAll();

@@ -2,7 +2,7 @@
 // continue runs the 3-2-1 countdown on the real clock (3, 2, 1 with the last
 // one's own beep) and play resumes three seconds after the press, not at
 // once. Its exit asks for the confirmation; cancel comes back to the pause,
-// exit leaves for the home screen with the loading asked for the level not
+// exit leaves through the loading screen for the home screen, the level not
 // played at once.
 #include "game/ui/Pause.h"
 
@@ -104,7 +104,7 @@ TEST(Pause, ExitAsksFirstCancelComesBackAndExitGoesHomeAskingForTheLoadingNotPla
   EXPECT_FALSE(confirm.IsShowing());
   EXPECT_TRUE(pause.IsShowing());
   EXPECT_EQ(p.Time().TimeScale(), 0.0f);
-  EXPECT_FALSE(p.rig.refs.uiManager->loadingUi->isLoadingLevelRequested);
+  EXPECT_FALSE(p.rig.refs.uiManager->loadingUi->IsShowing());
 
   ASSERT_TRUE(pause.exitLevelButton->Click());
   ASSERT_TRUE(confirm.yesButton->Click());
@@ -112,16 +112,19 @@ TEST(Pause, ExitAsksFirstCancelComesBackAndExitGoesHomeAskingForTheLoadingNotPla
   EXPECT_FALSE(pause.IsShowing());
   EXPECT_EQ(p.Time().TimeScale(), 1.0f);
   const LoadingUi& loading = *p.rig.refs.uiManager->loadingUi;
-  EXPECT_TRUE(loading.isLoadingLevelRequested);
+  EXPECT_TRUE(loading.IsShowing());
   EXPECT_FALSE(loading.isPlayImmediate);
   EXPECT_EQ(p.rig.refs.gameManager->screenName, ScreenName::Home);
   for (const BaseEnemy* enemy : p.rig.refs.enemyPooling->enemies) {
     EXPECT_FALSE(enemy->Object().ActiveSelf()) << "every enemy back in its pool";
   }
-  // Nothing of the level goes on behind the home screen.
+  // The loading ends on the home screen, with nothing of the level going on behind it.
+  ASSERT_TRUE(p.rig.StepUntil([&] { return !loading.IsShowing(); }, 20.0));
+  EXPECT_TRUE(p.rig.refs.uiManager->IsHomeShown());
   const int turnsBefore = p.rig.refs.levelManager->turnIndex;
   p.rig.Step(5.0);
   EXPECT_EQ(p.rig.refs.levelManager->turnIndex, turnsBefore);
+  EXPECT_TRUE(p.rig.refs.uiManager->IsHomeShown());
 }
 
 }  // namespace
