@@ -6,6 +6,7 @@
 #include "game/level/Station.h"
 #include "game/ui/Home.h"
 #include "game/ui/InGamePopup.h"
+#include "game/ui/LoadingUi.h"
 #include "game/ui/Pause.h"
 #include "game/ui/SelectAbilityPopup.h"
 #include "game/ui/SettingPopup.h"
@@ -30,7 +31,11 @@ constexpr NamedMoment kMoments[] = {{"gifts", ScreenshotMomentKind::Gifts},
 constexpr double kHomeStandSeconds = 1.0;
 constexpr double kLevelStandSeconds = 6.0;
 
-bool IsHome(const game::LevelScene& refs) { return refs.uiManager != nullptr && refs.uiManager->IsHomeShown(); }
+// The home screen as a player sees it: shown, and no loading screen over it.
+bool IsHome(const game::LevelScene& refs) {
+  return refs.uiManager != nullptr && refs.uiManager->IsHomeShown() &&
+         (refs.loadingUi == nullptr || !refs.loadingUi->IsShowing());
+}
 
 // The level runs with nothing over it: the pause button is what a player would reach.
 bool IsLevelRunning(const game::LevelScene& refs) {
