@@ -319,7 +319,7 @@ TEST(DataCheckTest, TheTypedChecksClaimTheLevelTables) {
 TEST(DataCheckTest, EveryProblemIsReportedInOneRun) {
   ScratchDir scratch;
   const fs::path dir = scratch.CopyShipped("data");
-  Edit(dir / "maps.json", "\"levelStart\": 1 }", "\"levelStart\": 2 }");
+  Edit(dir / "maps.json", "\"levelStart\": 1,", "\"levelStart\": 2,");
   Edit(dir / "bosses.json", "\"Hp\": 440", "\"Hp\": \"big\"");
   SetField(dir / "LD.csv", 4, 7, "4");
   Write(dir / "rewards.json", "{ oops }");

@@ -24,6 +24,7 @@
 #include "game/ui/AbilityGiftSceneValues.h"
 #include "game/ui/AbilityPopupSceneValues.h"
 #include "game/ui/GunShopSceneValues.h"
+#include "game/ui/HudSceneValues.h"
 #include "engine/core/Math.h"
 #include "game/train/ExpSeedType.h"
 
@@ -167,6 +168,7 @@ struct SceneData {
   AbilityFxSceneValues abilityFx;
   AbilityPopupSceneValues abilityPopup;
   GunShopSceneValues gunShop;
+  HudSceneValues hud;
   AbilityGiftSceneValues abilityGift;
   ChangeGunStripSceneValues changeGunStrip;
   BoosterSceneValues boosters;
