@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/desktop/HudIconPaint.h"
 #include "app/desktop/Palette.h"
 #include "app/desktop/Shapes.h"
 #include "app/desktop/UiLooks.h"
@@ -113,6 +114,11 @@ bool PaintUiLook(Shapes& shapes, const UiLook& look, const SDL_FRect& box, SDL_C
     case UiForm::Gun:
       PaintGunIcon(shapes, look, box, fill, rim, accent);
       return true;
+    case UiForm::Arrow:
+    case UiForm::Bolt:
+    case UiForm::Skull:
+    case UiForm::Locomotive:
+      return PaintHudSign(shapes, look.form, box, fill, rim, accent);
     case UiForm::Coin:
     case UiForm::Egg:
     case UiForm::Advert:

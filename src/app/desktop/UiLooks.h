@@ -41,6 +41,11 @@ enum class UiForm {
   Egg,
   Advert,
   Gun,     // a gun seen from the side (the shop's cards and large view); see GunIconPaint.h
+  // the train HUD's signs (see HudIconPaint.h)
+  Arrow,       // pointing down
+  Bolt,        // a thunder bolt
+  Skull,       // a horned skull (accent: the horns)
+  Locomotive,  // a small engine facing right (accent: windows and hubs)
 };
 
 std::optional<UiForm> UiFormFromName(std::string_view name);
