@@ -224,17 +224,6 @@ std::string LevelManager::LastCharMax() const {
   return replayMaxLevel > 0 ? "_X" + std::to_string(replayMaxLevel) : std::string();
 }
 
-int LevelManager::WaveMarkerCount() const {
-  // Every wave, and a station between each pair of neighbouring checkpoints:
-  // the last station ends the level and has no marker after it.
-  int markers = 0;
-  for (const CheckpointStation& checkpoint : currentData->checkpointStations) {
-    markers += static_cast<int>(checkpoint.waves.size());
-  }
-  const int checkpoints = static_cast<int>(currentData->checkpointStations.size());
-  return checkpoints > 0 ? markers + checkpoints - 1 : 0;
-}
-
 void LevelManager::SetupProgressBars() {
   if (trainProcessUi != nullptr) {
     trainProcessUi->Setup(static_cast<int>(currentData->checkpointStations.size()));

@@ -30,6 +30,7 @@
 #include "game/services/AnalyticsEvents.h"
 #include "game/train/ExpsPooling.h"
 #include "game/ui/SelectAbilityPopup.h"
+#include "game/ui/TrainProcessUi.h"
 #include "game/ui/TrainWaveProcess.h"
 #include "engine/ui/UiImage.h"
 #include "support/ShippedScene.h"
@@ -199,6 +200,10 @@ TEST(LevelFlow, OneWaveOneTurnCheckpointsRunFromStartToWin) {
   for (const game::WaveUI* marker : strip.waveUIs) {
     EXPECT_EQ(marker->img->Sprite(), strip.passedSprite);
   }
+  // The rail's icon rolled into the last station with the train.
+  const game::TrainProcessUi& rail = *run.refs.trainProcessUi;
+  ASSERT_EQ(rail.allCheckpoints.size(), 3u);
+  EXPECT_FLOAT_EQ(rail.train->Position().x, rail.lastCheckPoint->Position().x);
 
   // Per checkpoint: shooting starts, the turn ends, then the train stops before the gate.
   EXPECT_EQ(run.events, (std::vector<std::string>{"StartShoot", "StopShoot", "TrainStopMove", "StartShoot",
