@@ -10,6 +10,7 @@
 #include "game/abilities/AbilityType.h"
 #include "game/flow/GameManager.h"
 #include "game/level/LevelManager.h"
+#include "game/level/Tutorial.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/train/TrainController.h"
 #include "engine/ui/RecyclingListView.h"
@@ -109,7 +110,7 @@ void SimBot::BeforeFrame() {
   if (scene_.noticePopup != nullptr && scene_.noticePopup->IsShowing() && scene_.noticePopup->button->Click()) {
     return;
   }
-  if (AnswerHome() || AnswerRevival() || AnswerAbilityRoll()) {
+  if (AnswerTutorial() || AnswerHome() || AnswerRevival() || AnswerAbilityRoll()) {
     return;
   }
   if (AnswerGifts()) {
@@ -119,6 +120,15 @@ void SimBot::BeforeFrame() {
     return;
   }
   AnswerLevelEnd();
+}
+
+bool SimBot::AnswerTutorial() {
+  game::Tutorial* tutorial = game::Tutorial::Current();
+  if (tutorial == nullptr || !tutorial->isInTutorial || tutorial->myButton == nullptr ||
+      tutorial->DemonstrationSeconds() < kTutorialTapAfter) {
+    return false;
+  }
+  return tutorial->myButton->Click();
 }
 
 double SimBot::GunScore(int damage, float shootDuration) {

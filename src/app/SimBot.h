@@ -43,6 +43,13 @@
 // recorded (Purchases, the report's "purchases"), and the gun in use when it
 // presses play (GunPlayed, the report's "gun").
 //
+// The first level's tutorial: both bots tap it as a player would, once its
+// demonstration (the hand dragging the joystick) has run kTutorialTapAfter
+// game seconds; a tap before the demonstration starts would not be taken.
+// The wait is in game time so that the window, whose frames run at the
+// speed of the clock, shows the hand at work for about as long before the
+// tap, while the simulator spends only those few frames.
+//
 // Neither bot draws random numbers: everything it does follows from what the
 // scene shows, so a seed alone decides the run.
 //
@@ -87,6 +94,9 @@ class SimBot {
   // Answers what is open: called before every frame.
   void BeforeFrame();
 
+  // Game seconds the tutorial's demonstration runs before the bot taps it.
+  static constexpr float kTutorialTapAfter = 2.0f;
+
   // Below this share of its hit points the smart bot takes Heal when offered.
   static constexpr float kHealBelowPercentHp = 0.5f;
 
@@ -115,6 +125,8 @@ class SimBot {
  private:
   // Each true when it pressed a button.
   bool AnswerHome();
+  // Taps the tutorial once its demonstration has run kTutorialTapAfter.
+  bool AnswerTutorial();
   bool AnswerShop();
   // Presses the action button of the card of `gunId`, scrolling its row into view first.
   bool PressCard(int gunId);

@@ -10,6 +10,7 @@
 #include "app/desktop/UiLooks.h"
 
 #include "app/desktop/GunIconPaint.h"
+#include "app/desktop/TutorialPainter.h"
 
 namespace app {
 namespace {
@@ -112,6 +113,13 @@ bool PaintUiLook(Shapes& shapes, const UiLook& look, const SDL_FRect& box, SDL_C
       return true;
     case UiForm::Gun:
       PaintGunIcon(shapes, look, box, fill, rim, accent);
+      return true;
+    case UiForm::Cutout:
+      // Without the spotlight's rect (an inline icon, say) the overlay is just dark.
+      shapes.FillRect(box.x, box.y, box.w, box.h, fill);
+      return true;
+    case UiForm::Hand:
+      TutorialPainter::PaintHand(shapes, box, SDL_FPoint{box.x + box.w * 0.36f, box.y}, tint, -1.0f);
       return true;
     case UiForm::Coin:
     case UiForm::Egg:

@@ -22,7 +22,7 @@ struct FormName {
   std::string_view name;
 };
 
-constexpr std::array<FormName, 11> kFormNames{{
+constexpr std::array<FormName, 13> kFormNames{{
     {UiForm::Plain, "plain"},
     {UiForm::Panel, "panel"},
     {UiForm::Frame, "frame"},
@@ -34,6 +34,8 @@ constexpr std::array<FormName, 11> kFormNames{{
     {UiForm::Egg, "egg"},
     {UiForm::Advert, "advert"},
     {UiForm::Gun, "gun"},
+    {UiForm::Cutout, "cutout"},
+    {UiForm::Hand, "hand"},
 }};
 
 using Reader = LookTableReader;

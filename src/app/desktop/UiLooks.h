@@ -41,6 +41,8 @@ enum class UiForm {
   Egg,
   Advert,
   Gun,     // a gun seen from the side (the shop's cards and large view); see GunIconPaint.h
+  Cutout,  // a dark overlay with a spotlight where its parent rect is (the tutorial); see TutorialPainter.h
+  Hand,    // the tutorial's pointing hand, its fingertip at the rect's pivot
 };
 
 std::optional<UiForm> UiFormFromName(std::string_view name);

@@ -24,6 +24,7 @@
 #include "game/ui/AbilityGiftSceneValues.h"
 #include "game/ui/AbilityPopupSceneValues.h"
 #include "game/ui/GunShopSceneValues.h"
+#include "game/level/TutorialSceneValues.h"
 #include "engine/core/Math.h"
 #include "game/train/ExpSeedType.h"
 
@@ -174,6 +175,7 @@ struct SceneData {
   std::vector<StaffSceneValues> staffs;  // the station's repair crew, in the order it calls them
   TunnelSceneData tunnel;
   CapacitySceneData capacity;
+  TutorialSceneValues tutorial;
 
   // The template of an enemy kind, or null.
   const EnemyTemplateSceneData* FindEnemy(int kind) const;
