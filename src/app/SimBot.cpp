@@ -98,6 +98,7 @@ void SimBot::BeginLevel(const game::LevelScene& scene) {
   isVideoRefused_ = false;
   pressedGunId_ = 0;
   settleFrames_ = 0;
+  isAidOffForTutorial_ = false;
   if (kind_ == SimBotKind::Smart && scene_.levelManager != nullptr && !scene_.levelManager->isAutoControlGun) {
     scene_.levelManager->SetAutoShootEnemy();  // the aid's toggle
   }
@@ -124,8 +125,25 @@ void SimBot::BeforeFrame() {
 
 bool SimBot::AnswerTutorial() {
   game::Tutorial* tutorial = game::Tutorial::Current();
-  if (tutorial == nullptr || !tutorial->isInTutorial || tutorial->myButton == nullptr ||
-      tutorial->DemonstrationSeconds() < kTutorialTapAfter) {
+  game::LevelManager* level = scene_.levelManager;
+  if (tutorial == nullptr) {
+    if (isAidOffForTutorial_ && level != nullptr && !level->isAutoControlGun) {
+      level->SetAutoShootEnemy();  // the tutorial is over: the aid back on
+    }
+    isAidOffForTutorial_ = false;
+    return false;
+  }
+  if (!tutorial->isInTutorial) {
+    return false;  // not begun yet, or tapped and going this frame
+  }
+  // The aid would take the gun from the joystick the tutorial drags; a
+  // player watching the tutorial leaves it off until it is done.
+  if (level != nullptr && level->isAutoControlGun) {
+    level->SetAutoShootEnemy();
+    isAidOffForTutorial_ = true;
+    return true;
+  }
+  if (tutorial->myButton == nullptr || tutorial->DemonstrationSeconds() < kTutorialTapAfter) {
     return false;
   }
   return tutorial->myButton->Click();

@@ -312,13 +312,16 @@ TEST(SimBot, BothBotsTapTheTutorialOnceItsDemonstrationHasRunAWhile) {
     game::Tutorial& tutorial = *game::Tutorial::Current();
     // Not while the demonstration has not begun, nor before it has run its while.
     ASSERT_TRUE(rig.PlayUntil([&] { return tutorial.isInTutorial; }, 1.0, false));
+    rig.Frame(false);
+    EXPECT_FALSE(rig.refs.levelManager->isAutoControlGun) << "the aid leaves the gun to the tutorial";
     rig.PlayUntil([] { return false; }, SimBot::kTutorialTapAfter - 0.1, false);
     ASSERT_EQ(game::Tutorial::Current(), &tutorial);
     EXPECT_EQ(rig.store.GetInt(game::SavedKeyName::TutorialShowed, 0), 0);
     EXPECT_TRUE(rig.PlayUntil([] { return game::Tutorial::Current() == nullptr; }, 0.5, false));
     EXPECT_EQ(rig.store.GetInt(game::SavedKeyName::TutorialShowed, 0), 1);
-    // The level goes on into its first fight.
+    // The level goes on into its first fight, the smart bot's aid on again.
     EXPECT_TRUE(rig.PlayIntoTheFight());
+    EXPECT_EQ(rig.refs.levelManager->isAutoControlGun, kind == SimBotKind::Smart);
   }
 }
 

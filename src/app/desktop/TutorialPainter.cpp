@@ -112,8 +112,8 @@ void PaintCutout(Shapes& shapes, const SDL_FRect& box, const SDL_FRect& hole, SD
   }
   if (rx > 4.0f && ry > 4.0f) {
     // A faint rim marks the spotlight's edge.
-    shapes.StrokeCircle(cx, cy, std::min(rx, ry), std::max(1.5f, std::min(rx, ry) * 0.012f),
-                        WithAlpha(palette::kWhite, 0.35f * static_cast<float>(color.a) / 255.0f));
+    shapes.StrokeCircle(cx, cy, std::min(rx, ry) + soft * 0.5f, std::max(2.0f, std::min(rx, ry) * 0.018f),
+                        WithAlpha(palette::kWhite, 0.55f * static_cast<float>(color.a) / 255.0f));
   }
 }
 
