@@ -75,6 +75,10 @@
 
 #include "game/level/LevelScene.h"
 
+namespace game {
+class GunInfo;
+}
+
 namespace app {
 
 enum class SimBotKind { Smart, Idle };
@@ -91,8 +95,12 @@ class SimBot {
 
   SimBotKind Kind() const { return kind_; }
 
-  // A fresh level scene, before its first frame.
-  void BeginLevel(const game::LevelScene& scene);
+  // The game's scene, before its first frame: the bot plays it from launch on.
+  void BeginGame(const game::LevelScene& scene);
+  // A level has started: its answers are recorded from here.
+  void BeginLevel();
+  // The level is stuck: leave it for the home screen (pause, exit, confirm).
+  void LeaveLevel() { isLeaving_ = true; }
   // Answers what is open: called before every frame.
   void BeforeFrame();
 
@@ -119,12 +127,20 @@ class SimBot {
   int GiftCoinsSpent() const { return giftCoinsSpent_; }
   int ChoicesTaken() const { return choicesTaken_; }
   int RevivalsAnswered() const { return revivalsAnswered_; }
-  // Names of the guns the shop unlocked for it before this level, in order.
-  const std::vector<std::string>& Purchases() const { return purchases_; }
-  // The name of the gun in use when it pressed play (empty before).
+  // Names of the guns the shop unlocked for it since the last call, in order.
+  std::vector<std::string> TakePurchases();
+  // The name of the gun in use when the level started (empty before).
   const std::string& GunPlayed() const { return gunPlayed_; }
 
  private:
+  // What the smart bot's shop rule would press now: the gun to buy or
+  // equip, else the video gun to watch towards (either may be null).
+  struct ShopChoice {
+    const game::GunInfo* take = nullptr;
+    const game::GunInfo* watch = nullptr;
+  };
+  ShopChoice ChooseInShop() const;
+
   // Each true when it pressed a button.
   bool AnswerHome();
   // Taps the tutorial once its demonstration has run kTutorialTapAfter (the
@@ -157,6 +173,8 @@ class SimBot {
   std::vector<std::string> purchases_;
   std::string gunPlayed_;
   bool isShopVisited_ = false;
+  bool isHomeShown_ = false;  // the home screen was up on the last frame
+  bool isLeaving_ = false;    // leaving the level was asked for
   int videosThisVisit_ = 0;
   bool isVideoRefused_ = false;
   int pressedGunId_ = 0;      // the gun of the last card pressed in the shop

@@ -57,7 +57,7 @@ struct BotRig {
                                  game::LevelSceneCatalogues{&data.guns.gunData, &data.trains, &data.remoteConfig, &data.abilities});
     testsupport::WireAbilityPopup(scene, refs, data);
     refs.platformServices->Use(&network);
-    bot.BeginLevel(refs);
+    bot.BeginGame(refs);
     refs.levelManager->SetupNewLevel();
     if (!isTutorialShown) {
       refs.uiManager->ChangeHomeToInGame();  // the tutorial is placed in the in-game screen
@@ -122,7 +122,7 @@ TEST(SimBot, OnlyTheSmartBotSwitchesTheAutoAimAidOn) {
     ASSERT_NE(rig.refs.train->Gun(), nullptr);
     EXPECT_EQ(rig.refs.train->Gun()->isAutoControlGun, expected);
     // A second level's start must not toggle it back off.
-    rig.bot.BeginLevel(rig.refs);
+    rig.bot.BeginLevel();
     EXPECT_EQ(rig.refs.levelManager->isAutoControlGun, expected);
   }
 }

@@ -2,6 +2,7 @@
 // exit statuses, the report's fields and types, the analytics file, several
 // levels through one store, the time limit, and the same run twice.
 #include "app/Sim.h"
+#include "game/flow/GameSession.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -155,9 +156,9 @@ TEST(SimCommand, ALongerRunStartsLikeAOneLevelRunAndAReplayIsANewFight) {
   ASSERT_EQ(twice["levels"][0]["result"], "lose");
   ASSERT_EQ(twice["levels"][1]["level"], 1);
   EXPECT_NE(twice["levels"][0], twice["levels"][1]) << "the replay repeated the first fight";
-  EXPECT_EQ(Sim::LevelSeed(5, 0), 5u);
-  EXPECT_NE(Sim::LevelSeed(5, 1), Sim::LevelSeed(5, 2));
-  EXPECT_NE(Sim::LevelSeed(5, 1), Sim::LevelSeed(6, 1));
+  EXPECT_EQ(game::GameSession::LevelSeed(5, 0), 5u);
+  EXPECT_NE(game::GameSession::LevelSeed(5, 1), game::GameSession::LevelSeed(5, 2));
+  EXPECT_NE(game::GameSession::LevelSeed(5, 1), game::GameSession::LevelSeed(6, 1));
 }
 
 // A working remote configuration changes what its values drive: served

@@ -275,18 +275,10 @@ void LevelManager::SetupNewLevel() {
   ++tunnelSerial_;
   GunnerCheck();
   DriverCheck();
-  // The home moment before play: the crew at the train, the repair crew at
-  // work. Not before the first level's tutorial, which starts without them,
-  // nor when the level goes on straight from the last one's end.
-  const LoadingUi* loading = UiManager::Instance().loadingUi;
-  const bool isPlayImmediate = loading != nullptr && loading->isPlayImmediate;
-  if (station != nullptr && !isPlayImmediate &&
-      (currentLevel != 1 || SavedStore::GetInt(SavedKeyName::TutorialShowed, 0) != 0)) {
-    station->ShowStaffImmediate();
-  }
 }
 
 void LevelManager::StartLevel() {
+  ++startCount;
   GameManager::Instance().screenName = ScreenName::InGame;
   currentData = &levelData->levels[static_cast<std::size_t>(currentLevel)];
   checkpointIndex = 0;

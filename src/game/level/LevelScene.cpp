@@ -59,6 +59,7 @@
 #include "game/ui/ChangeGunUi.h"
 #include "game/ui/ExpProcessUI.h"
 #include "game/ui/HealBar.h"
+#include "game/ui/LoadingBuilder.h"
 #include "game/ui/LoadingUi.h"
 #include "game/ui/SelectAbilityPopup.h"
 #include "game/ui/TrainProcessUi.h"
@@ -212,7 +213,6 @@ LevelScene BuildLevelScene(engine::Scene& scene, engine::KeyValueStore& store, c
     out.selectAbilityPopup->changeGunController = &BuildChangeGunStrip(
         scene, *abilityPopup.panel, strip, strip.abilityPopupPosition.XY(), strip.abilityPopupWidth);
   }
-  LoadingUi& loading = scene.CreateObject("LoadingUi", &ui).AddComponent<LoadingUi>();
   // The in-level screen covers the canvas, so the joystick's touch area inside it has room.
   engine::RectTransform& inGameRect = engine::RectTransform::Create(scene, "InGamePopup", &ui);
   inGameRect.Stretch();
@@ -221,7 +221,6 @@ LevelScene BuildLevelScene(engine::Scene& scene, engine::KeyValueStore& store, c
   out.trainWaveProcess = &scene.CreateObject("TrainWaveProcess", &inGame).AddComponent<TrainWaveProcess>();
   out.uiManager->selectAbilityPopup = out.selectAbilityPopup;
   out.uiManager->abilityGiftEndCheckpoint = out.abilityGift;
-  out.uiManager->loadingUi = &loading;
   const LevelEndData defaultLevelEnd;
   const LevelEndData& levelEnd = catalogues.levelEnd != nullptr ? *catalogues.levelEnd : defaultLevelEnd;
   const LevelEndPopups popups = BuildLevelEndPopups(scene, ui, levelEnd);
@@ -238,6 +237,10 @@ LevelScene BuildLevelScene(engine::Scene& scene, engine::KeyValueStore& store, c
   out.home = out.uiManager->homePage = shop.home;
   out.gunShop = out.uiManager->gunShop = shop.gunShop;
   out.uiManager->inGamePopup = &inGame;
+  // Last of the screens: the loading screen covers all of them.
+  LoadingUi& loading = BuildLoadingUi(scene, ui, values.loading);
+  out.uiManager->loadingUi = &loading;
+  out.loadingUi = &loading;
 
   // The gun's joystick is in the in-level screen and the gun takes it at
   // creation, so it exists before the train.

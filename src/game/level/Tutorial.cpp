@@ -151,6 +151,7 @@ void Tutorial::OnTap() {
     return;  // the demonstration has not begun: the tap is not taken
   }
   isInTutorial = false;
+  isEnded_ = true;
   SavedStore::SetInt(SavedKeyName::TutorialShowed, 1);
   GetScene().Destroy(Object());
   AnalyticsEvents& analytics = AnalyticsEvents::Instance();
@@ -165,10 +166,29 @@ void Tutorial::OnTap() {
     joystick->VirtualReleaseBase();
   }
   LevelManager::Instance().StartMoveAndSpawnEnemy(true);
-  if (joystick != nullptr) {
-    joystick->SetStateClick(true);
-    joystick->HideBase();
+  FreeJoystick();
+}
+
+void Tutorial::FreeJoystick() {
+  if (joystick == nullptr) {
+    return;
   }
+  if (joystick->IsVirtual()) {
+    joystick->VirtualReleaseBase();
+  }
+  joystick->SetStateClick(true);
+  joystick->HideBase();
+}
+
+void Tutorial::OnDisable() {
+  if (isEnded_ || GetScene().IsTearingDown()) {
+    return;
+  }
+  // The screen it stands in was closed before the tap: the level was left.
+  isEnded_ = true;
+  isInTutorial = false;
+  FreeJoystick();
+  GetScene().Destroy(Object());
 }
 
 }  // namespace game

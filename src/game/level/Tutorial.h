@@ -15,7 +15,10 @@
 // 0, so leaving the game mid-tutorial shows it again next time.
 //
 // The tutorial lives in the in-game screen (the level flow places it there)
-// and destroys itself when it ends.
+// and destroys itself when it ends. Hidden before its tap (the level left
+// for the home screen), it goes too, unsaved and with the joystick given
+// back: left in the hidden screen it would come back with the next level,
+// its demonstration stopped and its tap still able to start a checkpoint.
 #pragma once
 
 #include <string>
@@ -71,6 +74,7 @@ class Tutorial : public engine::Component {
 
  protected:
   void OnCreate() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:
@@ -80,7 +84,11 @@ class Tutorial : public engine::Component {
   engine::Vector3 GunPosition() const;
   engine::Vector2 HandScreenPosition() const;
 
+  // Gives the joystick back to the player: no virtual press, touches on, base hidden.
+  void FreeJoystick();
+
   double demonstrationStart_ = -1.0;
+  bool isEnded_ = false;
 };
 
 }  // namespace game

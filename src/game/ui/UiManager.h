@@ -27,6 +27,9 @@ struct RewardProcess;
 
 class UiManager : public Singleton<UiManager> {
  public:
+  // The game's launch, once every object exists: the app-open advert starts
+  // loading and the first loading screen opens.
+  void Launch();
   // PauseAll, then the ability popup.
   void ShowSelectStartAbilityPopup(bool isStartSelect, int levelTrainIncreased);
   void ShowBarrier() { isBarrierShown = true; }

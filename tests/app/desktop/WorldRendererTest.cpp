@@ -95,7 +95,7 @@ struct WorldRig {
                                  game::LevelSceneCatalogues{&data.guns.gunData, &data.trains, &data.remoteConfig, &data.abilities});
     std::string error;
     EXPECT_TRUE(world.LoadLooks(RAILGUARD_SOURCE_DATA_DIR, &error)) << error;
-    bot.BeginLevel(refs);
+    bot.BeginGame(refs);
     refs.levelManager->SetupNewLevel();
     refs.levelManager->StartLevel();
   }

@@ -16,7 +16,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "engine/platform/AnalyticsSink.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/store/MemoryStore.h"
 #include "engine/ui/RectTransform.h"
@@ -36,22 +35,12 @@
 #include "game/ui/SelectAbilityPopup.h"
 #include "game/ui/UiManager.h"
 #include "support/OneTurnLevel.h"
+#include "support/RecordingAnalyticsSink.h"
 #include "support/ShippedGame.h"
 #include "support/TestEnemy.h"
 
 namespace game {
 namespace {
-
-class NameSink final : public engine::AnalyticsSink {
- public:
-  bool IsAvailable() const override { return true; }
-  void Initialize(std::function<void(bool, std::string_view)> onReady) override { onReady(true, "test"); }
-  void LogEvent(std::string_view name, std::span<const engine::AnalyticsParameter>) override {
-    names.emplace_back(name);
-  }
-  int Count(std::string_view name) const { return static_cast<int>(std::count(names.begin(), names.end(), name)); }
-  std::vector<std::string> names;
-};
 
 // A level scene on `store` (the save outlives it), level 1 started from the in-game screen.
 struct TutorialRig {
@@ -75,7 +64,7 @@ struct TutorialRig {
     return driver.StepUntil([] { return Tutorial::Current() != nullptr && Tutorial::Current()->isInTutorial; }, 2.0);
   }
 
-  NameSink sink;  // outlives the scene that borrows it
+  testsupport::RecordingAnalyticsSink sink;  // outlives the scene that borrows it
   testsupport::TestEnemyKinds kinds;
   LevelData table = testsupport::OneTurnLevel({.checkpoints = 1, .groups = {{1, 2}}, .travelSeconds = 5});
   engine::Scene scene{3};
@@ -215,6 +204,31 @@ TEST(Tutorial, LeavingMidTutorialKeepsItDueAndTheNextLaunchShowsItAgain) {
   again.driver.Step(2);
   EXPECT_NE(Tutorial::Current(), nullptr);
   EXPECT_FALSE(again.refs.selectAbilityPopup->IsShowing());
+}
+
+TEST(Tutorial, LeavingTheLevelBeforeTheTapTakesTheTutorialAwayUnsavedAndFreesTheJoystick) {
+  engine::MemoryStore store;
+  TutorialRig rig(store);
+  ASSERT_TRUE(rig.StepIntoDemonstration());
+  rig.driver.StepSeconds(0.5);
+  ASSERT_TRUE(rig.Joystick().IsVirtual());
+  rig.refs.uiManager->ChangeInGameToHome();  // the in-game screen closes: the level is left
+  rig.driver.Step();
+  EXPECT_EQ(Tutorial::Current(), nullptr);
+  EXPECT_EQ(rig.scene.Find("Tutorial"), nullptr);
+  EXPECT_FALSE(rig.Joystick().IsPressed());
+  EXPECT_TRUE(rig.Joystick().Object().GetComponent<engine::UiImage>()->IsRaycastTarget());
+  EXPECT_EQ(store.GetInt(SavedKeyName::TutorialShowed, -1), -1);
+  EXPECT_EQ(rig.sink.Count("TUTORIAL_COMPLETE_105"), 0);
+  // The next start of the first level shows it afresh, and its tap works.
+  rig.refs.levelManager->SetupNewLevel();
+  rig.refs.uiManager->ChangeHomeToInGame();
+  rig.refs.levelManager->StartLevel();
+  ASSERT_TRUE(rig.StepIntoDemonstration());
+  Tutorial::Current()->myButton->Click();
+  EXPECT_EQ(store.GetInt(SavedKeyName::TutorialShowed, 0), 1);
+  EXPECT_TRUE(rig.driver.StepUntil(
+      [&] { return rig.scene.Tweens().IsPlaying(TweenID::TrainMoveToCheckpoint); }, 10.0));
 }
 
 TEST(Tutorial, TheFirstLevelAfterTheTutorialStartsWithTheAbilityChoice) {
