@@ -39,6 +39,7 @@
 #include "game/level/StaffObjects.h"
 #include "game/level/Station.h"
 #include "game/level/StationPoint.h"
+#include "game/level/TutorialBuilder.h"
 #include "game/rewards/LevelEndData.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsEvents.h"
@@ -249,6 +250,7 @@ LevelScene BuildLevelScene(engine::Scene& scene, engine::KeyValueStore& store, c
   out.uiManager->joystick = &BuildAimJoystick(scene, inGame, values.gun.joystick);
   out.train = &BuildTrain(scene, values.train, values.gun, values.crew, skeletons);
   RegisterCrewPrefabs(scene, values.crew, values.tunnel, skeletons, catalogues.crewGuns);
+  RegisterTutorialPrefab(scene, values.tutorial, skeletons);
 
   ParallaxManager& parallax = scene.CreateObject("ParallaxManager").AddComponent<ParallaxManager>();
   parallax.speedMove = values.parallax.speedMove;
