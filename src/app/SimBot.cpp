@@ -14,6 +14,7 @@
 #include "game/abilities/AbilityType.h"
 #include "game/flow/GameManager.h"
 #include "game/level/LevelManager.h"
+#include "game/level/Tutorial.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/train/TrainController.h"
 #include "engine/ui/RecyclingListView.h"
@@ -95,6 +96,7 @@ void SimBot::BeginGame(const game::LevelScene& scene) {
   isVideoRefused_ = false;
   pressedGunId_ = 0;
   settleFrames_ = 0;
+  isAidOffForTutorial_ = false;
   BeginLevel();
   if (kind_ == SimBotKind::Smart && scene_.levelManager != nullptr && !scene_.levelManager->isAutoControlGun) {
     scene_.levelManager->SetAutoShootEnemy();  // the aid's toggle
@@ -130,7 +132,7 @@ void SimBot::BeforeFrame() {
   if (scene_.noticePopup != nullptr && scene_.noticePopup->IsShowing() && scene_.noticePopup->yesButton->Click()) {
     return;
   }
-  if (AnswerLeave() || AnswerHome() || AnswerRevival() || AnswerAbilityRoll()) {
+  if (AnswerLeave() || AnswerTutorial() || AnswerHome() || AnswerRevival() || AnswerAbilityRoll()) {
     return;
   }
   if (AnswerGifts()) {
@@ -140,6 +142,32 @@ void SimBot::BeforeFrame() {
     return;
   }
   AnswerLevelEnd();
+}
+
+bool SimBot::AnswerTutorial() {
+  game::Tutorial* tutorial = game::Tutorial::Current();
+  game::LevelManager* level = scene_.levelManager;
+  if (tutorial == nullptr) {
+    if (isAidOffForTutorial_ && level != nullptr && !level->isAutoControlGun) {
+      level->SetAutoShootEnemy();  // the tutorial is over: the aid back on
+    }
+    isAidOffForTutorial_ = false;
+    return false;
+  }
+  if (!tutorial->isInTutorial) {
+    return false;  // not begun yet, or tapped and going this frame
+  }
+  // The aid would take the gun from the joystick the tutorial drags; a
+  // player watching the tutorial leaves it off until it is done.
+  if (level != nullptr && level->isAutoControlGun) {
+    level->SetAutoShootEnemy();
+    isAidOffForTutorial_ = true;
+    return true;
+  }
+  if (tutorial->myButton == nullptr || tutorial->DemonstrationSeconds() < kTutorialTapAfter) {
+    return false;
+  }
+  return tutorial->myButton->Click();
 }
 
 double SimBot::GunScore(int damage, float shootDuration) {

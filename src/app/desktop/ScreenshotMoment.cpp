@@ -4,6 +4,7 @@
 #include "engine/ui/UiButton.h"
 #include "game/abilities/AbilityGiftEndCheckpoint.h"
 #include "game/level/Station.h"
+#include "game/level/Tutorial.h"
 #include "game/ui/Home.h"
 #include "game/ui/InGamePopup.h"
 #include "game/ui/LoadingUi.h"
@@ -23,6 +24,7 @@ struct NamedMoment {
 
 constexpr NamedMoment kMoments[] = {{"gifts", ScreenshotMomentKind::Gifts},
                                     {"upgrade", ScreenshotMomentKind::Upgrade},
+                                    {"tutorial", ScreenshotMomentKind::Tutorial},
                                     {"home", ScreenshotMomentKind::Home},
                                     {"pause", ScreenshotMomentKind::Pause},
                                     {"settings", ScreenshotMomentKind::Settings}};
@@ -55,7 +57,7 @@ std::optional<ScreenshotMomentKind> ScreenshotMoment::FromName(std::string_view 
   return std::nullopt;
 }
 
-const char* ScreenshotMoment::Names() { return "gifts, upgrade, home, pause or settings"; }
+const char* ScreenshotMoment::Names() { return "gifts, upgrade, tutorial, home, pause or settings"; }
 
 bool ScreenshotMoment::IsShowing(const game::LevelScene& refs) const {
   switch (kind_) {
@@ -63,6 +65,10 @@ bool ScreenshotMoment::IsShowing(const game::LevelScene& refs) const {
       return refs.abilityGift != nullptr && refs.abilityGift->IsShowing() && !refs.abilityGift->IsUpgrading();
     case ScreenshotMomentKind::Upgrade:
       return refs.station != nullptr && refs.station->IsUpgrading();
+    case ScreenshotMomentKind::Tutorial: {
+      const game::Tutorial* tutorial = game::Tutorial::Current();
+      return tutorial != nullptr && tutorial->isInTutorial;
+    }
     case ScreenshotMomentKind::Home:
       return IsHome(refs) && (refs.settingPopup == nullptr || !refs.settingPopup->IsShowing());
     case ScreenshotMomentKind::Pause:
@@ -79,6 +85,8 @@ double ScreenshotMoment::HoldSeconds() const {
       return 2.0;
     case ScreenshotMomentKind::Upgrade:
       return 3.0;  // the repair crew are aboard and at work
+    case ScreenshotMomentKind::Tutorial:
+      return 1.5;
     case ScreenshotMomentKind::Home:
     case ScreenshotMomentKind::Pause:
     case ScreenshotMomentKind::Settings:

@@ -5,6 +5,8 @@
 //   gifts     the station gift popup has stood two seconds (the bot lets it
 //             stand longer before it takes the gifts);
 //   upgrade   three seconds into an upgrade stop (the repair crew at work);
+//   tutorial  the first level's tutorial has demonstrated for 1.5 seconds
+//             (the hand on its way, the gun following; the bot taps at 2);
 //   home      the home screen has stood a second;
 //   pause     the pause popup has stood a second;
 //   settings  the settings popup has stood a second.
@@ -24,7 +26,7 @@
 
 namespace app {
 
-enum class ScreenshotMomentKind { Gifts, Upgrade, Home, Pause, Settings };
+enum class ScreenshotMomentKind { Gifts, Upgrade, Tutorial, Home, Pause, Settings };
 
 class ScreenshotMoment {
  public:

@@ -25,6 +25,8 @@
 #include "game/ui/AbilityPopupSceneValues.h"
 #include "game/ui/GunShopSceneValues.h"
 #include "game/ui/ScreensSceneValues.h"
+#include "game/ui/HudSceneValues.h"
+#include "game/level/TutorialSceneValues.h"
 #include "game/ui/LoadingSceneValues.h"
 #include "engine/core/Math.h"
 #include "game/train/ExpSeedType.h"
@@ -169,6 +171,7 @@ struct SceneData {
   AbilityFxSceneValues abilityFx;
   AbilityPopupSceneValues abilityPopup;
   GunShopSceneValues gunShop;
+  HudSceneValues hud;
   LoadingSceneValues loading;
   AbilityGiftSceneValues abilityGift;
   ChangeGunStripSceneValues changeGunStrip;
@@ -179,6 +182,7 @@ struct SceneData {
   CapacitySceneData capacity;
   // The screens and popups of the screen manager.
   ScreensSceneValues screens;
+  TutorialSceneValues tutorial;
 
   // The template of an enemy kind, or null.
   const EnemyTemplateSceneData* FindEnemy(int kind) const;

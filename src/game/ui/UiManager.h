@@ -105,6 +105,8 @@ class UiManager : public Singleton<UiManager> {
   engine::Transform* botBound = nullptr;
   // The label's text as last set.
   std::string levelText;
+  // The full-screen backdrop behind the world, by sprite name (the map's sky; set with the map).
+  std::string bgImg;
   int revivePopupShown = 0;
   int pausePopupShown = 0;
   int countdownShown = 0;
