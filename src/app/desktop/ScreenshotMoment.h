@@ -9,7 +9,9 @@
 //             (the hand on its way, the gun following; the bot taps at 2);
 //   home      the home screen has stood a second;
 //   pause     the pause popup has stood a second;
-//   settings  the settings popup has stood a second.
+//   settings  the settings popup has stood a second;
+//   tutorial  the first level's tutorial has demonstrated for 1.5 seconds
+//             (the hand on its way, the gun following; the bot taps at 2).
 // The pause and settings moments open their popup themselves, pressing the
 // button a player would once the screen under it has stood a while: the
 // settings button after a second of the home screen, and the in-level pause

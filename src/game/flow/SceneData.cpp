@@ -360,8 +360,8 @@ bool SceneData::LoadFromJson(std::string_view jsonText, std::string_view fileNam
   ReadAbilityFxSceneValues(root, errors, read.abilityFx);
   ReadAbilityPopupSceneValues(root, errors, read.abilityPopup);
   ReadGunShopSceneValues(root, errors, read.gunShop);
-  ReadScreensSceneValues(root, errors, read.screens);
   ReadHudSceneValues(root, errors, read.hud);
+  ReadScreensSceneValues(root, errors, read.screens);
   ReadLoadingSceneValues(root, errors, read.loading);
   ReadAbilityGiftSceneValues(root, errors, read.abilityGift);
   ReadChangeGunStripSceneValues(root, errors, read.changeGunStrip);

@@ -166,7 +166,6 @@ TEST(DesktopInputTest, AMouseDragAimsTheLevelsJoystickThroughTheUiRouter) {
       [] { return game::Tutorial::Current() != nullptr && game::Tutorial::Current()->isInTutorial; }, 2.0));
   game::Tutorial::Current()->myButton->Click();
   // The level sets off behind the input barrier; the finger comes after it.
-  driver.StepSeconds(0.1);
   while (refs.uiManager->IsBarrierShown() && driver.Seconds() < 10.0) {
     driver.Step();
   }
