@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/desktop/HudIconPaint.h"
 #include "app/desktop/Palette.h"
 #include "app/desktop/Shapes.h"
 #include "app/desktop/UiLooks.h"
@@ -114,6 +115,11 @@ bool PaintUiLook(Shapes& shapes, const UiLook& look, const SDL_FRect& box, SDL_C
     case UiForm::Gun:
       PaintGunIcon(shapes, look, box, fill, rim, accent);
       return true;
+    case UiForm::Arrow:
+    case UiForm::Bolt:
+    case UiForm::Skull:
+    case UiForm::Locomotive:
+      return PaintHudSign(shapes, look.form, box, fill, rim, accent);
     case UiForm::Cutout:
       // Without the spotlight's rect (an inline icon, say) the overlay is just dark.
       shapes.FillRect(box.x, box.y, box.w, box.h, fill);

@@ -360,6 +360,7 @@ bool SceneData::LoadFromJson(std::string_view jsonText, std::string_view fileNam
   ReadAbilityFxSceneValues(root, errors, read.abilityFx);
   ReadAbilityPopupSceneValues(root, errors, read.abilityPopup);
   ReadGunShopSceneValues(root, errors, read.gunShop);
+  ReadHudSceneValues(root, errors, read.hud);
   ReadLoadingSceneValues(root, errors, read.loading);
   ReadAbilityGiftSceneValues(root, errors, read.abilityGift);
   ReadChangeGunStripSceneValues(root, errors, read.changeGunStrip);

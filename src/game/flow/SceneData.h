@@ -25,6 +25,7 @@
 #include "game/ui/AbilityPopupSceneValues.h"
 #include "game/ui/GunShopSceneValues.h"
 #include "game/level/TutorialSceneValues.h"
+#include "game/ui/HudSceneValues.h"
 #include "game/ui/LoadingSceneValues.h"
 #include "engine/core/Math.h"
 #include "game/train/ExpSeedType.h"
@@ -169,6 +170,7 @@ struct SceneData {
   AbilityFxSceneValues abilityFx;
   AbilityPopupSceneValues abilityPopup;
   GunShopSceneValues gunShop;
+  HudSceneValues hud;
   LoadingSceneValues loading;
   AbilityGiftSceneValues abilityGift;
   ChangeGunStripSceneValues changeGunStrip;

@@ -204,7 +204,6 @@ class LevelManager : public Singleton<LevelManager> {
   const Turn& CurrentTurn() const;
   bool HasCurrentTurn() const;
   void SetupProgressBars();
-  int WaveMarkerCount() const;
 
   void StartTravelTimer();
   void OnTravelTimeUp();

@@ -34,6 +34,7 @@
 #include "game/level/CrewObjects.h"
 #include "game/level/EnemySpawner.h"
 #include "game/level/LevelManager.h"
+#include "game/level/MapPrefabs.h"
 #include "game/level/ParallaxManager.h"
 #include "game/level/StaffObjects.h"
 #include "game/level/Station.h"
@@ -62,6 +63,7 @@
 #include "game/ui/LoadingBuilder.h"
 #include "game/ui/LoadingUi.h"
 #include "game/ui/SelectAbilityPopup.h"
+#include "game/ui/HudBuilder.h"
 #include "game/ui/TrainProcessUi.h"
 #include "game/ui/TrainWaveProcess.h"
 #include "game/ui/AbilityPopupBuilder.h"
@@ -217,8 +219,9 @@ LevelScene BuildLevelScene(engine::Scene& scene, engine::KeyValueStore& store, c
   engine::RectTransform& inGameRect = engine::RectTransform::Create(scene, "InGamePopup", &ui);
   inGameRect.Stretch();
   engine::SceneObject& inGame = inGameRect.Object();
-  out.trainProcessUi = &scene.CreateObject("TrainProcessUi", &inGame).AddComponent<TrainProcessUi>();
-  out.trainWaveProcess = &scene.CreateObject("TrainWaveProcess", &inGame).AddComponent<TrainWaveProcess>();
+  const HudObjects hud = BuildHud(scene, inGame, values.hud);
+  out.trainProcessUi = hud.trainProcessUi;
+  out.trainWaveProcess = hud.trainWaveProcess;
   out.uiManager->selectAbilityPopup = out.selectAbilityPopup;
   out.uiManager->abilityGiftEndCheckpoint = out.abilityGift;
   const LevelEndData defaultLevelEnd;
@@ -252,6 +255,9 @@ LevelScene BuildLevelScene(engine::Scene& scene, engine::KeyValueStore& store, c
   ParallaxManager& parallax = scene.CreateObject("ParallaxManager").AddComponent<ParallaxManager>();
   parallax.speedMove = values.parallax.speedMove;
   parallax.mapData = maps;
+  if (maps != nullptr) {
+    RegisterMapPrefabs(scene, *maps);
+  }
   out.enemyPooling = BuildEnemyObjects(scene, values, skeletons).enemyPooling;
   if (bosses != nullptr) {
     RegisterBossPrefabs(scene, *bosses, skeletons);
@@ -286,7 +292,7 @@ LevelScene BuildLevelScene(engine::Scene& scene, engine::KeyValueStore& store, c
   }
   out.station->staffs = BuildStaffs(scene, values.staffs, skeletons);
 
-  ExpProcessUI& expBar = scene.CreateObject("ExpProcessUI", &inGame).AddComponent<ExpProcessUI>();
+  ExpProcessUI& expBar = *hud.expProcessUi;
   out.expProcessUi = &expBar;
   BuildBoosterObjects(scene, values.boosters);
   GameManager& gm = scene.CreateObject("GameManager").AddComponent<GameManager>();

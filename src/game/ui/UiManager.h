@@ -75,6 +75,8 @@ class UiManager : public Singleton<UiManager> {
   engine::SceneObject* inGamePopup = nullptr;
   GunShop* gunShop = nullptr;
   std::string levelText;
+  // The full-screen backdrop behind the world, by sprite name (the map's sky; set with the map).
+  std::string bgImg;
   bool isBarrierShown = false;
   // The top bar's coin counter is drawn above the popups (the gift popup is open).
   bool isCoinCounterOnTop = false;
