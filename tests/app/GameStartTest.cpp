@@ -252,5 +252,21 @@ TEST(GameLaunch, ANewPlayersTutorialIsTappedAndTheFirstLevelGoesOnWithoutMusic) 
   EXPECT_FALSE(rig.refs.soundManager->bgMusic->IsPlaying()) << "the music belongs to the home screen";
 }
 
+// A saved player's launch ends at home with the music fading in; play
+// fades it out over half a second. (The headless game has no clips: the
+// track's volume is what is watched.)
+TEST(GameLaunch, TheHomeScreenHasTheMusicAndPlayFadesItOut) {
+  engine::MemoryStore store;
+  store.SetInt(game::SavedKeyName::CurrentLevel, 4);
+  LaunchRig rig(store);
+  ASSERT_TRUE(rig.StepUntil([&] { return rig.refs.uiManager->IsHomeShown() && !rig.IsLoading(); }, 10.0));
+  engine::AudioSource& music = *rig.refs.soundManager->bgMusic;
+  ASSERT_TRUE(rig.StepUntil([&] { return music.Volume() >= 1.0f; }, 1.0)) << "faded in at home";
+  ASSERT_TRUE(PressPlay(rig.refs));
+  ASSERT_TRUE(rig.StepUntil([&] { return music.Volume() < 0.8f; }, 0.3)) << "fading out";
+  EXPECT_GT(music.Volume(), 0.0f) << "a fade, not a cut";
+  ASSERT_TRUE(rig.StepUntil([&] { return music.Volume() <= 0.0f; }, 0.6)) << "out within half a second";
+}
+
 }  // namespace
 }  // namespace app
