@@ -11,6 +11,7 @@
 #include "game/abilities/AbilityType.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/GameSession.h"
+#include "game/core/TweenID.h"
 #include "game/level/LevelManager.h"
 #include "game/level/Tutorial.h"
 #include "engine/assets/AssetLoader.h"
@@ -198,8 +199,9 @@ void SimBot::ConsiderShopVisit() {
   const game::InGamePopup* screen = scene_.inGameScreen;
   if (screen == nullptr || !screen->Object().ActiveInScene() || screen->GetScene().GetTime().TimeScale() <= 0.0f ||
       (scene_.selectAbilityPopup != nullptr && scene_.selectAbilityPopup->IsShowing()) ||
-      (scene_.uiManager != nullptr && scene_.uiManager->IsBarrierShown())) {
-    return;
+      (scene_.uiManager != nullptr && scene_.uiManager->IsBarrierShown()) || game::Tutorial::Current() != nullptr ||
+      !screen->GetScene().Tweens().IsActive(game::TweenID::TrainMoveToCheckpoint)) {
+    return;  // the first checkpoint's travel has not begun (the start choice or the tutorial is still on)
   }
   isShopVisitConsidered_ = true;
   const ShopChoice choice = ChooseInShop();
