@@ -14,6 +14,9 @@
 #include "game/core/TweenID.h"
 #include "game/level/LevelManager.h"
 #include "game/level/Tutorial.h"
+#include "engine/assets/AssetLoader.h"
+#include "game/core/SavedKeyName.h"
+#include "game/core/SavedStore.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/train/TrainController.h"
 #include "engine/ui/RecyclingListView.h"
@@ -149,14 +152,25 @@ bool SimBot::AnswerTutorial() {
   game::Tutorial* tutorial = game::Tutorial::Current();
   game::LevelManager* level = scene_.levelManager;
   if (tutorial == nullptr) {
+    // Between the first level's start and the tutorial's arrival (its asset
+    // comes a frame later) the level is not yet free to act in.
+    const bool isOnItsWay = level != nullptr && level->currentLevel == 1 && level->startCount > 0 &&
+                            game::SavedStore::GetInt(game::SavedKeyName::TutorialShowed, 0) == 0 &&
+                            scene_.inGameScreen != nullptr && scene_.inGameScreen->Object().ActiveInScene() &&
+                            level->GetScene().Assets().PendingCount() > 0;
+    if (isOnItsWay) {
+      return true;
+    }
     if (isAidOffForTutorial_ && level != nullptr && !level->isAutoControlGun) {
       level->SetAutoShootEnemy();  // the tutorial is over: the aid back on
     }
     isAidOffForTutorial_ = false;
     return false;
   }
+  // The tutorial covers the screen: its button is all a finger can reach,
+  // so nothing else is pressed until it has gone.
   if (!tutorial->isInTutorial) {
-    return false;  // not begun yet, or tapped and going this frame
+    return true;  // not begun yet, or tapped and going this frame
   }
   // The aid would take the gun from the joystick the tutorial drags; a
   // player watching the tutorial leaves it off until it is done.
@@ -165,10 +179,10 @@ bool SimBot::AnswerTutorial() {
     isAidOffForTutorial_ = true;
     return true;
   }
-  if (tutorial->myButton == nullptr || tutorial->DemonstrationSeconds() < kTutorialTapAfter) {
-    return false;
+  if (tutorial->myButton != nullptr && tutorial->DemonstrationSeconds() >= kTutorialTapAfter) {
+    tutorial->myButton->Click();
   }
-  return tutorial->myButton->Click();
+  return true;
 }
 
 double SimBot::GunScore(int damage, float shootDuration) {

@@ -48,6 +48,9 @@
 // game seconds; a tap before the demonstration starts would not be taken.
 // The smart bot switches its auto-aim off while the demonstration runs (the
 // aid would hold the gun the hand is turning) and on again once it is gone.
+// While the tutorial shows, its full-screen button is all a finger can
+// reach, so neither bot presses anything else (the pause button under it
+// included).
 // The wait is in game time so that the window, whose frames run at the
 // speed of the clock, shows the hand at work for about as long before the
 // tap, while the simulator spends only those few frames.

@@ -224,32 +224,54 @@ TEST(GameLaunch, AWonLevelHandsOverThroughItsEndAndTheLoadingToTheNextLevelAtOnc
 }
 
 // A new player's launch ends in the first level's tutorial, without music;
-// the bot taps it once the hand has shown the joystick, and the level goes
-// on with the joystick free and the tutorial saved as done.
+// each bot taps it (the smart one does not go off to the shop through the
+// pause button the tutorial covers), and the level goes on with the
+// joystick free and the tutorial saved as done.
 TEST(GameLaunch, ANewPlayersTutorialIsTappedAndTheFirstLevelGoesOnWithoutMusic) {
-  engine::MemoryStore store;
-  LaunchRig rig(store);
-  SimBot bot(SimBotKind::Idle);
-  bot.BeginGame(rig.refs);
-  const auto play = [&](const std::function<bool()>& done, double seconds) {
-    const std::int64_t until = rig.driver.Frames() + static_cast<std::int64_t>(seconds / rig.driver.FrameDelta());
-    while (!done() && rig.driver.Frames() < until) {
-      bot.BeforeFrame();
-      rig.Frame();
+  for (const SimBotKind kind : {SimBotKind::Idle, SimBotKind::Smart}) {
+    SCOPED_TRACE(kind == SimBotKind::Idle ? "idle" : "smart");
+    engine::MemoryStore store;
+    LaunchRig rig(store);
+    SimBot bot(kind);
+    bot.BeginGame(rig.refs);
+    const auto play = [&](const std::function<bool()>& done, double seconds) {
+      const std::int64_t until = rig.driver.Frames() + static_cast<std::int64_t>(seconds / rig.driver.FrameDelta());
+      while (!done() && rig.driver.Frames() < until) {
+        bot.BeforeFrame();
+        rig.Frame();
+      }
+      return done();
+    };
+    ASSERT_TRUE(play([] { return game::Tutorial::Current() != nullptr; }, 10.0));
+    const std::string version = game::AnalyticsEvents::Instance().AppVersion();
+    EXPECT_EQ(rig.sink.Count("TUTORIAL_START_" + version), 1);
+    EXPECT_FALSE(rig.refs.selectAbilityPopup->IsShowing());
+    ASSERT_TRUE(play([] { return game::Tutorial::Current() == nullptr; }, 5.0));
+    EXPECT_EQ(store.GetInt(game::SavedKeyName::TutorialShowed, 0), 1) << "tapped, not left";
+    EXPECT_EQ(rig.sink.Count("TUTORIAL_STEP_1_" + version), 1);
+    EXPECT_EQ(rig.sink.Count("TUTORIAL_COMPLETE_" + version), 1);
+    EXPECT_FALSE(rig.refs.uiManager->joystick->HasInput());
+    if (kind == SimBotKind::Idle) {
+      ASSERT_TRUE(play([&] { return !rig.refs.enemyPooling->enemies.empty(); }, 30.0)) << "the first fight";
+      EXPECT_FALSE(rig.refs.soundManager->bgMusic->IsPlaying()) << "the music belongs to the home screen";
     }
-    return done();
-  };
-  ASSERT_TRUE(play([] { return game::Tutorial::Current() != nullptr; }, 10.0));
-  const std::string version = game::AnalyticsEvents::Instance().AppVersion();
-  EXPECT_EQ(rig.sink.Count("TUTORIAL_START_" + version), 1);
-  EXPECT_FALSE(rig.refs.selectAbilityPopup->IsShowing());
-  ASSERT_TRUE(play([] { return game::Tutorial::Current() == nullptr; }, 5.0));
-  EXPECT_EQ(store.GetInt(game::SavedKeyName::TutorialShowed, 0), 1);
-  EXPECT_EQ(rig.sink.Count("TUTORIAL_STEP_1_" + version), 1);
-  EXPECT_EQ(rig.sink.Count("TUTORIAL_COMPLETE_" + version), 1);
-  EXPECT_FALSE(rig.refs.uiManager->joystick->HasInput());
-  ASSERT_TRUE(play([&] { return !rig.refs.enemyPooling->enemies.empty(); }, 30.0)) << "the first fight";
-  EXPECT_FALSE(rig.refs.soundManager->bgMusic->IsPlaying()) << "the music belongs to the home screen";
+  }
+}
+
+// A saved player's launch ends at home with the music fading in; play
+// fades it out over half a second. (The headless game has no clips: the
+// track's volume is what is watched.)
+TEST(GameLaunch, TheHomeScreenHasTheMusicAndPlayFadesItOut) {
+  engine::MemoryStore store;
+  store.SetInt(game::SavedKeyName::CurrentLevel, 4);
+  LaunchRig rig(store);
+  ASSERT_TRUE(rig.StepUntil([&] { return rig.refs.uiManager->IsHomeShown() && !rig.IsLoading(); }, 10.0));
+  engine::AudioSource& music = *rig.refs.soundManager->bgMusic;
+  ASSERT_TRUE(rig.StepUntil([&] { return music.Volume() >= 1.0f; }, 1.0)) << "faded in at home";
+  ASSERT_TRUE(PressPlay(rig.refs));
+  ASSERT_TRUE(rig.StepUntil([&] { return music.Volume() < 0.8f; }, 0.3)) << "fading out";
+  EXPECT_GT(music.Volume(), 0.0f) << "a fade, not a cut";
+  ASSERT_TRUE(rig.StepUntil([&] { return music.Volume() <= 0.0f; }, 0.6)) << "out within half a second";
 }
 
 }  // namespace

@@ -219,6 +219,8 @@ bool DesktopApp::Open(std::string* error) {
   }
   DesktopAudioSettings audio;
   audio.staffs = &data_.scene.staffs;
+  audio.guns = &data_.guns.gunData;
+  audio.bgMusicClip = data_.sounds.bgMusic;
   w.audio = OpenDesktopAudio(audio);
   w.ReadSizes();
   startCounter_ = SDL_GetPerformanceCounter();

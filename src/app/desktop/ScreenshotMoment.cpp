@@ -5,6 +5,7 @@
 #include "game/abilities/AbilityGiftEndCheckpoint.h"
 #include "game/level/Station.h"
 #include "game/level/Tutorial.h"
+#include "game/ui/LoadingUi.h"
 #include "game/ui/Home.h"
 #include "game/ui/InGamePopup.h"
 #include "game/ui/LoadingUi.h"
@@ -67,7 +68,8 @@ bool ScreenshotMoment::IsShowing(const game::LevelScene& refs) const {
       return refs.station != nullptr && refs.station->IsUpgrading();
     case ScreenshotMomentKind::Tutorial: {
       const game::Tutorial* tutorial = game::Tutorial::Current();
-      return tutorial != nullptr && tutorial->isInTutorial;
+      const bool isLoading = refs.loadingUi != nullptr && refs.loadingUi->IsShowing();
+      return tutorial != nullptr && tutorial->isInTutorial && !isLoading;
     }
     case ScreenshotMomentKind::Home:
       return IsHome(refs) && (refs.settingPopup == nullptr || !refs.settingPopup->IsShowing());
