@@ -1,11 +1,8 @@
 #include "app/SimBot.h"
 
-#include <utility>
-
-#include "game/ui/LoadingUi.h"
-
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "engine/core/Scene.h"
 #include "engine/ui/UiButton.h"
@@ -13,7 +10,10 @@
 #include "game/abilities/AbilityGiftEndCheckpoint.h"
 #include "game/abilities/AbilityType.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/GameSession.h"
+#include "game/core/TweenID.h"
 #include "game/level/LevelManager.h"
+#include "game/level/Tutorial.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/train/TrainController.h"
 #include "engine/ui/RecyclingListView.h"
@@ -24,8 +24,11 @@
 #include "game/ui/GunUICellView.h"
 #include "game/ui/GunUIRowView.h"
 #include "game/ui/Home.h"
+#include "game/ui/InGamePopup.h"
+#include "game/ui/LoadingUi.h"
+#include "game/ui/Pause.h"
 #include "game/ui/SelectAbilityPopup.h"
-#include "game/ui/NoticePopup.h"
+#include "game/ui/Popup.h"
 #include "game/ui/Revival.h"
 #include "game/ui/TrainGunProcess.h"
 #include "game/ui/UiManager.h"
@@ -93,6 +96,7 @@ void SimBot::BeginGame(const game::LevelScene& scene) {
   isVideoRefused_ = false;
   pressedGunId_ = 0;
   settleFrames_ = 0;
+  isAidOffForTutorial_ = false;
   BeginLevel();
   if (kind_ == SimBotKind::Smart && scene_.levelManager != nullptr && !scene_.levelManager->isAutoControlGun) {
     scene_.levelManager->SetAutoShootEnemy();  // the aid's toggle
@@ -110,6 +114,7 @@ void SimBot::BeginLevel() {
   isRevivalTried_ = false;
   isMoreRewardTried_ = false;
   isLeaving_ = false;
+  isShopVisitConsidered_ = false;
   // What was played is the gun the level starts with, whether play was pressed or the level followed on.
   const game::GunInfo* gun = scene_.gameManager != nullptr ? scene_.gameManager->CurrentGunInfo() : nullptr;
   gunPlayed_ = gun != nullptr ? gun->name : std::string();
@@ -125,10 +130,10 @@ void SimBot::BeforeFrame() {
   // One press a frame, as a player's finger: an answer that opens the next
   // screen (giving up the revival opens the lose popup, which may ask for an
   // advert) is seen by the bot only on a later frame.
-  if (scene_.noticePopup != nullptr && scene_.noticePopup->IsShowing() && scene_.noticePopup->button->Click()) {
+  if (scene_.noticePopup != nullptr && scene_.noticePopup->IsShowing() && scene_.noticePopup->yesButton->Click()) {
     return;
   }
-  if (AnswerHome() || AnswerRevival() || AnswerAbilityRoll()) {
+  if (AnswerTutorial() || AnswerLeave() || AnswerHome() || AnswerRevival() || AnswerAbilityRoll()) {
     return;
   }
   if (AnswerGifts()) {
@@ -140,8 +145,72 @@ void SimBot::BeforeFrame() {
   AnswerLevelEnd();
 }
 
+bool SimBot::AnswerTutorial() {
+  game::Tutorial* tutorial = game::Tutorial::Current();
+  game::LevelManager* level = scene_.levelManager;
+  if (tutorial == nullptr) {
+    if (isAidOffForTutorial_ && level != nullptr && !level->isAutoControlGun) {
+      level->SetAutoShootEnemy();  // the tutorial is over: the aid back on
+    }
+    isAidOffForTutorial_ = false;
+    return false;
+  }
+  if (!tutorial->isInTutorial) {
+    return false;  // not begun yet, or tapped and going this frame
+  }
+  // The aid would take the gun from the joystick the tutorial drags; a
+  // player watching the tutorial leaves it off until it is done.
+  if (level != nullptr && level->isAutoControlGun) {
+    level->SetAutoShootEnemy();
+    isAidOffForTutorial_ = true;
+    return true;
+  }
+  if (tutorial->myButton == nullptr || tutorial->DemonstrationSeconds() < kTutorialTapAfter) {
+    return false;
+  }
+  return tutorial->myButton->Click();
+}
+
 double SimBot::GunScore(int damage, float shootDuration) {
   return shootDuration > 0.0f ? static_cast<double>(damage) / static_cast<double>(shootDuration) : 0.0;
+}
+
+void SimBot::ConsiderShopVisit() {
+  // Only in a whole game: a level scene on its own (a test rig) has no launch to come back through.
+  if (kind_ != SimBotKind::Smart || isLeaving_ || isShopVisitConsidered_ || scene_.levelManager == nullptr ||
+      scene_.levelManager->startCount == 0 || game::GameSession::InstanceIfAny() == nullptr) {
+    return;
+  }
+  // Once the start choice is made and the level runs: a player's first free moment.
+  const game::InGamePopup* screen = scene_.inGameScreen;
+  if (screen == nullptr || !screen->Object().ActiveInScene() || screen->GetScene().GetTime().TimeScale() <= 0.0f ||
+      (scene_.selectAbilityPopup != nullptr && scene_.selectAbilityPopup->IsShowing()) ||
+      (scene_.uiManager != nullptr && scene_.uiManager->IsBarrierShown()) || game::Tutorial::Current() != nullptr ||
+      !screen->GetScene().Tweens().IsActive(game::TweenID::TrainMoveToCheckpoint)) {
+    return;  // the first checkpoint's travel has not begun (the start choice or the tutorial is still on)
+  }
+  isShopVisitConsidered_ = true;
+  const ShopChoice choice = ChooseInShop();
+  const int level = scene_.levelManager->currentLevel;
+  // A gun to take only appears when coins or eggs have grown since the last
+  // visit; a video to watch is worth one visit a level.
+  if (choice.take != nullptr || (choice.watch != nullptr && level != lastShopVisitLevel_)) {
+    isLeaving_ = true;
+  }
+}
+
+bool SimBot::AnswerLeave() {
+  ConsiderShopVisit();
+  if (!isLeaving_ || scene_.inGameScreen == nullptr || !scene_.inGameScreen->Object().ActiveInScene()) {
+    return false;
+  }
+  if (scene_.noticePopup != nullptr && scene_.noticePopup->IsShowing()) {
+    return scene_.noticePopup->yesButton->Click();  // "Exit level"
+  }
+  if (scene_.pausePopup != nullptr && scene_.pausePopup->IsShowing()) {
+    return scene_.pausePopup->exitLevelButton->Click();
+  }
+  return scene_.inGameScreen->pauseButton != nullptr && scene_.inGameScreen->pauseButton->Click();
 }
 
 bool SimBot::AnswerHome() {
@@ -164,6 +233,7 @@ bool SimBot::AnswerHome() {
   if (kind_ == SimBotKind::Smart && !isShopVisited_ && home->gunShopButton != nullptr &&
       home->gunShopButton->Click()) {
     isShopVisited_ = true;
+    lastShopVisitLevel_ = scene_.levelManager != nullptr ? scene_.levelManager->currentLevel : 0;
     return true;
   }
   if (home->playButton != nullptr) {

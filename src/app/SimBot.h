@@ -43,6 +43,15 @@
 // recorded (Purchases, the report's "purchases"), and the gun in use when it
 // presses play (GunPlayed, the report's "gun").
 //
+// The first level's tutorial: both bots tap it as a player would, once its
+// demonstration (the hand dragging the joystick) has run kTutorialTapAfter
+// game seconds; a tap before the demonstration starts would not be taken.
+// The smart bot switches its auto-aim off while the demonstration runs (the
+// aid would hold the gun the hand is turning) and on again once it is gone.
+// The wait is in game time so that the window, whose frames run at the
+// speed of the clock, shows the hand at work for about as long before the
+// tap, while the simulator spends only those few frames.
+//
 // Neither bot draws random numbers: everything it does follows from what the
 // scene shows, so a seed alone decides the run.
 //
@@ -95,6 +104,9 @@ class SimBot {
   // Answers what is open: called before every frame.
   void BeforeFrame();
 
+  // Game seconds the tutorial's demonstration runs before the bot taps it.
+  static constexpr float kTutorialTapAfter = 2.0f;
+
   // Below this share of its hit points the smart bot takes Heal when offered.
   static constexpr float kHealBelowPercentHp = 0.5f;
 
@@ -130,7 +142,15 @@ class SimBot {
   ShopChoice ChooseInShop() const;
 
   // Each true when it pressed a button.
+  // Leaving a level as a player does: the pause button, Exit level, and the confirmation.
+  bool AnswerLeave();
+  // The smart bot, once a level runs: leave for the shop when it has a gun
+  // to take, or a video to watch not yet watched for this level.
+  void ConsiderShopVisit();
   bool AnswerHome();
+  // Taps the tutorial once its demonstration has run kTutorialTapAfter (the
+  // aid off meanwhile, see above).
+  bool AnswerTutorial();
   bool AnswerShop();
   // Presses the action button of the card of `gunId`, scrolling its row into view first.
   bool PressCard(int gunId);
@@ -160,11 +180,14 @@ class SimBot {
   bool isShopVisited_ = false;
   bool isHomeShown_ = false;  // the home screen was up on the last frame
   bool isLeaving_ = false;    // leaving the level was asked for
+  bool isShopVisitConsidered_ = false;  // this level start was weighed for a trip to the shop
+  int lastShopVisitLevel_ = 0;          // the level the shop was last visited before
   int videosThisVisit_ = 0;
   bool isVideoRefused_ = false;
   int pressedGunId_ = 0;      // the gun of the last card pressed in the shop
   int videoCountBefore_ = 0;  // its video count before a video press
   int settleFrames_ = 0;      // frames to let the shop settle after a press
+  bool isAidOffForTutorial_ = false;  // the smart bot's auto-aim is off for the tutorial
 };
 
 }  // namespace app

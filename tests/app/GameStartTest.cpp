@@ -28,6 +28,12 @@
 #include "game/services/RemoteConfig.h"
 #include "game/ui/ChangeGunUi.h"
 #include "support/ShippedGame.h"
+#include "engine/audio/AudioSource.h"
+#include "game/combat/EnemyPooling.h"
+#include "game/ui/AimJoystick.h"
+#include "game/audio/SoundManager.h"
+#include "game/services/AnalyticsEvents.h"
+#include "game/level/Tutorial.h"
 
 namespace app {
 namespace {
@@ -215,6 +221,35 @@ TEST(GameLaunch, AWonLevelHandsOverThroughItsEndAndTheLoadingToTheNextLevelAtOnc
   EXPECT_EQ(rig.refs.levelManager->currentLevel, 3);
   EXPECT_TRUE(rig.refs.selectAbilityPopup->IsShowing());
   EXPECT_EQ(game::GameSession::Instance().LevelsSetUp(), 2);
+}
+
+// A new player's launch ends in the first level's tutorial, without music;
+// the bot taps it once the hand has shown the joystick, and the level goes
+// on with the joystick free and the tutorial saved as done.
+TEST(GameLaunch, ANewPlayersTutorialIsTappedAndTheFirstLevelGoesOnWithoutMusic) {
+  engine::MemoryStore store;
+  LaunchRig rig(store);
+  SimBot bot(SimBotKind::Idle);
+  bot.BeginGame(rig.refs);
+  const auto play = [&](const std::function<bool()>& done, double seconds) {
+    const std::int64_t until = rig.driver.Frames() + static_cast<std::int64_t>(seconds / rig.driver.FrameDelta());
+    while (!done() && rig.driver.Frames() < until) {
+      bot.BeforeFrame();
+      rig.Frame();
+    }
+    return done();
+  };
+  ASSERT_TRUE(play([] { return game::Tutorial::Current() != nullptr; }, 10.0));
+  const std::string version = game::AnalyticsEvents::Instance().AppVersion();
+  EXPECT_EQ(rig.sink.Count("TUTORIAL_START_" + version), 1);
+  EXPECT_FALSE(rig.refs.selectAbilityPopup->IsShowing());
+  ASSERT_TRUE(play([] { return game::Tutorial::Current() == nullptr; }, 5.0));
+  EXPECT_EQ(store.GetInt(game::SavedKeyName::TutorialShowed, 0), 1);
+  EXPECT_EQ(rig.sink.Count("TUTORIAL_STEP_1_" + version), 1);
+  EXPECT_EQ(rig.sink.Count("TUTORIAL_COMPLETE_" + version), 1);
+  EXPECT_FALSE(rig.refs.uiManager->joystick->HasInput());
+  ASSERT_TRUE(play([&] { return !rig.refs.enemyPooling->enemies.empty(); }, 30.0)) << "the first fight";
+  EXPECT_FALSE(rig.refs.soundManager->bgMusic->IsPlaying()) << "the music belongs to the home screen";
 }
 
 }  // namespace

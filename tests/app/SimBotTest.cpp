@@ -30,6 +30,7 @@
 #include "game/level/LevelData.h"
 #include "game/level/LevelManager.h"
 #include "game/level/LevelScene.h"
+#include "game/level/Tutorial.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/train/TrainController.h"
 #include "game/ui/AbilityController.h"
@@ -46,10 +47,10 @@ namespace {
 
 // A level of `checkpoints` checkpoints, each one wave of one turn of two kind-1 enemies.
 struct BotRig {
-  explicit BotRig(SimBotKind kind, int checkpoints = 2)
+  explicit BotRig(SimBotKind kind, int checkpoints = 2, bool isTutorialShown = true)
       : table(testsupport::OneTurnLevel({.checkpoints = checkpoints, .groups = {{1, 2}}, .travelSeconds = 5})),
         bot(kind) {
-    store.SetInt(game::SavedKeyName::TutorialShowed, 1);
+    store.SetInt(game::SavedKeyName::TutorialShowed, isTutorialShown ? 1 : 0);
     // The shipped tables, for the scene's values and the train and gun catalogues.
     const game::GameData& data = testsupport::ShippedGameData();
     refs = game::BuildLevelScene(scene, store, table, nullptr, &data.scene, nullptr, &data.skeletons,
@@ -58,6 +59,9 @@ struct BotRig {
     refs.platformServices->Use(&network);
     bot.BeginGame(refs);
     refs.levelManager->SetupNewLevel();
+    if (!isTutorialShown) {
+      refs.uiManager->ChangeHomeToInGame();  // the tutorial is placed in the in-game screen
+    }
     refs.levelManager->StartLevel();
   }
 
@@ -200,7 +204,7 @@ TEST(SimBot, TheIdleBotDeclinesTheRevivalAndTheLevelIsLost) {
   EXPECT_EQ(ui.winPopupShown, 0);
   EXPECT_FALSE(rig.refs.gameManager->isReviveShown);
   EXPECT_EQ(rig.scene.GetTime().TimeScale(), 1.0f);
-  EXPECT_FALSE(ui.isBarrierShown);
+  EXPECT_FALSE(ui.IsBarrierShown());
   EXPECT_EQ(ui.countdownShown, 0);
 }
 
@@ -298,6 +302,26 @@ TEST(SimBot, ASimulatedLevelReportsTheAbilitiesEachBotTook) {
     for (const auto& name : abilities) {
       EXPECT_TRUE(game::AbilityTypeByName(name.get<std::string>()).has_value()) << name;
     }
+  }
+}
+
+TEST(SimBot, BothBotsTapTheTutorialOnceItsDemonstrationHasRunAWhile) {
+  for (const SimBotKind kind : {SimBotKind::Smart, SimBotKind::Idle}) {
+    BotRig rig(kind, 2, /*isTutorialShown=*/false);
+    ASSERT_TRUE(rig.PlayUntil([] { return game::Tutorial::Current() != nullptr; }, 1.0, false));
+    game::Tutorial& tutorial = *game::Tutorial::Current();
+    // Not while the demonstration has not begun, nor before it has run its while.
+    ASSERT_TRUE(rig.PlayUntil([&] { return tutorial.isInTutorial; }, 1.0, false));
+    rig.Frame(false);
+    EXPECT_FALSE(rig.refs.levelManager->isAutoControlGun) << "the aid leaves the gun to the tutorial";
+    rig.PlayUntil([] { return false; }, SimBot::kTutorialTapAfter - 0.1, false);
+    ASSERT_EQ(game::Tutorial::Current(), &tutorial);
+    EXPECT_EQ(rig.store.GetInt(game::SavedKeyName::TutorialShowed, 0), 0);
+    EXPECT_TRUE(rig.PlayUntil([] { return game::Tutorial::Current() == nullptr; }, 0.5, false));
+    EXPECT_EQ(rig.store.GetInt(game::SavedKeyName::TutorialShowed, 0), 1);
+    // The level goes on into its first fight, the smart bot's aid on again.
+    EXPECT_TRUE(rig.PlayIntoTheFight());
+    EXPECT_EQ(rig.refs.levelManager->isAutoControlGun, kind == SimBotKind::Smart);
   }
 }
 

@@ -297,6 +297,16 @@ TEST(SimCommand, AnalyticsLinesAreJsonObjectsThatMatchTheReport) {
     return n.rfind(turnPrefix, 0) == 0;
   });
   EXPECT_EQ(turnStarts, report["levels"][0]["turns"].get<int>());
+  // A new save's first level opens with the tutorial, which the bot taps
+  // before the first turn: start, step, complete, in that order.
+  const auto at = [&](const std::string& name) { return std::find(names.begin(), names.end(), name); };
+  const auto tutorialStart = at("TUTORIAL_START_" + version);
+  const auto tutorialStep = at("TUTORIAL_STEP_1_" + version);
+  const auto tutorialComplete = at("TUTORIAL_COMPLETE_" + version);
+  ASSERT_NE(tutorialComplete, names.end());
+  EXPECT_LT(tutorialStart, tutorialStep);
+  EXPECT_EQ(tutorialStep + 1, tutorialComplete);
+  EXPECT_LT(tutorialComplete, at(turnPrefix + "1_1_1"));
   if (report["levels"][0]["result"] == "win") {
     EXPECT_NE(std::find(names.begin(), names.end(), "LEVEL_CP_WIN_" + version + "_001"), names.end());
     EXPECT_NE(std::find(names.begin(), names.end(), "LEVEL_WIN_" + version + "_001"), names.end());

@@ -22,7 +22,7 @@ struct FormName {
   std::string_view name;
 };
 
-constexpr std::array<FormName, 15> kFormNames{{
+constexpr std::array<FormName, 17> kFormNames{{
     {UiForm::Plain, "plain"},
     {UiForm::Panel, "panel"},
     {UiForm::Frame, "frame"},
@@ -38,6 +38,8 @@ constexpr std::array<FormName, 15> kFormNames{{
     {UiForm::Bolt, "bolt"},
     {UiForm::Skull, "skull"},
     {UiForm::Locomotive, "locomotive"},
+    {UiForm::Cutout, "cutout"},
+    {UiForm::Hand, "hand"},
 }};
 
 using Reader = LookTableReader;

@@ -46,6 +46,8 @@ enum class UiForm {
   Bolt,        // a thunder bolt
   Skull,       // a horned skull (accent: the horns)
   Locomotive,  // a small engine facing right (accent: windows and hubs)
+  Cutout,  // a dark overlay with a spotlight where its parent rect is (the tutorial); see TutorialPainter.h
+  Hand,    // the tutorial's pointing hand, its fingertip at the rect's pivot
 };
 
 std::optional<UiForm> UiFormFromName(std::string_view name);

@@ -25,6 +25,8 @@
 #include "game/ui/AbilityPopupSceneValues.h"
 #include "game/ui/GunShopSceneValues.h"
 #include "game/ui/HudSceneValues.h"
+#include "game/level/TutorialSceneValues.h"
+#include "game/ui/ScreensSceneValues.h"
 #include "game/ui/LoadingSceneValues.h"
 #include "engine/core/Math.h"
 #include "game/train/ExpSeedType.h"
@@ -178,6 +180,9 @@ struct SceneData {
   std::vector<StaffSceneValues> staffs;  // the station's repair crew, in the order it calls them
   TunnelSceneData tunnel;
   CapacitySceneData capacity;
+  TutorialSceneValues tutorial;
+  // The screens and popups of the screen manager.
+  ScreensSceneValues screens;
 
   // The template of an enemy kind, or null.
   const EnemyTemplateSceneData* FindEnemy(int kind) const;

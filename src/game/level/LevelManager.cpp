@@ -285,7 +285,7 @@ void LevelManager::StartLevel() {
     UiManager::Instance().ShowSelectStartAbilityPopup(true, 0);
   } else {
     GetScene().Assets().LoadAsync("Tutorial", [this](const engine::Prefab* prefab) {
-      if (prefab != nullptr && GetScene().Instantiate(*prefab) != nullptr) {
+      if (prefab != nullptr && GetScene().Instantiate(*prefab, UiManager::Instance().inGamePopup) != nullptr) {
         return;  // the tutorial starts the first checkpoint when it ends
       }
       // Without its tutorial the first level still has to be playable.
