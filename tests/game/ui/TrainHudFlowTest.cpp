@@ -10,6 +10,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/store/MemoryStore.h"
 #include "game/core/SavedKeyName.h"
+#include "game/flow/GameManager.h"
 #include "game/level/LevelManager.h"
 #include "game/level/LevelScene.h"
 #include "game/level/Paralax.h"
@@ -58,6 +59,16 @@ TEST(TrainHudFlow, AShippedLevelShowsWavesPlusCheckpointsLessOneMarkersAndTheIco
   ASSERT_TRUE(run.driver.StepUntil([&] { return rail.DisRemainPercent(1) < 0.9f; }, 30.0))
       << "the icon sets off with the checkpoint's travel";
   EXPECT_GT(rail.DisRemainPercent(1), 0.0f);
+
+  // The travel pause holds the icon with the rest of the travel.
+  game::GameManager& gm = *run.refs.gameManager;
+  gm.PauseAll();
+  const float held = rail.DisRemainPercent(1);
+  run.driver.StepSeconds(2.0);
+  EXPECT_FLOAT_EQ(rail.DisRemainPercent(1), held);
+  gm.ContinueAll();
+  run.driver.StepSeconds(1.0);
+  EXPECT_LT(rail.DisRemainPercent(1), held);
 }
 
 TEST(TrainHudFlow, TheBackgroundIsTheLevelsMapAndTheNextMapReplacesIt) {
