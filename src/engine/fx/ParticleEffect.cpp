@@ -151,8 +151,10 @@ Vector3 ParticleEffect::Acceleration(const Frame& frame) const {
 void ParticleEffect::Simulate(float delta) {
   const float step = delta * (main.simulationSpeed > 0.0f ? main.simulationSpeed : 0.0f);
   if (isPlaying_ && step > 0.0f) {
-    const Frame frame = WorldFrame();
-    const Vector3 acceleration = Acceleration(frame) * step;
+    // The frame is read only when a local-space effect feels gravity, so a
+    // moving effect does not have its frame derived for nothing.
+    const bool needsFrame = main.gravityModifier != 0.0f && main.simulationSpace == ParticleSimulationSpace::Local;
+    const Vector3 acceleration = Acceleration(needsFrame ? WorldFrame() : Frame{}) * step;
     for (std::size_t i = 0; i < particles_.size();) {
       Particle& particle = particles_[i];
       particle.age += step;
@@ -205,7 +207,8 @@ void ParticleEffect::Emit(float delta) {
     delayLeft_ = 0.0f;
   }
   const float duration = main.duration > kMinimumDuration ? main.duration : kMinimumDuration;
-  const Frame frame = WorldFrame();
+  // Derived when the first world-space particle of this step is placed.
+  LazyFrame frame{*this};
   for (int cycles = 0; cycles < kMaxCyclesPerStep; ++cycles) {
     const float before = time_;
     const bool reachesEnd = left >= duration - time_;
@@ -239,7 +242,7 @@ void ParticleEffect::Emit(float delta) {
   }
 }
 
-void ParticleEffect::EmitParticles(int count, const Frame& frame) {
+void ParticleEffect::EmitParticles(int count, LazyFrame& lazy) {
   const std::size_t capacity = main.maxParticles > 0 ? static_cast<std::size_t>(main.maxParticles) : 0;
   const bool world = main.simulationSpace == ParticleSimulationSpace::World;
   for (int n = 0; n < count && particles_.size() < capacity && particles_.size() < particles_.capacity(); ++n) {
@@ -257,6 +260,7 @@ void ParticleEffect::EmitParticles(int count, const Frame& frame) {
       offset = random_.InsideUnitCircle() * shape.radius;
     }
     if (world) {
+      const Frame& frame = lazy.Get();
       particle.position = Combine(frame.origin, frame.axisX, frame.axisY, offset.x, offset.y);
       particle.velocity = Combine({}, frame.axisX, frame.axisY, direction.x, direction.y).Normalized() * speed;
     } else {

@@ -9,6 +9,8 @@ namespace {
 constexpr std::uint8_t kInGrid = 0;
 constexpr std::uint8_t kOversize = 1;
 constexpr std::uint8_t kSkipped = 2;
+// Paired directly only: a finite box that covers no cell (its min above its max).
+constexpr std::uint8_t kEmpty = 3;
 
 // Far beyond any level, yet small enough that cell arithmetic never overflows.
 constexpr float kCellLimit = 1.0e9f;
@@ -48,10 +50,49 @@ std::int32_t BroadPhaseGrid::CellOf(float coordinate) const {
   return static_cast<std::int32_t>(c);
 }
 
+void BroadPhaseGrid::FindPairsDirect(const std::vector<Proxy>& proxies, std::vector<Pair>& pairs) {
+  // The grid's own classification, so that both paths report the same pairs
+  // even for odd boxes: a box the grid would skip (not finite) meets nothing,
+  // one it would hold apart (too large) meets everyone, and one covering no
+  // cell (inverted) is met only by those.
+  const auto count = static_cast<std::uint32_t>(proxies.size());
+  proxyFlags_.resize(count);
+  for (std::uint32_t i = 0; i < count; ++i) {
+    const Aabb2D& b = proxies[i].bounds;
+    if (!IsFinite(b)) {
+      proxyFlags_[i] = kSkipped;
+      continue;
+    }
+    const std::int32_t x0 = CellOf(b.min.x), x1 = CellOf(b.max.x);
+    const std::int32_t y0 = CellOf(b.min.y), y1 = CellOf(b.max.y);
+    const std::int64_t cells =
+        (static_cast<std::int64_t>(x1) - x0 + 1) * (static_cast<std::int64_t>(y1) - y0 + 1);
+    proxyFlags_[i] = cells > kMaxCellsPerProxy ? kOversize : (x1 < x0 || y1 < y0 ? kEmpty : kInGrid);
+  }
+  for (std::uint32_t i = 0; i < count; ++i) {
+    const std::uint8_t fi = proxyFlags_[i];
+    if (fi == kSkipped) {
+      continue;
+    }
+    const Proxy& a = proxies[i];
+    for (std::uint32_t j = i + 1; j < count; ++j) {
+      const std::uint8_t fj = proxyFlags_[j];
+      const bool considered = fi == kOversize ? fj != kSkipped : (fj == kOversize || (fi == kInGrid && fj == kInGrid));
+      if (considered && Meet(a, proxies[j])) {
+        pairs.push_back({i, j});
+      }
+    }
+  }
+}
+
 void BroadPhaseGrid::FindPairs(const std::vector<Proxy>& proxies, std::vector<Pair>& pairs) {
   pairs.clear();
   entries_.clear();
   oversize_.clear();
+  if (proxies.size() <= directLimit_) {
+    FindPairsDirect(proxies, pairs);
+    return;
+  }
   proxyFlags_.assign(proxies.size(), kInGrid);
 
   for (std::uint32_t i = 0; i < proxies.size(); ++i) {

@@ -25,6 +25,11 @@
 // proxies plus the number of close pairs. Proxies whose box is not finite
 // (NaN positions) are left out.
 //
+// A small population (up to DirectLimit proxies, a quiet moment of the game:
+// a train, its gun's few bullets, a handful of enemies) is paired directly,
+// every proxy against every later one: for a few dozen that is cheaper than
+// cutting boxes into cells and sorting them, and it finds the same pairs.
+//
 // A pair is reported when the boxes overlap (closed), each proxy's category
 // meets the other's mask, and at least one of the two is a trigger (pairs of
 // two solid colliders have no use in this engine; see PhysicsWorld).
@@ -53,6 +58,7 @@ class BroadPhaseGrid {
 
   static constexpr float kDefaultCellSize = 2.0f;
   static constexpr std::int64_t kMaxCellsPerProxy = 64;
+  static constexpr std::size_t kDefaultDirectLimit = 48;
 
   explicit BroadPhaseGrid(float cellSize = kDefaultCellSize);
 
@@ -65,7 +71,12 @@ class BroadPhaseGrid {
   // order fixed by the input alone.
   void FindPairs(const std::vector<Proxy>& proxies, std::vector<Pair>& pairs);
 
-  // Proxies left out of the grid in the last FindPairs because they were too large.
+  // Populations of at most this many proxies are paired directly, without the grid.
+  std::size_t DirectLimit() const { return directLimit_; }
+  void SetDirectLimit(std::size_t proxies) { directLimit_ = proxies; }
+
+  // Proxies left out of the grid in the last FindPairs because they were too
+  // large (0 when that step paired directly).
   std::size_t OversizeCount() const { return oversize_.size(); }
 
  private:
@@ -83,6 +94,7 @@ class BroadPhaseGrid {
   };
 
   std::int32_t CellOf(float coordinate) const;
+  void FindPairsDirect(const std::vector<Proxy>& proxies, std::vector<Pair>& pairs);
   template <typename A, typename B>
   static bool Meet(const A& a, const B& b) {
     return (a.isTrigger || b.isTrigger) && (a.category & b.mask) != 0 && (b.category & a.mask) != 0 &&
@@ -91,6 +103,7 @@ class BroadPhaseGrid {
 
   float cellSize_;
   float inverseCellSize_;
+  std::size_t directLimit_ = kDefaultDirectLimit;
   std::vector<Entry> entries_;
   std::vector<Entry> sorted_;
   std::vector<std::uint32_t> bucketStart_;
