@@ -116,7 +116,16 @@ Vector3 Transform::Position() const {
 
 const Transform::WorldPoints& Transform::UnitPoints() const {
   if ((cached_ & kWorldPoints) == 0) {
-    if (const Transform* parent = Parent()) {
+    const Transform* parent = Parent();
+    if (parent != nullptr && IsLocalIdentity()) {
+      // The unit points are finite and carry no -0, so an identity level
+      // hands them up unchanged: its points are its parent's (a trail on a
+      // bullet, say).
+      worldPoints_ = parent->UnitPoints();
+      cached_ |= kWorldPoints;
+      return worldPoints_;
+    }
+    if (parent != nullptr) {
       parent->Position();  // cached before this one: see the head comment
     }
     worldPoints_.origin = TransformPoint({0.0f, 0.0f, 0.0f});

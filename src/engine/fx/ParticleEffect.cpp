@@ -1,6 +1,8 @@
 #include "engine/fx/ParticleEffect.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -245,6 +247,8 @@ void ParticleEffect::Emit(float delta) {
 void ParticleEffect::EmitParticles(int count, LazyFrame& lazy) {
   const std::size_t capacity = main.maxParticles > 0 ? static_cast<std::size_t>(main.maxParticles) : 0;
   const bool world = main.simulationSpace == ParticleSimulationSpace::World;
+  Vector3 worldHeading;
+  bool hasWorldHeading = false;
   for (int n = 0; n < count && particles_.size() < capacity && particles_.size() < particles_.capacity(); ++n) {
     Particle particle;
     particle.lifetime = Sample(main.startLifetime);
@@ -254,7 +258,15 @@ void ParticleEffect::EmitParticles(int count, LazyFrame& lazy) {
     const float spread = shape.arc * 0.5f;
     const float degrees = spread > 0.0f ? shape.angle + random_.Range(-spread, spread) : shape.angle;
     const float radians = degrees * kDegToRad;
-    const Vector2 direction{std::cos(radians), std::sin(radians)};
+    // A fixed angle (no arc) gives the same heading every time: its cosine
+    // and sine are kept, compared by bits (a -0 angle has a -0 sine).
+    if (!hasHeading_ || std::bit_cast<std::uint32_t>(radians) != std::bit_cast<std::uint32_t>(headingRadians_)) {
+      headingRadians_ = radians;
+      heading_ = {std::cos(radians), std::sin(radians)};
+      hasHeading_ = true;
+      hasWorldHeading = false;
+    }
+    const Vector2 direction = heading_;
     Vector2 offset;
     if (shape.radius > 0.0f) {
       offset = random_.InsideUnitCircle() * shape.radius;
@@ -262,7 +274,13 @@ void ParticleEffect::EmitParticles(int count, LazyFrame& lazy) {
     if (world) {
       const Frame& frame = lazy.Get();
       particle.position = Combine(frame.origin, frame.axisX, frame.axisY, offset.x, offset.y);
-      particle.velocity = Combine({}, frame.axisX, frame.axisY, direction.x, direction.y).Normalized() * speed;
+      // The heading in the world, for this call's frame: the same for every
+      // particle of the call while the angle stays.
+      if (!hasWorldHeading) {
+        worldHeading = Combine({}, frame.axisX, frame.axisY, direction.x, direction.y).Normalized();
+        hasWorldHeading = true;
+      }
+      particle.velocity = worldHeading * speed;
     } else {
       particle.position = {offset.x, offset.y, 0.0f};
       particle.velocity = Vector3{direction.x, direction.y, 0.0f} * speed;

@@ -210,6 +210,10 @@ class ParticleEffect : public Component {
   bool isPlaying_ = false;
   bool isEmitting_ = false;
   bool isStopPending_ = false;
+  // cos and sin of the last emission angle (radians), reused while it stays.
+  bool hasHeading_ = false;
+  float headingRadians_ = 0.0f;
+  Vector2 heading_;
 };
 
 }  // namespace engine

@@ -45,9 +45,13 @@ void BroadPhaseGrid::Reserve(std::size_t proxies) {
 }
 
 std::int32_t BroadPhaseGrid::CellOf(float coordinate) const {
-  float c = std::floor(coordinate * inverseCellSize_);
+  // Clamped first, then floored by truncation (the same integer as floor
+  // then clamp: the limit is a whole number), which is cheaper than a call
+  // to floor on the plain x86-64 target.
+  float c = coordinate * inverseCellSize_;
   c = c < -kCellLimit ? -kCellLimit : (c > kCellLimit ? kCellLimit : c);
-  return static_cast<std::int32_t>(c);
+  const auto truncated = static_cast<std::int32_t>(c);
+  return static_cast<float>(truncated) > c ? truncated - 1 : truncated;
 }
 
 void BroadPhaseGrid::FindPairsDirect(const std::vector<Proxy>& proxies, std::vector<Pair>& pairs) {
