@@ -16,6 +16,14 @@ bool IsFinite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y
 // +0 exactly: a -0 position is not the identity (its sign can survive the formula).
 bool IsPositiveZero(float v) { return std::bit_cast<std::uint32_t>(v) == 0u; }
 
+bool IsNegativeZero(float v) { return std::bit_cast<std::uint32_t>(v) == 0x80000000u; }
+
+// What an identity level maps back to itself: R^T (v - 0) / 1 adds only
+// zeros to a finite coordinate, which leaves a nonzero one and a +0 alone.
+bool PassesIdentity(const Vector3& v) {
+  return IsFinite(v) && !IsNegativeZero(v.x) && !IsNegativeZero(v.y) && !IsNegativeZero(v.z);
+}
+
 }  // namespace
 
 Transform* Transform::Parent() const {
@@ -78,17 +86,40 @@ void Transform::MarkPositionDirty() {
   }
 }
 
+bool Transform::IsChainIdentity() const {
+  if ((cached_ & kChainKnown) == 0) {
+    const Transform* parent = Parent();
+    chainIdentity_ = IsLocalIdentity() && (parent == nullptr || parent->IsChainIdentity());
+    cached_ |= kChainKnown;
+  }
+  return chainIdentity_;
+}
+
 Vector3 Transform::TransformPoint(const Vector3& local) const {
   const Vector3 inParent = IsLocalIdentity() && IsFinite(local)
                                ? Vector3{local.x + 0.0f, local.y + 0.0f, local.z + 0.0f}
                                : localPosition_ + LocalRotation() * Vector3::Scale(localScale_, local);
   const Transform* parent = Parent();
-  return parent ? parent->TransformPoint(inParent) : inParent;
+  if (parent == nullptr) {
+    return inParent;
+  }
+  if (parent->IsChainIdentity() && IsFinite(inParent)) {
+    return {inParent.x + 0.0f, inParent.y + 0.0f, inParent.z + 0.0f};
+  }
+  return parent->TransformPoint(inParent);
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
   const Transform* parent = Parent();
-  const Vector3 inParent = parent ? parent->InverseTransformPoint(world) : world;
+  // At an identity level a nonzero coordinate, or a +0, comes back as it
+  // went in (only a -0 may change sign), so such a point passes a chain of
+  // them untouched.
+  const Vector3 inParent = parent == nullptr                                         ? world
+                           : parent->IsChainIdentity() && PassesIdentity(world) ? world
+                                                                               : parent->InverseTransformPoint(world);
+  if (IsLocalIdentity() && PassesIdentity(inParent)) {
+    return inParent;
+  }
   // The transposed rotation applied in place: the same products and sums as
   // Transposed() * d, without building the matrix.
   const Matrix3& r = LocalRotation();

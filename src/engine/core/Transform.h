@@ -14,8 +14,9 @@
 //   - a level whose local values are exactly the identity (position +0,
 //     angles giving a matrix of ones and zeros, scale 1: the pools' and
 //     groups' containers) maps a finite point p to p + 0 (what the full
-//     formula gives, bit for bit: it only turns a -0 into +0), so walks pass
-//     through it without arithmetic;
+//     formula gives, bit for bit: it only turns a -0 into +0), and back maps
+//     a finite point without a -0 to itself, so walks pass through a chain
+//     of them without arithmetic;
 //   - world position, rotation, scale, the unit points and the planar frame
 //     are remembered once asked, computed exactly as the walk would. A change
 //     of the local position forgets only what depends on positions (this
@@ -109,8 +110,9 @@ class Transform {
     kWorldScale = 4,
     kWorldPoints = 8,
     kWorldPlanar = 16,
+    kChainKnown = 32,  // chainIdentity_ holds
   };
-  static constexpr unsigned char kPositionDependent = kWorldPosition | kWorldPoints | kWorldPlanar;
+  static constexpr unsigned char kPositionDependent = kWorldPosition | kWorldPoints | kWorldPlanar | kChainKnown;
 
   const Matrix3& LocalRotation() const;
   // Whether the local values are exactly the identity, derived again after any local change.
@@ -122,6 +124,10 @@ class Transform {
     }
     return isLocalIdentity_;
   }
+  // Whether this level and every one above it are the identity: then a
+  // finite point maps to the world as p + 0, and a finite world point with
+  // no -0 maps back to itself.
+  bool IsChainIdentity() const;
   // The local position changed: forgets what depends on positions, here and below.
   void MarkPositionDirty();
 
@@ -145,6 +151,7 @@ class Transform {
   mutable Vector3 worldScale_{};
   mutable WorldPoints worldPoints_{};
   mutable PlanarFrame planar_{};
+  mutable bool chainIdentity_ = false;
 };
 
 }  // namespace engine

@@ -177,7 +177,8 @@ TEST(TransformTest, RememberedAnswersAreBitForBitThoseOfThePlainWalk) {
     return *(values.begin() + index);
   };
   const auto coordinate = [&] { return random.Value() < 0.5f ? pick({0.0f, -0.0f, 0.0f}) : random.Range(-9.0f, 9.0f); };
-  const Vector3 probes[] = {{0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, {-0.0f, 2.5f, -0.0f}, {0.3f, -7.0f, 1.0f}};
+  const Vector3 probes[] = {{0.0f, 0.0f, 0.0f},   {1.0f, 0.0f, 0.0f},  {-0.0f, 2.5f, -0.0f}, {0.3f, -7.0f, 1.0f},
+                            {-0.0f, -0.0f, -0.0f}, {0.0f, -0.0f, 0.0f}, {3.0f, 0.0f, -0.0f},  {-0.0f, -4.0f, 0.0f}};
   for (int round = 0; round < 400; ++round) {
     SceneObject& node = *nodes[static_cast<std::size_t>(random.Range(0, static_cast<int>(nodes.size())))];
     Transform& t = node.GetTransform();
