@@ -17,7 +17,9 @@
 //      is at least twice the entry count, so unrelated cells rarely share one)
 //   3. within a bucket, entries of the same cell are paired; a pair is kept
 //      only in the cell that holds the lower-left corner of the two boxes'
-//      intersection, so a pair that shares many cells is reported once
+//      intersection, so a pair that shares many cells is reported once (a
+//      crowded bucket, a swarm around the train or a volley at the muzzle,
+//      is first grouped by kind, so kinds that never meet cost nothing)
 //   4. proxies that would cover more than kMaxCellsPerProxy cells (long
 //      boundaries, screen-wide gates) stay out of the grid and are tested
 //      against every other proxy; there are only a handful of them
@@ -93,7 +95,12 @@ class BroadPhaseGrid {
     bool isTrigger;
   };
 
+  // A bucket holding more entries than this is paired group by group (see PairCrowdedBucket).
+  static constexpr std::uint32_t kCrowdedBucket = 8;
+
   std::int32_t CellOf(float coordinate) const;
+  void ReportIfPair(const Entry& a, const Entry& b, std::vector<Pair>& pairs) const;
+  void PairCrowdedBucket(std::uint32_t begin, std::uint32_t end, std::vector<Pair>& pairs);
   void FindPairsDirect(const std::vector<Proxy>& proxies, std::vector<Pair>& pairs);
   template <typename A, typename B>
   static bool Meet(const A& a, const B& b) {

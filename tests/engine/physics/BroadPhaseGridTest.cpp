@@ -131,6 +131,31 @@ TEST_P(BothPairings, TwoSolidProxiesAndMaskedPairsAreNotReported) {
   EXPECT_EQ(FromGrid(grid, proxies), (PairList{{0, 2}}));
 }
 
+// A swarm in a few cells (enemies crowding the train, a volley leaving the
+// muzzle) fills buckets far past the usual handful; such a bucket is paired
+// kind by kind, and must still give exactly the brute-force pairs.
+TEST(BroadPhaseGridTest, CrowdedCellsGiveTheBruteForcePairs) {
+  Random random(3);
+  BroadPhaseGrid grid(2.0f);
+  for (int round = 0; round < 10; ++round) {
+    std::vector<Proxy> proxies;
+    for (int i = 0; i < 150; ++i) {
+      Proxy p;
+      const Vector2 c{random.Range(-1.5f, 1.5f), random.Range(-1.5f, 1.5f)};
+      const Vector2 half{random.Range(0.05f, 0.5f), random.Range(0.05f, 0.5f)};
+      p.bounds = {c - half, c + half};
+      const int kind = random.Range(0, 4);  // enemies, bullets, explosions, the train
+      p.category = 1u << kind;
+      p.mask = kind == 0 ? ~1u : (kind == 1 ? ~2u : 0xFFFFFFFFu);  // no enemy-enemy, no bullet-bullet
+      p.isTrigger = kind != 3 || random.Value() < 0.5f;
+      proxies.push_back(p);
+    }
+    const PairList expected = BruteForce(proxies);
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(FromGrid(grid, proxies), expected) << "round " << round;
+  }
+}
+
 // Small populations are paired directly; the physics' contacts must not
 // depend on which way a step took, so the direct pairing has to report what
 // the grid reports, odd boxes included: inverted ones (covering no cell),
