@@ -401,6 +401,13 @@ void Scene::SyncList(std::vector<Component*>& list, Component& c, bool wanted, b
 }
 
 void Scene::SyncHookLists(Component& c) {
+  if (tearingDown_) {
+    // No frame runs again and the lists are dropped whole at the end:
+    // leaving them one by one would cost a shift of the list per component.
+    c.inUpdates_ = false;
+    c.inFixedUpdates_ = false;
+    return;
+  }
   const bool live = c.started_ && c.enabled_ && !c.destroyed_ && c.object_->activeInScene_;
   if (c.inUpdates_ != (live && !c.hasNoUpdate_)) {
     SyncList(updates_, c, live && !c.hasNoUpdate_, c.inUpdates_);

@@ -942,6 +942,13 @@ std::size_t TweenManager::ActiveCount() const {
 }
 
 void TweenManager::OnObjectDestroyed(const SceneObject& object) {
+  // No tween running (every live slot is in active_ or is a child of one
+  // that is): nothing to look for, which is the common case when a scene
+  // ends and tears down thousands of objects after KillAll.
+  if (active_.empty()) {
+    Flush();
+    return;
+  }
   // Every slot, children included: a child must never write into a dead object.
   for (std::uint32_t i = 0; i < slots_.size(); ++i) {
     const Slot& s = *slots_[i];
