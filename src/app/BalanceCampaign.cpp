@@ -57,8 +57,8 @@ CampaignRunResult PlayCampaignRun(const game::GameData& data, const CampaignPlan
   result.plan = plan;
   result.outcome = CampaignOutcome::Stopped;
   result.tries.assign(static_cast<std::size_t>(maxLevel), 0);
-  for (int play = 0; play < maxPlays; ++play) {
-    const SimLevelResult level = sim.PlayLevel(0, Sim::LevelSeed(plan.seed, play));
+  // One game from the new save, as a player's: each play is the next level the game starts.
+  sim.Play(maxPlays, [&](const SimLevelResult& level) {
     ++result.plays;
     result.simMilliseconds += level.simMilliseconds;
     if (level.level >= 1 && level.level <= maxLevel) {
@@ -66,9 +66,10 @@ CampaignRunResult PlayCampaignRun(const game::GameData& data, const CampaignPlan
     }
     if (level.level >= maxLevel && level.result == SimOutcome::Win) {
       result.outcome = CampaignOutcome::Finished;
-      break;
+      return false;
     }
-  }
+    return true;
+  });
   return result;
 }
 

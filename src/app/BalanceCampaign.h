@@ -3,10 +3,11 @@
 // record the campaign table is built from.
 //
 // The run is `railguard sim --store :memory: --levels K --seed S --bot B`
-// stopped at the right moment: each level goes through the game's own flow
-// (the shop before it, the gifts at its stations, its end with the reward bar
-// and the popups), a won level moves the save on, a lost or timed-out one is
-// played again, each play seeded by Sim::LevelSeed. It stops when the last
+// stopped at the right moment: one game from launch, each level through the
+// game's own flow (the home screen and its shop when the bot goes there, the
+// gifts at its stations, its end with the reward bar and the popups), a won
+// level moves the save on, a lost or timed-out one is played again, each
+// level set-up seeded by GameSession::LevelSeed. It stops when the last
 // level of the table is won ("finished") or after `maxPlays` plays
 // ("stopped"). Records travel as one JSON object a line, as the sweep's do.
 #pragma once

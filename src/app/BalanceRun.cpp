@@ -62,7 +62,7 @@ BalanceRunResult PlayBalanceRun(const game::GameData& data, const BalanceRunPlan
   settings.bot = plan.bot;
   settings.levelTimeLimitSeconds = levelTimeLimitSeconds;
   Sim sim(data, store, settings);
-  const SimLevelResult level = sim.PlayLevel(0, plan.seed);
+  const SimLevelResult level = sim.PlayLevel(0);
 
   BalanceRunResult result;
   result.plan = plan;

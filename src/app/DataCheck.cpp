@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/Cli.h"
+#include "app/HudLookCheck.h"
 #include "app/desktop/Looks.h"
 #include "app/desktop/UiLooks.h"
 #include "engine/anim/SkeletonLibrary.h"
@@ -362,6 +363,7 @@ const std::vector<TypedTableCheck>& TypedTableChecks() {
       {{std::string(kLooksFileName)}, &CheckLooks},
       {{std::string(kUiLooksFileName)}, &CheckUiLooks},
       {{}, &CheckTablesTogether},  // reads only files claimed above
+      {{}, &CheckHudLooks},        // likewise
   };
   return checks;
 }

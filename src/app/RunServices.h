@@ -57,8 +57,6 @@ class RunServices {
 
   engine::AnalyticsSink* analytics = nullptr;
   std::string remoteConfig;  // URL; empty for none
-  // The run's first level has started (the launch's app-open chance was given).
-  bool isLaunched = false;
   // The application is paused for a full-screen ad on screen.
   bool isPausedForAd = false;
 

@@ -7,11 +7,12 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <ostream>
 
 #include "app/Cli.h"
-#include "app/LevelStart.h"
+#include "app/GameStart.h"
 #include "app/RunOptions.h"
 #include "app/ScopedLogLevel.h"
 #include "engine/core/HeadlessDriver.h"
@@ -25,6 +26,7 @@
 #include "game/flow/GameData.h"
 #include "game/flow/GameManager.h"
 #include "game/core/SavedKeyName.h"
+#include "game/flow/GameSession.h"
 #include "game/level/LevelManager.h"
 #include "game/level/LevelScene.h"
 #include "game/train/TrainController.h"
@@ -51,129 +53,228 @@ Sim::Sim(const game::GameData& data, engine::KeyValueStore& store, SimSettings s
 SimReport Sim::Run(std::ostream* progress) {
   SimReport report(settings_.seed, settings_.dt);
   const auto started = std::chrono::steady_clock::now();
-  for (int i = 0; i < settings_.levels; ++i) {
-    SimLevelResult level = PlayLevel(i == 0 ? settings_.firstLevel : 0, LevelSeed(settings_.seed, i));
+  Play(settings_.levels, [&](const SimLevelResult& level) {
     if (progress != nullptr) {
       *progress << SimReport::ProgressLine(level) << "\n" << std::flush;
     }
-    report.AddLevel(std::move(level));
-  }
+    report.AddLevel(level);
+    return true;
+  });
   report.SetStoreCoins(store_.GetInt(game::SavedKeyName::CurrentCoin, 0));
   report.SetWallSeconds(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
   return report;
 }
 
-std::uint64_t Sim::LevelSeed(std::uint64_t seed, int playIndex) {
-  if (playIndex == 0) {
-    return seed;
+SimLevelResult Sim::PlayLevel(int setLevel) {
+  if (setLevel > 0) {
+    settings_.firstLevel = setLevel;
   }
-  // Each level played gets its own stream, so a replayed lost level is a new
-  // fight rather than the same one again; the first keeps the run's seed, so
-  // "--levels K" starts exactly as a one-level run does. splitmix64's finaliser.
-  std::uint64_t z = seed + 0x9E3779B97F4A7C15ull * static_cast<std::uint64_t>(playIndex);
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-  return z ^ (z >> 31);
+  SimLevelResult played;
+  Play(1, [&played](const SimLevelResult& level) {
+    played = level;
+    return false;
+  });
+  return played;
 }
 
-SimLevelResult Sim::PlayLevel(int setLevel, std::uint64_t sceneSeed) {
-  if (setLevel > 0) {
-    // Before the build: the level manager reads it when it is created.
-    store_.SetInt(game::SavedKeyName::CurrentLevel, setLevel);
+namespace {
+
+// What a level's record reads from the game once it is decided, refreshed
+// every frame until the next level's set-up resets those values.
+struct LevelEndSnapshot {
+  int coinsEarned = 0;
+  int eggs = 0;
+  bool revived = false;
+  int bossKills = 0;
+  int bossesLeft = 0;
+  std::vector<std::string> crew;
+  int mineCartTurns = 0;
+  int trainHpPercent = 0;
+
+  void Take(const game::LevelScene& refs) {
+    const game::GameManager& gm = *refs.gameManager;
+    const game::LevelManager& level = *refs.levelManager;
+    coinsEarned = gm.coinLostInLevel;
+    eggs = gm.eggLostCount;
+    revived = gm.isReviveShown;
+    // The flow counts a boss killed when its hit points run out (Plinket when
+    // both its minions are down), and one that ran off as left.
+    bossKills = level.bossKillCount;
+    bossesLeft = level.bossLeftCount;
+    crew = level.CrewAboard();
+    mineCartTurns = level.mineCartTurns;
+    if (const game::TrainController* train = game::TrainController::InstanceIfAny()) {
+      // The last hit may take the hit points below zero; the line says 0.
+      trainHpPercent = std::max(0, static_cast<int>(game::RoundHalfEven(train->PercentHp() * 100.0f)));
+    }
   }
-  engine::Scene scene(sceneSeed);
-  int coinsBefore = store_.GetInt(game::SavedKeyName::CurrentCoin, 0);
-  int eggsBefore = store_.GetInt(game::SavedKeyName::CurrentEgg, 0);
-  SimLevelResult result;
-  // The level rests on the home screen until the bot presses play (after the shop, for the smart one).
-  const game::LevelScene refs = SetUpLevel(scene, store_, data_, services_);
+};
+
+std::map<std::string, int> CountsSince(const std::map<std::string, int>& now, const std::map<std::string, int>& then) {
+  std::map<std::string, int> since;
+  for (const auto& [placement, count] : now) {
+    const auto before = then.find(placement);
+    const int added = count - (before != then.end() ? before->second : 0);
+    if (added > 0) {
+      since[placement] = added;
+    }
+  }
+  return since;
+}
+
+}  // namespace
+
+int Sim::Play(int maxLevels, const std::function<bool(const SimLevelResult&)>& onLevel) {
+  if (settings_.firstLevel > 0) {
+    // Before the build: the level manager reads it when it is created.
+    store_.SetInt(game::SavedKeyName::CurrentLevel, settings_.firstLevel);
+  }
+  engine::Scene scene(settings_.seed);
+  const game::LevelScene refs = StartGame(scene, store_, data_, services_);
   game::LevelManager& level = *refs.levelManager;
   game::UiManager& ui = *refs.uiManager;
-  result.level = level.currentLevel;
-  tally_.Begin(level);
-  bot_.BeginLevel(refs);
+  bot_.BeginGame(refs);
 
   engine::HeadlessDriver driver(scene, static_cast<float>(settings_.dt));
   const auto framesFor = [&driver](double seconds) {
     return static_cast<std::int64_t>(std::ceil(seconds / driver.FrameDelta() - 1e-9));
   };
-  const auto frameLimit = framesFor(settings_.levelTimeLimitSeconds);
-  bool isDecided = false;
-  bool isPlayPressed = false;
-  std::int64_t endFrameLimit = 0;
-  while (true) {
-    if (!isDecided) {
-      if (level.winCount > 0 || ui.winPopupShown > 0) {
-        result.result = SimOutcome::Win;
-      } else if (ui.losePopupShown > 0) {
-        result.result = SimOutcome::Lose;
-      } else if (driver.Frames() >= frameLimit) {
-        result.result = SimOutcome::Timeout;
-      }
-      if (result.result != SimOutcome::Timeout || driver.Frames() >= frameLimit) {
-        isDecided = true;
-        result.frames = driver.Frames();
-        result.simMilliseconds = SimReport::ToMilliseconds(driver.Seconds());
-        result.trainLevel = refs.gameManager->CurrentTrainLevel();
-        endFrameLimit = driver.Frames() + framesFor(kLevelEndTimeLimitSeconds);
-        if (result.result == SimOutcome::Timeout) {
-          break;
-        }
-      }
-    }
-    if (isDecided && (ui.loadingUi == nullptr || ui.loadingUi->isLoadingLevelRequested ||
-                      driver.Frames() >= endFrameLimit)) {
-      break;
-    }
+  const auto step = [&] {
     // A full-screen ad covers the game: nothing is pressed until it has gone.
     if (!services_.isPausedForAd) {
       bot_.BeforeFrame();
     }
-    if (!isPlayPressed && !ui.IsHomeShown()) {
-      // What the shop spent is not the level's: its end's payment counts from here.
-      isPlayPressed = true;
-      coinsBefore = store_.GetInt(game::SavedKeyName::CurrentCoin, 0);
-      eggsBefore = store_.GetInt(game::SavedKeyName::CurrentEgg, 0);
-    }
     driver.Step();
     services_.AdvanceClock(driver.FrameDelta());
     FollowAdCard(scene, services_);
-  }
+  };
+  const auto setUps = [] {
+    const game::GameSession* session = game::GameSession::InstanceIfAny();
+    return session != nullptr ? session->LevelsSetUp() : 0;
+  };
 
-  const game::GameManager& gm = *refs.gameManager;
-  result.kills = tally_.Kills();
-  // The flow counts a boss killed when its hit points run out (Plinket when
-  // both its minions are down), and one that ran off as left.
-  result.bossKills = level.bossKillCount;
-  result.bossesLeft = level.bossLeftCount;
-  result.coinsEarned = gm.coinLostInLevel;
-  result.eggs = gm.eggLostCount;
-  result.abilities = bot_.AbilitiesTaken();
-  result.gun = bot_.GunPlayed();
-  result.purchases = bot_.Purchases();
-  result.gifts = bot_.GiftsTaken();
-  result.revived = gm.isReviveShown;
-  result.checkpoints = tally_.Checkpoints();
-  result.waves = tally_.Waves();
-  result.turns = tally_.Turns();
-  result.crew = level.CrewAboard();
-  result.mineCartTurns = level.mineCartTurns;
-  // What the level's end paid, so the coins spent on station gifts during the level are added back.
-  result.coinsPaid = store_.GetInt(game::SavedKeyName::CurrentCoin, 0) - coinsBefore + bot_.GiftCoinsSpent();
-  result.eggsPaid = store_.GetInt(game::SavedKeyName::CurrentEgg, 0) - eggsBefore;
-  if (refs.trainGunProcess != nullptr) {
-    result.rewardsGranted = refs.trainGunProcess->rewardsGranted;
+  std::map<std::string, int> adsSeen;
+  std::size_t rewardsSeen = 0;
+  int played = 0;
+  // A bot leaves a level for the shop at most once before playing it; more means it is stuck.
+  constexpr int kMostLeavesInARow = 3;
+  int leftInARow = 0;
+  while (played < maxLevels) {
+    // To the level's start: the launch or the last level's loading, the home screen, the shop.
+    const int starts = level.startCount;
+    const std::int64_t startLimit = driver.Frames() + framesFor(kLevelEndTimeLimitSeconds);
+    while (level.startCount == starts && driver.Frames() < startLimit) {
+      step();
+    }
+    if (level.startCount == starts) {
+      engine::Log::Error("sim: no level started within {} s of game time; the run ends", kLevelEndTimeLimitSeconds);
+      break;
+    }
+    SimLevelResult result;
+    result.level = level.currentLevel;
+    const int setUpsAtStart = setUps();
+    tally_.Begin(level);
+    bot_.BeginLevel();
+    result.purchases = bot_.TakePurchases();
+    result.gun = bot_.GunPlayed();
+    const int coinsBefore = store_.GetInt(game::SavedKeyName::CurrentCoin, 0);
+    const int eggsBefore = store_.GetInt(game::SavedKeyName::CurrentEgg, 0);
+    const int winsBefore = level.winCount;
+    const int winPopupsBefore = ui.winPopupShown;
+    const int losePopupsBefore = ui.losePopupShown;
+    const std::int64_t startFrame = driver.Frames();
+    const double startSeconds = driver.Seconds();
+    const std::int64_t frameLimit = startFrame + framesFor(settings_.levelTimeLimitSeconds);
+
+    bool isDecided = false;
+    bool isLeft = false;
+    std::int64_t endFrameLimit = 0;
+    LevelEndSnapshot snapshot;
+    while (true) {
+      if (!isDecided && setUps() > setUpsAtStart) {
+        isLeft = true;  // the bot left for the home screen (its shop) before the level was decided
+        break;
+      }
+      if (!isDecided) {
+        if (level.winCount > winsBefore || ui.winPopupShown > winPopupsBefore) {
+          result.result = SimOutcome::Win;
+          isDecided = true;
+        } else if (ui.losePopupShown > losePopupsBefore) {
+          result.result = SimOutcome::Lose;
+          isDecided = true;
+        } else if (driver.Frames() >= frameLimit) {
+          result.result = SimOutcome::Timeout;
+          isDecided = true;
+        }
+        if (isDecided) {
+          result.frames = driver.Frames() - startFrame;
+          result.simMilliseconds = SimReport::ToMilliseconds(driver.Seconds() - startSeconds);
+          result.trainLevel = refs.gameManager->CurrentTrainLevel();
+          endFrameLimit = driver.Frames() + framesFor(kLevelEndTimeLimitSeconds);
+          if (result.result == SimOutcome::Timeout) {
+            bot_.LeaveLevel();
+          }
+        }
+      }
+      if (isDecided) {
+        if (setUps() > setUpsAtStart || driver.Frames() >= endFrameLimit) {
+          break;
+        }
+        snapshot.Take(refs);
+      }
+      step();
+    }
+    const bool isNextSetUp = setUps() > setUpsAtStart;
+    if (isLeft) {
+      // Not a play: the level starts again from the home screen. What it
+      // took so far (the start choice) is forgotten with it.
+      tally_.End();
+      if (++leftInARow > kMostLeavesInARow) {
+        engine::Log::Error("sim: level {} was left {} times in a row; the run ends", result.level, leftInARow);
+        break;
+      }
+      continue;
+    }
+    leftInARow = 0;
+
+    result.kills = tally_.Kills();
+    result.checkpoints = tally_.Checkpoints();
+    result.waves = tally_.Waves();
+    result.turns = tally_.Turns();
+    tally_.End();
+    result.abilities = bot_.AbilitiesTaken();
+    result.gifts = bot_.GiftsTaken();
+    result.coinsEarned = snapshot.coinsEarned;
+    result.eggs = snapshot.eggs;
+    result.revived = snapshot.revived;
+    result.bossKills = snapshot.bossKills;
+    result.bossesLeft = snapshot.bossesLeft;
+    result.crew = snapshot.crew;
+    result.mineCartTurns = snapshot.mineCartTurns;
+    result.trainHpPercent = snapshot.trainHpPercent;
+    // What the level's end paid, so the coins spent on station gifts during the level are added back.
+    result.coinsPaid = store_.GetInt(game::SavedKeyName::CurrentCoin, 0) - coinsBefore + bot_.GiftCoinsSpent();
+    result.eggsPaid = store_.GetInt(game::SavedKeyName::CurrentEgg, 0) - eggsBefore;
+    if (refs.trainGunProcess != nullptr) {
+      const std::vector<std::string>& granted = refs.trainGunProcess->rewardsGranted;
+      result.rewardsGranted.assign(granted.begin() + static_cast<std::ptrdiff_t>(std::min(rewardsSeen, granted.size())),
+                                   granted.end());
+      rewardsSeen = granted.size();
+    }
+    if (refs.adsManager != nullptr) {
+      result.adsShown = CountsSince(refs.adsManager->shownByPlacement, adsSeen);
+      adsSeen = refs.adsManager->shownByPlacement;
+    }
+    ++played;
+    if (!onLevel(result) || !isNextSetUp) {
+      if (!isNextSetUp) {
+        engine::Log::Error("sim: level {} did not hand over to the next one; the run ends", result.level);
+      }
+      break;
+    }
   }
-  if (refs.adsManager != nullptr) {
-    result.adsShown = refs.adsManager->shownByPlacement;
-  }
-  if (const game::TrainController* train = game::TrainController::InstanceIfAny()) {
-    // The last hit may take the hit points below zero; the line says 0.
-    result.trainHpPercent = std::max(0, static_cast<int>(game::RoundHalfEven(train->PercentHp() * 100.0f)));
-  }
-  tally_.End();
   scene.SendApplicationQuit();
-  return result;
+  return played;
 }
 
 int RunSimCommand(const Options& o, const game::GameData& data, std::ostream& out, std::ostream& err) {

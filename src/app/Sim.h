@@ -1,21 +1,26 @@
-// `railguard sim`: plays levels headlessly with a bot and reports.
+// `railguard sim`: plays the game headlessly with a bot and reports.
 //
-// Each level is played in a fresh scene, built by the same BuildLevelScene
-// the desktop game uses, with the outside services the flags ask for (the
-// remote configuration client, the analytics file) put in before its first
-// frame. The level is set up and started the way the
-// loading screen does it, then stepped at the fixed frame time until the
-// level is won or the lose popup opens, or until kLevelTimeLimitSeconds of
-// game time have gone by (a "timeout"); then the level's end plays on (the
-// reward bar, the win or lose popup and their videos) until the popup's exit
-// asks for the next level. The bot answers before every frame. The run's
+// A run is one game, as a player's: one scene for the whole run, built by
+// the same start the window takes (StartGame), with the outside services
+// the flags ask for (the remote configuration client, the analytics file)
+// put in before its first frame. It launches through the loading screen to
+// the home screen (or, on a new save, straight into the first level's
+// tutorial) and is stepped at the fixed frame time; the bot answers before
+// every frame, pressing what a player presses: play, the shop, the ability
+// reels, the gifts, the level's end. A level counts from its start (the
+// home screen's play, or the loading after the last level's end) until it
+// is won or the lose popup opens, or until kLevelTimeLimitSeconds of game
+// time have gone by (a "timeout": the bot then leaves the level through the
+// pause popup, as a stuck player would); then its end plays on (the reward
+// bar, the win or lose popup and their videos) until the loading screen
+// sets the next level up. A win moves on to the next level and a loss plays
+// the same level again, as the game does, through the one store. The run's
 // outside services (the --ads stand-in network, the advert clock) last the
 // whole run, the clock moving on by each frame's time.
-// Levels follow each other through the one store, so a win moves on to the
-// next level and a loss plays the same level again, as the game does. The
-// first level played is seeded with --seed itself, each later one with a
-// seed derived from it and its place in the run (LevelSeed), so a replayed
-// level is a new fight.
+//
+// Each level set-up gives the scene's generator the level's own stream
+// (GameSession::LevelSeed), so a replayed level is a new fight and the first
+// level of a run is the same fight as a one-level run of the same seed.
 //
 // The first level is --level when given, otherwise the store's saved level.
 // The same seed, flags and starting store give the same report, byte for
@@ -24,6 +29,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <string>
 
@@ -61,7 +67,9 @@ struct SimSettings {
 };
 
 // How long the level's end (revival, reward bar, win or lose popup, their
-// videos) may take after the level is decided before the run moves on anyway.
+// videos) may take after the level is decided, and how long the way to the
+// next level's start (loading, home screen, shop) may take, before the run
+// gives up on a game that no longer moves.
 constexpr double kLevelEndTimeLimitSeconds = 120.0;
 
 class Sim {
@@ -70,13 +78,13 @@ class Sim {
   Sim(const game::GameData& data, engine::KeyValueStore& store, SimSettings settings,
       engine::AnalyticsSink* analytics = nullptr);
 
-  // Plays every level; one progress line per level to `progress` when given.
+  // Plays settings.levels levels; one progress line per level to `progress` when given.
   SimReport Run(std::ostream* progress);
-  // Plays one level in a fresh scene; `setLevel` > 0 stores it as the level to play first.
-  SimLevelResult PlayLevel(int setLevel, std::uint64_t sceneSeed);
-  SimLevelResult PlayLevel(int setLevel) { return PlayLevel(setLevel, settings_.seed); }
-  // The scene seed of the level played at `playIndex` (0 = the run's seed).
-  static std::uint64_t LevelSeed(std::uint64_t seed, int playIndex);
+  // Plays up to `maxLevels` levels in one game; after each, `onLevel` says
+  // whether to go on. Returns the levels played.
+  int Play(int maxLevels, const std::function<bool(const SimLevelResult&)>& onLevel);
+  // One level in a game of its own (a one-level run); `setLevel` > 0 stores it as the level to play.
+  SimLevelResult PlayLevel(int setLevel);
 
  private:
   const game::GameData& data_;

@@ -1,5 +1,9 @@
 #include "app/SimBot.h"
 
+#include <utility>
+
+#include "game/ui/LoadingUi.h"
+
 #include <algorithm>
 #include <array>
 
@@ -10,6 +14,7 @@
 #include "game/abilities/AbilityType.h"
 #include "game/flow/GameManager.h"
 #include "game/level/LevelManager.h"
+#include "game/level/Tutorial.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/train/TrainController.h"
 #include "engine/ui/RecyclingListView.h"
@@ -79,8 +84,24 @@ std::size_t SimBot::PickOffer(std::span<const std::string_view> offers, float pe
   return best;
 }
 
-void SimBot::BeginLevel(const game::LevelScene& scene) {
+void SimBot::BeginGame(const game::LevelScene& scene) {
   scene_ = scene;
+  purchases_.clear();
+  gunPlayed_.clear();
+  isShopVisited_ = false;
+  isHomeShown_ = false;
+  videosThisVisit_ = 0;
+  isVideoRefused_ = false;
+  pressedGunId_ = 0;
+  settleFrames_ = 0;
+  isAidOffForTutorial_ = false;
+  BeginLevel();
+  if (kind_ == SimBotKind::Smart && scene_.levelManager != nullptr && !scene_.levelManager->isAutoControlGun) {
+    scene_.levelManager->SetAutoShootEnemy();  // the aid's toggle
+  }
+}
+
+void SimBot::BeginLevel() {
   abilitiesTaken_.clear();
   giftsTaken_.clear();
   giftOpening_ = 0;
@@ -90,26 +111,26 @@ void SimBot::BeginLevel(const game::LevelScene& scene) {
   answeredRoll_ = 0;
   isRevivalTried_ = false;
   isMoreRewardTried_ = false;
-  purchases_.clear();
-  gunPlayed_.clear();
-  isShopVisited_ = false;
-  videosThisVisit_ = 0;
-  isVideoRefused_ = false;
-  pressedGunId_ = 0;
-  settleFrames_ = 0;
-  if (kind_ == SimBotKind::Smart && scene_.levelManager != nullptr && !scene_.levelManager->isAutoControlGun) {
-    scene_.levelManager->SetAutoShootEnemy();  // the aid's toggle
-  }
+  isLeaving_ = false;
+  // What was played is the gun the level starts with, whether play was pressed or the level followed on.
+  const game::GunInfo* gun = scene_.gameManager != nullptr ? scene_.gameManager->CurrentGunInfo() : nullptr;
+  gunPlayed_ = gun != nullptr ? gun->name : std::string();
 }
 
+std::vector<std::string> SimBot::TakePurchases() { return std::exchange(purchases_, {}); }
+
 void SimBot::BeforeFrame() {
+  // Nothing behind the loading screen can be pressed.
+  if (scene_.loadingUi != nullptr && scene_.loadingUi->IsShowing()) {
+    return;
+  }
   // One press a frame, as a player's finger: an answer that opens the next
   // screen (giving up the revival opens the lose popup, which may ask for an
   // advert) is seen by the bot only on a later frame.
   if (scene_.noticePopup != nullptr && scene_.noticePopup->IsShowing() && scene_.noticePopup->button->Click()) {
     return;
   }
-  if (AnswerHome() || AnswerRevival() || AnswerAbilityRoll()) {
+  if (AnswerTutorial() || AnswerHome() || AnswerRevival() || AnswerAbilityRoll()) {
     return;
   }
   if (AnswerGifts()) {
@@ -121,13 +142,47 @@ void SimBot::BeforeFrame() {
   AnswerLevelEnd();
 }
 
+bool SimBot::AnswerTutorial() {
+  game::Tutorial* tutorial = game::Tutorial::Current();
+  game::LevelManager* level = scene_.levelManager;
+  if (tutorial == nullptr) {
+    if (isAidOffForTutorial_ && level != nullptr && !level->isAutoControlGun) {
+      level->SetAutoShootEnemy();  // the tutorial is over: the aid back on
+    }
+    isAidOffForTutorial_ = false;
+    return false;
+  }
+  if (!tutorial->isInTutorial) {
+    return false;  // not begun yet, or tapped and going this frame
+  }
+  // The aid would take the gun from the joystick the tutorial drags; a
+  // player watching the tutorial leaves it off until it is done.
+  if (level != nullptr && level->isAutoControlGun) {
+    level->SetAutoShootEnemy();
+    isAidOffForTutorial_ = true;
+    return true;
+  }
+  if (tutorial->myButton == nullptr || tutorial->DemonstrationSeconds() < kTutorialTapAfter) {
+    return false;
+  }
+  return tutorial->myButton->Click();
+}
+
 double SimBot::GunScore(int damage, float shootDuration) {
   return shootDuration > 0.0f ? static_cast<double>(damage) / static_cast<double>(shootDuration) : 0.0;
 }
 
 bool SimBot::AnswerHome() {
   game::Home* home = scene_.home;
-  if (home == nullptr || !home->Object().ActiveInScene()) {
+  const bool isHome = home != nullptr && home->Object().ActiveInScene();
+  if (isHome && !isHomeShown_) {
+    // Each time the home screen comes up is a new visit to the shop.
+    isShopVisited_ = false;
+    videosThisVisit_ = 0;
+    isVideoRefused_ = false;
+  }
+  isHomeShown_ = isHome;
+  if (!isHome) {
     return false;
   }
   if (scene_.gunShop != nullptr && scene_.gunShop->IsShowing()) {
@@ -139,10 +194,8 @@ bool SimBot::AnswerHome() {
     isShopVisited_ = true;
     return true;
   }
-  const game::GunInfo* gun = scene_.gameManager != nullptr ? scene_.gameManager->CurrentGunInfo() : nullptr;
-  const std::string name = gun != nullptr ? gun->name : std::string();
-  if (home->playButton != nullptr && home->playButton->Click()) {
-    gunPlayed_ = name;
+  if (home->playButton != nullptr) {
+    home->playButton->Click();
   }
   return true;
 }
@@ -178,22 +231,20 @@ bool SimBot::PressCard(int gunId) {
   return false;
 }
 
-bool SimBot::AnswerShop() {
-  game::GunShop& shop = *scene_.gunShop;
-  if (shop.IsVideoPending() || settleFrames_ > 0) {
-    settleFrames_ = std::max(0, settleFrames_ - 1);
-    return true;
-  }
-  NoteUnlocks();
+SimBot::ShopChoice SimBot::ChooseInShop() const {
+  ShopChoice choice;
   const game::GameManager& gm = *scene_.gameManager;
+  if (gm.gunData == nullptr) {
+    return choice;
+  }
   const game::GunInfo* inUse = gm.CurrentGunInfo();
   const double inUseScore = inUse != nullptr ? GunScore(inUse->damage, inUse->shootDuration) : 0.0;
-  const game::GunInfo* take = nullptr;
   double takeScore = inUseScore;
-  const game::GunInfo* watch = nullptr;
   int watchLeft = 0;
   double watchScore = 0.0;
-  for (const game::GunInfo* gun : shop.Datas()) {
+  // The shop's cards, in its order: every gun of the table but the placeholder.
+  for (std::size_t id = 1; id < gm.gunData->guns.size(); ++id) {
+    const game::GunInfo* gun = &gm.gunData->guns[id];
     const game::GunCardState state =
         game::GunUICellView::StateFor(*gun, gm.currentGunIndex, gm.CurrentCoin(), gm.CurrentEgg());
     const double score = GunScore(gun->damage, gun->shootDuration);
@@ -203,18 +254,31 @@ bool SimBot::AnswerShop() {
     if (state.actionTap == game::GunCardTap::Equip || state.actionTap == game::GunCardTap::BuyByCoin ||
         state.actionTap == game::GunCardTap::BuyByEgg) {
       if (score > takeScore) {
-        take = gun;
+        choice.take = gun;
         takeScore = score;
       }
     } else if (state.actionTap == game::GunCardTap::WatchVideo) {
       const int left = gun->price - gun->CurrentAdsWatched();
-      if (watch == nullptr || left < watchLeft || (left == watchLeft && score > watchScore)) {
-        watch = gun;
+      if (choice.watch == nullptr || left < watchLeft || (left == watchLeft && score > watchScore)) {
+        choice.watch = gun;
         watchLeft = left;
         watchScore = score;
       }
     }
   }
+  return choice;
+}
+
+bool SimBot::AnswerShop() {
+  game::GunShop& shop = *scene_.gunShop;
+  if (shop.IsVideoPending() || settleFrames_ > 0) {
+    settleFrames_ = std::max(0, settleFrames_ - 1);
+    return true;
+  }
+  NoteUnlocks();
+  const ShopChoice choice = ChooseInShop();
+  const game::GunInfo* take = choice.take;
+  const game::GunInfo* watch = choice.watch;
   // A press settles within a few frames (the equip's 0.1 s, a video's punch).
   constexpr int kSettleFrames = 40;
   if (take != nullptr) {

@@ -43,6 +43,15 @@
 // recorded (Purchases, the report's "purchases"), and the gun in use when it
 // presses play (GunPlayed, the report's "gun").
 //
+// The first level's tutorial: both bots tap it as a player would, once its
+// demonstration (the hand dragging the joystick) has run kTutorialTapAfter
+// game seconds; a tap before the demonstration starts would not be taken.
+// The smart bot switches its auto-aim off while the demonstration runs (the
+// aid would hold the gun the hand is turning) and on again once it is gone.
+// The wait is in game time so that the window, whose frames run at the
+// speed of the clock, shows the hand at work for about as long before the
+// tap, while the simulator spends only those few frames.
+//
 // Neither bot draws random numbers: everything it does follows from what the
 // scene shows, so a seed alone decides the run.
 //
@@ -66,6 +75,10 @@
 
 #include "game/level/LevelScene.h"
 
+namespace game {
+class GunInfo;
+}
+
 namespace app {
 
 enum class SimBotKind { Smart, Idle };
@@ -82,10 +95,17 @@ class SimBot {
 
   SimBotKind Kind() const { return kind_; }
 
-  // A fresh level scene, before its first frame.
-  void BeginLevel(const game::LevelScene& scene);
+  // The game's scene, before its first frame: the bot plays it from launch on.
+  void BeginGame(const game::LevelScene& scene);
+  // A level has started: its answers are recorded from here.
+  void BeginLevel();
+  // The level is stuck: leave it for the home screen (pause, exit, confirm).
+  void LeaveLevel() { isLeaving_ = true; }
   // Answers what is open: called before every frame.
   void BeforeFrame();
+
+  // Game seconds the tutorial's demonstration runs before the bot taps it.
+  static constexpr float kTutorialTapAfter = 2.0f;
 
   // Below this share of its hit points the smart bot takes Heal when offered.
   static constexpr float kHealBelowPercentHp = 0.5f;
@@ -107,14 +127,25 @@ class SimBot {
   int GiftCoinsSpent() const { return giftCoinsSpent_; }
   int ChoicesTaken() const { return choicesTaken_; }
   int RevivalsAnswered() const { return revivalsAnswered_; }
-  // Names of the guns the shop unlocked for it before this level, in order.
-  const std::vector<std::string>& Purchases() const { return purchases_; }
-  // The name of the gun in use when it pressed play (empty before).
+  // Names of the guns the shop unlocked for it since the last call, in order.
+  std::vector<std::string> TakePurchases();
+  // The name of the gun in use when the level started (empty before).
   const std::string& GunPlayed() const { return gunPlayed_; }
 
  private:
+  // What the smart bot's shop rule would press now: the gun to buy or
+  // equip, else the video gun to watch towards (either may be null).
+  struct ShopChoice {
+    const game::GunInfo* take = nullptr;
+    const game::GunInfo* watch = nullptr;
+  };
+  ShopChoice ChooseInShop() const;
+
   // Each true when it pressed a button.
   bool AnswerHome();
+  // Taps the tutorial once its demonstration has run kTutorialTapAfter (the
+  // aid off meanwhile, see above).
+  bool AnswerTutorial();
   bool AnswerShop();
   // Presses the action button of the card of `gunId`, scrolling its row into view first.
   bool PressCard(int gunId);
@@ -142,11 +173,14 @@ class SimBot {
   std::vector<std::string> purchases_;
   std::string gunPlayed_;
   bool isShopVisited_ = false;
+  bool isHomeShown_ = false;  // the home screen was up on the last frame
+  bool isLeaving_ = false;    // leaving the level was asked for
   int videosThisVisit_ = 0;
   bool isVideoRefused_ = false;
   int pressedGunId_ = 0;      // the gun of the last card pressed in the shop
   int videoCountBefore_ = 0;  // its video count before a video press
   int settleFrames_ = 0;      // frames to let the shop settle after a press
+  bool isAidOffForTutorial_ = false;  // the smart bot's auto-aim is off for the tutorial
 };
 
 }  // namespace app

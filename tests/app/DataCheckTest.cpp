@@ -174,6 +174,18 @@ TEST(DataCheckTest, BrokenTablesExitWithTwoAndNameFileLineAndField) {
       {"map",
        [](const fs::path& dir) { Edit(dir / "maps.json", "\"levelStart\": 9", "\"levelStart\": 5"); },
        {"maps.json: map 3 (maps[2]), field \"levelStart\": 5 must be above the previous map's start 5"}},
+      {"map layer",
+       [](const fs::path& dir) { Edit(dir / "maps.json", "\"parallaxEffect\": 0.35", "\"parallaxEffect\": 1.5"); },
+       {"maps.json: map 1 (maps[0]), layers[2], field \"parallaxEffect\": must be between 0 and 1"}},
+      {"map layer look",
+       [](const fs::path& dir) { Edit(dir / "maps.json", "\"sprite\": \"Canyon_Rocks\"", "\"sprite\": \"Canyon_Nothing\""); },
+       {"maps.json: map 2 (maps[1]), layers[1], field \"sprite\": \"Canyon_Nothing\" has no layer look in looks.json"}},
+      {"hud sprite look",
+       [](const fs::path& dir) { Edit(dir / "scene.json", "\"trainSprite\": \"rail_train\"", "\"trainSprite\": \"rail_tram\""); },
+       {"scene.json: hud.rail.trainSprite: \"rail_tram\" has no look in ui_looks.json"}},
+      {"hud field",
+       [](const fs::path& dir) { Edit(dir / "scene.json", "\"waveHeight\": 30", "\"waveHeight\": 300"); },
+       {"scene.json: hud.waveStrip.waveHeight"}},
       {"json syntax",
        [](const fs::path& dir) { Write(dir / "skeletons.json", "{\n  \"a\": [1,\n}\n"); },
        {"skeletons.json: line 3, column"}},
@@ -319,7 +331,7 @@ TEST(DataCheckTest, TheTypedChecksClaimTheLevelTables) {
 TEST(DataCheckTest, EveryProblemIsReportedInOneRun) {
   ScratchDir scratch;
   const fs::path dir = scratch.CopyShipped("data");
-  Edit(dir / "maps.json", "\"levelStart\": 1 }", "\"levelStart\": 2 }");
+  Edit(dir / "maps.json", "\"levelStart\": 1,", "\"levelStart\": 2,");
   Edit(dir / "bosses.json", "\"Hp\": 440", "\"Hp\": \"big\"");
   SetField(dir / "LD.csv", 4, 7, "4");
   Write(dir / "rewards.json", "{ oops }");

@@ -30,6 +30,7 @@
 #include "game/level/LevelData.h"
 #include "game/level/LevelManager.h"
 #include "game/level/LevelScene.h"
+#include "game/level/Tutorial.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/train/TrainController.h"
 #include "game/ui/AbilityController.h"
@@ -46,18 +47,21 @@ namespace {
 
 // A level of `checkpoints` checkpoints, each one wave of one turn of two kind-1 enemies.
 struct BotRig {
-  explicit BotRig(SimBotKind kind, int checkpoints = 2)
+  explicit BotRig(SimBotKind kind, int checkpoints = 2, bool isTutorialShown = true)
       : table(testsupport::OneTurnLevel({.checkpoints = checkpoints, .groups = {{1, 2}}, .travelSeconds = 5})),
         bot(kind) {
-    store.SetInt(game::SavedKeyName::TutorialShowed, 1);
+    store.SetInt(game::SavedKeyName::TutorialShowed, isTutorialShown ? 1 : 0);
     // The shipped tables, for the scene's values and the train and gun catalogues.
     const game::GameData& data = testsupport::ShippedGameData();
     refs = game::BuildLevelScene(scene, store, table, nullptr, &data.scene, nullptr, &data.skeletons,
                                  game::LevelSceneCatalogues{&data.guns.gunData, &data.trains, &data.remoteConfig, &data.abilities});
     testsupport::WireAbilityPopup(scene, refs, data);
     refs.platformServices->Use(&network);
-    bot.BeginLevel(refs);
+    bot.BeginGame(refs);
     refs.levelManager->SetupNewLevel();
+    if (!isTutorialShown) {
+      refs.uiManager->ChangeHomeToInGame();  // the tutorial is placed in the in-game screen
+    }
     refs.levelManager->StartLevel();
   }
 
@@ -118,7 +122,7 @@ TEST(SimBot, OnlyTheSmartBotSwitchesTheAutoAimAidOn) {
     ASSERT_NE(rig.refs.train->Gun(), nullptr);
     EXPECT_EQ(rig.refs.train->Gun()->isAutoControlGun, expected);
     // A second level's start must not toggle it back off.
-    rig.bot.BeginLevel(rig.refs);
+    rig.bot.BeginLevel();
     EXPECT_EQ(rig.refs.levelManager->isAutoControlGun, expected);
   }
 }
@@ -298,6 +302,26 @@ TEST(SimBot, ASimulatedLevelReportsTheAbilitiesEachBotTook) {
     for (const auto& name : abilities) {
       EXPECT_TRUE(game::AbilityTypeByName(name.get<std::string>()).has_value()) << name;
     }
+  }
+}
+
+TEST(SimBot, BothBotsTapTheTutorialOnceItsDemonstrationHasRunAWhile) {
+  for (const SimBotKind kind : {SimBotKind::Smart, SimBotKind::Idle}) {
+    BotRig rig(kind, 2, /*isTutorialShown=*/false);
+    ASSERT_TRUE(rig.PlayUntil([] { return game::Tutorial::Current() != nullptr; }, 1.0, false));
+    game::Tutorial& tutorial = *game::Tutorial::Current();
+    // Not while the demonstration has not begun, nor before it has run its while.
+    ASSERT_TRUE(rig.PlayUntil([&] { return tutorial.isInTutorial; }, 1.0, false));
+    rig.Frame(false);
+    EXPECT_FALSE(rig.refs.levelManager->isAutoControlGun) << "the aid leaves the gun to the tutorial";
+    rig.PlayUntil([] { return false; }, SimBot::kTutorialTapAfter - 0.1, false);
+    ASSERT_EQ(game::Tutorial::Current(), &tutorial);
+    EXPECT_EQ(rig.store.GetInt(game::SavedKeyName::TutorialShowed, 0), 0);
+    EXPECT_TRUE(rig.PlayUntil([] { return game::Tutorial::Current() == nullptr; }, 0.5, false));
+    EXPECT_EQ(rig.store.GetInt(game::SavedKeyName::TutorialShowed, 0), 1);
+    // The level goes on into its first fight, the smart bot's aid on again.
+    EXPECT_TRUE(rig.PlayIntoTheFight());
+    EXPECT_EQ(rig.refs.levelManager->isAutoControlGun, kind == SimBotKind::Smart);
   }
 }
 

@@ -2,6 +2,7 @@
 // exit statuses, the report's fields and types, the analytics file, several
 // levels through one store, the time limit, and the same run twice.
 #include "app/Sim.h"
+#include "game/flow/GameSession.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -155,9 +156,9 @@ TEST(SimCommand, ALongerRunStartsLikeAOneLevelRunAndAReplayIsANewFight) {
   ASSERT_EQ(twice["levels"][0]["result"], "lose");
   ASSERT_EQ(twice["levels"][1]["level"], 1);
   EXPECT_NE(twice["levels"][0], twice["levels"][1]) << "the replay repeated the first fight";
-  EXPECT_EQ(Sim::LevelSeed(5, 0), 5u);
-  EXPECT_NE(Sim::LevelSeed(5, 1), Sim::LevelSeed(5, 2));
-  EXPECT_NE(Sim::LevelSeed(5, 1), Sim::LevelSeed(6, 1));
+  EXPECT_EQ(game::GameSession::LevelSeed(5, 0), 5u);
+  EXPECT_NE(game::GameSession::LevelSeed(5, 1), game::GameSession::LevelSeed(5, 2));
+  EXPECT_NE(game::GameSession::LevelSeed(5, 1), game::GameSession::LevelSeed(6, 1));
 }
 
 // A working remote configuration changes what its values drive: served
@@ -296,6 +297,16 @@ TEST(SimCommand, AnalyticsLinesAreJsonObjectsThatMatchTheReport) {
     return n.rfind(turnPrefix, 0) == 0;
   });
   EXPECT_EQ(turnStarts, report["levels"][0]["turns"].get<int>());
+  // A new save's first level opens with the tutorial, which the bot taps
+  // before the first turn: start, step, complete, in that order.
+  const auto at = [&](const std::string& name) { return std::find(names.begin(), names.end(), name); };
+  const auto tutorialStart = at("TUTORIAL_START_" + version);
+  const auto tutorialStep = at("TUTORIAL_STEP_1_" + version);
+  const auto tutorialComplete = at("TUTORIAL_COMPLETE_" + version);
+  ASSERT_NE(tutorialComplete, names.end());
+  EXPECT_LT(tutorialStart, tutorialStep);
+  EXPECT_EQ(tutorialStep + 1, tutorialComplete);
+  EXPECT_LT(tutorialComplete, at(turnPrefix + "1_1_1"));
   if (report["levels"][0]["result"] == "win") {
     EXPECT_NE(std::find(names.begin(), names.end(), "LEVEL_CP_WIN_" + version + "_001"), names.end());
     EXPECT_NE(std::find(names.begin(), names.end(), "LEVEL_WIN_" + version + "_001"), names.end());

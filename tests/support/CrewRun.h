@@ -20,6 +20,7 @@
 #include "game/core/SavedKeyName.h"
 #include "game/core/TweenID.h"
 #include "game/level/LevelManager.h"
+#include "game/level/Station.h"
 #include "game/level/LevelScene.h"
 #include "game/ui/SelectAbilityPopup.h"
 #include "support/ShippedGame.h"
@@ -55,6 +56,8 @@ struct CrewRun {
     store.SetInt(game::SavedKeyName::TutorialShowed, 1);
     refs = game::BuildLevelScene(scene, store, ShippedGameData());
     refs.levelManager->SetupNewLevel();
+    // The loading screen ends on the home screen: the crew at the train, the repair crew at work.
+    refs.station->ShowStaffImmediate();
     if (isStarted) {
       refs.levelManager->StartLevel();
     }

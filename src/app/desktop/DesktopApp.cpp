@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/Cli.h"
-#include "app/LevelStart.h"
+#include "app/GameStart.h"
 #include "app/RunOptions.h"
 #include "app/desktop/AdCardRenderer.h"
 #include "app/Sim.h"
@@ -137,15 +137,18 @@ struct DesktopApp::Window {
   }
 };
 
-// What one level's run keeps between frames.
-struct DesktopApp::Level {
+// What the one game of the run keeps between frames.
+struct DesktopApp::Game {
   engine::Scene* scene = nullptr;
   game::LevelScene refs;
   bool isPausedByPlayer = false;
   bool isHudPress = false;  // the press went to the HUD; its moves and release stay there
-  bool isEndLogged = false;
   double endScreenSince = -1.0;  // real time the level-end screen on show opened
   std::optional<SimBot> bot;
+  // The game's level counters when last looked at, for the terminal's log.
+  int startsSeen = 0;
+  int winsSeen = 0;
+  int lossesSeen = 0;
 };
 
 DesktopApp::DesktopApp(const game::GameData& data, engine::KeyValueStore& store, DesktopSettings settings)
@@ -246,7 +249,7 @@ void DesktopApp::ApplyScreen(engine::Scene& scene) {
   }
 }
 
-void DesktopApp::Render(Level& level, bool takeScreenshot, std::ostream& err) {
+void DesktopApp::Render(Game& level, bool takeScreenshot, std::ostream& err) {
   Window& w = *window_;
   SDL_SetRenderDrawColor(w.renderer, 0, 0, 0, 255);
   SDL_RenderClear(w.renderer);
@@ -254,8 +257,11 @@ void DesktopApp::Render(Level& level, bool takeScreenshot, std::ostream& err) {
   w.world->Draw(*level.scene, viewport, RealSeconds());
   w.ui->Draw(*level.scene, w.pixelsHeight);
   const engine::Rect safe = engine::UiSystem::Of(*level.scene).GetScreen().SafeArea();
-  w.hud->Draw(w.pixelsWidth, w.pixelsHeight,
-              SDL_FRect{safe.x, static_cast<float>(w.pixelsHeight) - safe.YMax(), safe.width, safe.height});
+  // The loading screen covers the whole game, the HUD too.
+  if (level.refs.loadingUi == nullptr || !level.refs.loadingUi->IsShowing()) {
+    w.hud->Draw(w.pixelsWidth, w.pixelsHeight,
+                SDL_FRect{safe.x, static_cast<float>(w.pixelsHeight) - safe.YMax(), safe.width, safe.height});
+  }
   if (const engine::LocalAdNetwork* network = services_->AdNetwork()) {
     if (network->IsBannerVisible()) {
       w.adCard->DrawBanner(w.pixelsWidth, w.pixelsHeight);
@@ -285,38 +291,36 @@ void DesktopApp::Render(Level& level, bool takeScreenshot, std::ostream& err) {
   SDL_RenderPresent(w.renderer);
 }
 
-bool DesktopApp::PlayOneLevel(int playIndex, std::ostream& err) {
+void DesktopApp::PlayGame(std::ostream& err) {
   Window& w = *window_;
-  const std::uint64_t seed = Sim::LevelSeed(settings_.seed, playIndex);
-  // RAILGUARD_PLAY_LEVEL picks the first level; later ones follow the save
-  // (a win moves on, a loss plays the same level again).
-  if (playIndex == 0 && settings_.startLevel > 0) {
+  // RAILGUARD_PLAY_LEVEL picks the level the save is on; from there the
+  // save leads (a win moves on, a loss plays the same level again).
+  if (settings_.startLevel > 0) {
     // Before the build: the level manager reads the level to play when it is created.
     store_.SetInt(game::SavedKeyName::CurrentLevel, settings_.startLevel);
   }
-  engine::Scene scene(seed);
-  Level level;
+  engine::Scene scene(settings_.seed);
+  Game level;
   level.scene = &scene;
   // The screen has its shape before the build, so what places itself by it
   // when created (the camera, the station's points) sees the window's.
   ApplyScreen(scene);
-  // The level rests on the home screen (play, gun shop) until play is pressed.
-  level.refs = SetUpLevel(scene, store_, data_, *services_, w.audio.clips.get(), w.audio.backend.get());
+  // The game launches on its first frame, through the loading screen.
+  level.refs = StartGame(scene, store_, data_, *services_, w.audio.clips.get(), w.audio.backend.get());
   ApplyScreen(scene);
   w.hud->Bind(level.refs);
   w.hud->SetBanner(HudBanner::None);
   if (settings_.bot) {
     level.bot.emplace(*settings_.bot);
-    level.bot->BeginLevel(level.refs);
+    level.bot->BeginGame(level.refs);
   }
   game::LevelManager& levelManager = *level.refs.levelManager;
   game::UiManager& ui = *level.refs.uiManager;
   game::GameManager& gm = *level.refs.gameManager;
-  engine::Log::Info("play: level {} (seed {})", levelManager.currentLevel, seed);
 
   const double frameBudget = 1.0 / static_cast<double>(kTargetFps);
   double last = RealSeconds();
-  const double levelStart = last;
+  const double gameStart = last;
   bool isLastFrame = false;
   // What one frame costs (input, the scene's frame and drawing, before any
   // wait for the display), logged when the level ends.
@@ -405,11 +409,20 @@ bool DesktopApp::PlayOneLevel(int playIndex, std::ostream& err) {
       break;
     }
 
-    if (!level.isEndLogged && (ui.winPopupShown > 0 || ui.losePopupShown > 0)) {
-      level.isEndLogged = true;
-      // A win has already moved the level on; the report names the level played.
-      engine::Log::Info("play: level {} {}", ui.winPopupShown > 0 ? gm.lastLevelPassed : levelManager.currentLevel,
-                        ui.winPopupShown > 0 ? "won" : "lost");
+    if (levelManager.startCount != level.startsSeen) {
+      level.startsSeen = levelManager.startCount;
+      if (level.bot) {
+        level.bot->BeginLevel();
+      }
+      engine::Log::Info("play: level {} starts", levelManager.currentLevel);
+    }
+    if (ui.winPopupShown != level.winsSeen || ui.losePopupShown != level.lossesSeen) {
+      const bool isWin = ui.winPopupShown != level.winsSeen;
+      level.winsSeen = ui.winPopupShown;
+      level.lossesSeen = ui.losePopupShown;
+      // A win has already moved the level on; the log names the level played.
+      engine::Log::Info("play: level {} {}", isWin ? gm.lastLevelPassed : levelManager.currentLevel,
+                        isWin ? "won" : "lost");
     }
     if (level.bot && !services_->isPausedForAd) {
       // In the window the bot lets each level-end screen stand a moment
@@ -448,9 +461,6 @@ bool DesktopApp::PlayOneLevel(int playIndex, std::ostream& err) {
       quit_ = true;
       break;
     }
-    if (ui.loadingUi != nullptr && ui.loadingUi->isLoadingLevelRequested) {
-      break;  // the level-end popup's exit: the next level (or this one again)
-    }
     // Vsync may already have held the frame; sleep off what is left of the budget.
     const double spent = RealSeconds() - frameStart;
     if (spent < frameBudget) {
@@ -458,7 +468,7 @@ bool DesktopApp::PlayOneLevel(int playIndex, std::ostream& err) {
     }
   }
   if (frames > 0) {
-    const double seconds = RealSeconds() - levelStart;
+    const double seconds = RealSeconds() - gameStart;
     const double perFrame = 1000.0 / static_cast<double>(frames);
     engine::Log::Info(
         "play: {} frames in {:.1f} s ({:.0f} a second); a frame's work {:.2f} ms on average ({:.2f} ms the game's "
@@ -469,7 +479,6 @@ bool DesktopApp::PlayOneLevel(int playIndex, std::ostream& err) {
   w.hud->Bind(game::LevelScene{});
   scene.SendApplicationQuit();
   store_.Flush();
-  return !quit_;
 }
 
 int DesktopApp::Run(std::ostream& err) {
@@ -477,8 +486,7 @@ int DesktopApp::Run(std::ostream& err) {
     err << "railguard: play: the window is not open\n";
     return kExitInternal;
   }
-  for (int playIndex = 0; PlayOneLevel(playIndex, err); ++playIndex) {
-  }
+  PlayGame(err);
   return exitStatus_;
 }
 

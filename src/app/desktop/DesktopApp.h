@@ -1,7 +1,8 @@
 // `railguard play`: the game in an SDL2 window.
 //
-// It runs the very scene the simulator runs (BuildLevelScene, the level set
-// up the way the loading screen does it), stepped by the real
+// It runs the very game the simulator runs (StartGame: one scene for the
+// whole run, launched through the loading screen to the home screen, or
+// for a new player straight into the first level), stepped by the real
 // time between frames instead of a fixed one: vsync where the driver gives
 // it, and a sleep that holds the loop near 120 frames per second where it
 // does not. A frame's delta is clamped to 1/20 s, so a stall (a window
@@ -12,10 +13,11 @@
 // camera and canvases follow the screen-shape rule of a wider phone (the
 // world grows sideways on a wide window, upwards on a narrow one).
 //
-// Each level is set up and waits on the home screen's two buttons (play,
-// and the gun shop, whose list also takes the mouse wheel); the level's end
-// (revival offer, reward bar, win or lose popup) is answered with the
-// mouse, and its exit sets up the next level (the same one after a loss). Adverts come from the local ad network stand-in (--ads): a
+// The home screen's buttons (play, the gun shop, whose list also takes the
+// mouse wheel), the level's end (revival offer, reward bar, win or lose
+// popup) and every other popup are answered with the mouse; a level's end
+// loads the next level (the same one after a loss) in the same scene.
+// Adverts come from the local ad network stand-in (--ads): a
 // full-screen card with its countdown for each interstitial, rewarded video
 // and app-open ad (the game is in the background meanwhile; its X closes it
 // once it may be closed, Escape closes a rewarded video early, for no
@@ -100,13 +102,13 @@ class DesktopApp {
   int Run(std::ostream& err);
 
  private:
-  struct Level;
+  struct Game;
   struct Window;
 
-  // One level from build to its end; false when the app is to quit.
-  bool PlayOneLevel(int playIndex, std::ostream& err);
+  // The one game of the run, from launch until the window closes or --quit-after runs out.
+  void PlayGame(std::ostream& err);
   void ApplyScreen(engine::Scene& scene);
-  void Render(Level& level, bool takeScreenshot, std::ostream& err);
+  void Render(Game& level, bool takeScreenshot, std::ostream& err);
   double RealSeconds() const;
 
   const game::GameData& data_;

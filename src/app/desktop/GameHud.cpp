@@ -14,8 +14,6 @@
 #include "game/ui/ChangeGunUi.h"
 #include "game/ui/ExpProcessUI.h"
 #include "game/ui/SelectAbilityPopup.h"
-#include "game/ui/TrainProcessUi.h"
-#include "game/ui/TrainWaveProcess.h"
 #include "game/ui/UiManager.h"
 
 namespace app {
@@ -141,28 +139,8 @@ void GameHud::DrawProgress(float unit, const SDL_FRect& safe) {
     style.shadow = kShadowText;
     text_.DrawInBox(buffer, SDL_FRect{centreX - 200.0f * unit, top, 400.0f * unit, 44.0f * unit}, style);
   }
-  // One marker per wave and station; passed ones filled, the current one ringed.
-  const game::TrainWaveProcess* waves = scene_.trainWaveProcess;
-  if (waves == nullptr || waves->totalPoints <= 0) {
-    return;
-  }
-  const int count = std::min(waves->totalPoints, 40);
-  const float spacing = std::min(44.0f * unit, 560.0f * unit / static_cast<float>(std::max(1, count - 1)));
-  const float y = top + 70.0f * unit;
-  const float x0 = centreX - spacing * static_cast<float>(count - 1) * 0.5f;
-  shapes_.FillRoundedRect(x0 - 20.0f * unit, y - 16.0f * unit, spacing * static_cast<float>(count - 1) + 40.0f * unit,
-                          32.0f * unit, 16.0f * unit, kPanel);
-  shapes_.Line(x0, y, x0 + spacing * static_cast<float>(count - 1), y, 4.0f * unit, SDL_Color{255, 255, 255, 90});
-  for (int i = 0; i < count; ++i) {
-    const float x = x0 + spacing * static_cast<float>(i);
-    const bool passed = i < waves->currentPoint;
-    const bool current = i == waves->currentPoint;
-    const float r = (current ? 10.0f : 7.0f) * unit;
-    shapes_.FillCircle(x, y, r, passed ? palette::kBrass : SDL_Color{90, 96, 120, 255});
-    if (current) {
-      shapes_.StrokeCircle(x, y, r + 3.0f * unit, 3.0f * unit, kText);
-    }
-  }
+  // The wave strip, the rail and the experience bar are UI images of the
+  // in-game screen: the UI renderer draws them with the rest of the screen.
 }
 
 void GameHud::DrawGunButtons(float unit, const SDL_FRect& safe) {

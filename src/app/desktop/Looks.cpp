@@ -20,7 +20,7 @@ struct ShapeName {
   std::string_view name;
 };
 
-constexpr std::array<ShapeName, 22> kShapeNames{{
+constexpr std::array<ShapeName, 30> kShapeNames{{
     {LookShape::Box, "box"},           {LookShape::Circle, "circle"},    {LookShape::Train, "train"},
     {LookShape::Gun, "gun"},           {LookShape::Spider, "spider"},    {LookShape::Bat, "bat"},
     {LookShape::Bony, "bony"},         {LookShape::Boss, "boss"},        {LookShape::Crew, "crew"},        {LookShape::Staff, "staff"},
@@ -28,6 +28,9 @@ constexpr std::array<ShapeName, 22> kShapeNames{{
     {LookShape::Bullet, "bullet"},     {LookShape::Rocket, "rocket"},    {LookShape::Flash, "flash"},
     {LookShape::Sparks, "sparks"},     {LookShape::Explosion, "explosion"}, {LookShape::Ring, "ring"},
     {LookShape::Death, "death"},       {LookShape::Particles, "particles"}, {LookShape::Tunnel, "tunnel"},
+    {LookShape::Sky, "sky"},           {LookShape::Hills, "hills"},      {LookShape::Mesas, "mesas"},
+    {LookShape::Peaks, "peaks"},       {LookShape::Pines, "pines"},      {LookShape::Clouds, "clouds"},
+    {LookShape::Crags, "crags"},       {LookShape::Cacti, "cacti"},
 }};
 
 using Reader = LookTableReader;
@@ -90,9 +93,7 @@ bool ReadScenery(const Reader& reader, const nlohmann::json& root, Scenery& out,
   };
   const Field fields[] = {{"railY", &out.railY, false},
                           {"horizonY", &out.horizonY, false},
-                          {"sleeperSpacing", &out.sleeperSpacing, true},
-                          {"farHillFactor", &out.farHillFactor, false},
-                          {"nearHillFactor", &out.nearHillFactor, false}};
+                          {"sleeperSpacing", &out.sleeperSpacing, true}};
   for (const auto& [name, value] : it->items()) {
     if (name.rfind('_', 0) == 0) continue;
     const Field* field = nullptr;

@@ -41,6 +41,17 @@ enum class LookShape {
   Bullet,
   Rocket,
   Tunnel,  // a stretch of roof: drawn as long as the tunnel is, not its look's width
+  // the backdrop: a map's sky (fill at the top, accent at the horizon, outline
+  // the ground) and its scrolling layers, a row of features `width` apart and
+  // up to `height` tall, repeating with the layer
+  Sky,
+  Hills,
+  Mesas,
+  Peaks,   // accent: the snow or ember on the tops
+  Pines,
+  Clouds,
+  Crags,
+  Cacti,
   // effects
   Flash,      // a muzzle flash: a short star along the effect's facing
   Sparks,     // an impact: sparks flying out and fading
@@ -72,8 +83,6 @@ struct Scenery {
   float railY = -1.0f;         // top of the rails; the train's wheels sit on it
   float horizonY = 0.4f;       // where the far hills meet the sky
   float sleeperSpacing = 0.9f;
-  float farHillFactor = 0.15f;   // share of the ground's speed
-  float nearHillFactor = 0.4f;
 };
 
 inline constexpr std::string_view kLooksFileName = "looks.json";

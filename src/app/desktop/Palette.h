@@ -32,6 +32,27 @@ inline constexpr SDL_Color kGroundDark = Rgb(0x7a, 0x5c, 0x3c);
 inline constexpr SDL_Color kBallast = Rgb(0x8c, 0x80, 0x72);
 inline constexpr SDL_Color kSleeper = Rgb(0x4e, 0x36, 0x24);
 inline constexpr SDL_Color kRail = Rgb(0xc9, 0xce, 0xd6);
+// The maps' skies and layers.
+inline constexpr SDL_Color kCloud = Rgb(0xff, 0xff, 0xff, 0xc8);
+inline constexpr SDL_Color kSkyCanyonTop = Rgb(0xd8, 0x7e, 0x4c);
+inline constexpr SDL_Color kSkyCanyonBottom = Rgb(0xf6, 0xd6, 0xa0);
+inline constexpr SDL_Color kMesa = Rgb(0xb4, 0x5c, 0x3c);
+inline constexpr SDL_Color kCanyonRock = Rgb(0x8e, 0x46, 0x32);
+inline constexpr SDL_Color kCactus = Rgb(0x4a, 0x7c, 0x42);
+inline constexpr SDL_Color kGroundCanyon = Rgb(0xc2, 0x8a, 0x56);
+inline constexpr SDL_Color kSkySnowTop = Rgb(0x76, 0x94, 0xc2);
+inline constexpr SDL_Color kSkySnowBottom = Rgb(0xe6, 0xee, 0xf6);
+inline constexpr SDL_Color kPeak = Rgb(0x8c, 0x9a, 0xb4);
+inline constexpr SDL_Color kSnow = Rgb(0xfa, 0xfc, 0xff);
+inline constexpr SDL_Color kPine = Rgb(0x2e, 0x5c, 0x4c);
+inline constexpr SDL_Color kGroundSnow = Rgb(0xd6, 0xdf, 0xe8);
+inline constexpr SDL_Color kSkyAshTop = Rgb(0x3c, 0x2c, 0x3e);
+inline constexpr SDL_Color kSkyAshBottom = Rgb(0xb4, 0x64, 0x4a);
+inline constexpr SDL_Color kVolcano = Rgb(0x4c, 0x3a, 0x3e);
+inline constexpr SDL_Color kEmber = Rgb(0xff, 0x84, 0x34);
+inline constexpr SDL_Color kCrag = Rgb(0x62, 0x4c, 0x46);
+inline constexpr SDL_Color kAshSmoke = Rgb(0x84, 0x74, 0x78, 0xb0);
+inline constexpr SDL_Color kGroundAsh = Rgb(0x6c, 0x58, 0x4c);
 // The train.
 inline constexpr SDL_Color kTrainRed = Rgb(0xc8, 0x43, 0x3a);
 inline constexpr SDL_Color kTrainDark = Rgb(0x7a, 0x2a, 0x2a);
@@ -95,7 +116,7 @@ struct NamedColor {
 };
 
 // The names data files use for the colours above.
-inline constexpr std::array<NamedColor, 61> kNamed{{
+inline constexpr std::array<NamedColor, 81> kNamed{{
     {"ink", kInk},
     {"shadow", kShadow},
     {"white", kWhite},
@@ -104,6 +125,26 @@ inline constexpr std::array<NamedColor, 61> kNamed{{
     {"sun", kSun},
     {"hillFar", kHillFar},
     {"hillNear", kHillNear},
+    {"cloud", kCloud},
+    {"skyCanyonTop", kSkyCanyonTop},
+    {"skyCanyonBottom", kSkyCanyonBottom},
+    {"mesa", kMesa},
+    {"canyonRock", kCanyonRock},
+    {"cactus", kCactus},
+    {"groundCanyon", kGroundCanyon},
+    {"skySnowTop", kSkySnowTop},
+    {"skySnowBottom", kSkySnowBottom},
+    {"peak", kPeak},
+    {"snow", kSnow},
+    {"pine", kPine},
+    {"groundSnow", kGroundSnow},
+    {"skyAshTop", kSkyAshTop},
+    {"skyAshBottom", kSkyAshBottom},
+    {"volcano", kVolcano},
+    {"ember", kEmber},
+    {"crag", kCrag},
+    {"ashSmoke", kAshSmoke},
+    {"groundAsh", kGroundAsh},
     {"ground", kGround},
     {"groundDark", kGroundDark},
     {"ballast", kBallast},

@@ -2,6 +2,7 @@
 
 #include "game/abilities/AbilityGiftEndCheckpoint.h"
 #include "game/level/Station.h"
+#include "game/level/Tutorial.h"
 
 namespace app {
 
@@ -13,7 +14,8 @@ struct NamedMoment {
 };
 
 constexpr NamedMoment kMoments[] = {{"gifts", ScreenshotMomentKind::Gifts},
-                                    {"upgrade", ScreenshotMomentKind::Upgrade}};
+                                    {"upgrade", ScreenshotMomentKind::Upgrade},
+                                    {"tutorial", ScreenshotMomentKind::Tutorial}};
 
 }  // namespace
 
@@ -26,7 +28,7 @@ std::optional<ScreenshotMomentKind> ScreenshotMoment::FromName(std::string_view 
   return std::nullopt;
 }
 
-const char* ScreenshotMoment::Names() { return "gifts or upgrade"; }
+const char* ScreenshotMoment::Names() { return "gifts, upgrade or tutorial"; }
 
 bool ScreenshotMoment::IsShowing(const game::LevelScene& refs) const {
   switch (kind_) {
@@ -34,6 +36,10 @@ bool ScreenshotMoment::IsShowing(const game::LevelScene& refs) const {
       return refs.abilityGift != nullptr && refs.abilityGift->IsShowing() && !refs.abilityGift->IsUpgrading();
     case ScreenshotMomentKind::Upgrade:
       return refs.station != nullptr && refs.station->IsUpgrading();
+    case ScreenshotMomentKind::Tutorial: {
+      const game::Tutorial* tutorial = game::Tutorial::Current();
+      return tutorial != nullptr && tutorial->isInTutorial;
+    }
   }
   return false;
 }
@@ -44,6 +50,8 @@ double ScreenshotMoment::HoldSeconds() const {
       return 2.0;
     case ScreenshotMomentKind::Upgrade:
       return 3.0;  // the repair crew are aboard and at work
+    case ScreenshotMomentKind::Tutorial:
+      return 1.5;
   }
   return 0.0;
 }

@@ -4,7 +4,9 @@
 // little while so its animations have settled:
 //   gifts    the station gift popup has stood two seconds (the bot lets it
 //            stand longer before it takes the gifts);
-//   upgrade  three seconds into an upgrade stop (the repair crew at work).
+//   upgrade  three seconds into an upgrade stop (the repair crew at work);
+//   tutorial the first level's tutorial has demonstrated for 1.5 seconds
+//            (the hand on its way, the gun following; the bot taps at 2).
 // A moment is "due" once its state has held for its time; it is checked
 // once a frame with the real time of that frame.
 #pragma once
@@ -16,7 +18,7 @@
 
 namespace app {
 
-enum class ScreenshotMomentKind { Gifts, Upgrade };
+enum class ScreenshotMomentKind { Gifts, Upgrade, Tutorial };
 
 class ScreenshotMoment {
  public:

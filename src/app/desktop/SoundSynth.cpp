@@ -614,9 +614,9 @@ engine::AudioClip SynthesiseSoundFx(game::SingleSoundFx id, int sampleRate) {
                                     Render(recipe, seed, sampleRate));
 }
 
-engine::AudioClip SynthesiseBgMusic(int sampleRate) {
+engine::AudioClip SynthesiseBgMusic(int sampleRate, std::string_view clipName) {
   if (sampleRate <= 0) {
-    return engine::AudioClip(std::string(kBgMusicClipName), 0.0f);
+    return engine::AudioClip(std::string(clipName), 0.0f);
   }
   const double seconds = static_cast<double>(kBars) * 4.0 * 60.0 / kBeatsPerMinute;
   std::vector<float> ring(static_cast<std::size_t>(std::llround(seconds * sampleRate)), 0.0f);
@@ -627,7 +627,7 @@ engine::AudioClip SynthesiseBgMusic(int sampleRate) {
   for (const Layer& layer : layers) {
     RenderLayer(layer, noise, sampleRate, ring, true);
   }
-  return engine::AudioClip::FromPcm(std::string(kBgMusicClipName), sampleRate, 1, ToPcm16(ring, 0.55f));
+  return engine::AudioClip::FromPcm(std::string(clipName), sampleRate, 1, ToPcm16(ring, 0.55f));
 }
 
 engine::AudioClip SynthesiseGunShot(std::string_view clipName, int sampleRate) {
@@ -726,11 +726,11 @@ void AddWorkSounds(engine::AudioClipLibrary& library, const std::vector<game::St
   }
 }
 
-void AddSynthesisedSounds(engine::AudioClipLibrary& library, int sampleRate) {
+void AddSynthesisedSounds(engine::AudioClipLibrary& library, int sampleRate, std::string_view musicClip) {
   for (int i = 0; i < game::kSingleSoundFxCount; ++i) {
     library.Add(SynthesiseSoundFx(static_cast<game::SingleSoundFx>(i), sampleRate));
   }
-  library.Add(SynthesiseBgMusic(sampleRate));
+  library.Add(SynthesiseBgMusic(sampleRate, musicClip.empty() ? kBgMusicClipName : musicClip));
 }
 
 DesktopAudio OpenDesktopAudio(const DesktopAudioSettings& settings) {
@@ -744,7 +744,7 @@ DesktopAudio OpenDesktopAudio(const DesktopAudioSettings& settings) {
   }
   out.isDevice = out.backend->Name() == "sdl";
   out.clips = std::make_unique<engine::AudioClipLibrary>();
-  AddSynthesisedSounds(*out.clips);
+  AddSynthesisedSounds(*out.clips, kSynthSampleRate, settings.bgMusicClip);
   if (settings.guns != nullptr) {
     AddGunShotSounds(*out.clips, *settings.guns);
   }

@@ -2,7 +2,8 @@
 // as files, and the desktop's audio device.
 //
 // Every SingleSoundFx id gets one short mono clip named after the id ("Tap",
-// "GateOpen", ...), plus the music loop "BgMusic". Each recipe is a handful of
+// "GateOpen", ...), plus the home screen's music loop under the clip name
+// the sounds data gives the track (sounds.json's bgMusic, "BgMusic"). Each recipe is a handful of
 // layers (a tone with a pitch sweep, or filtered noise) with their own
 // envelopes, mixed in float and written as 16-bit PCM. A sound's noise comes
 // from a small generator seeded by the sound's id, so the same build makes
@@ -36,19 +37,21 @@ struct StaffSceneValues;
 namespace app {
 
 inline constexpr int kSynthSampleRate = 22050;
-// The clip name of the music loop.
+// The music loop's clip name when the sounds data names none.
 inline constexpr std::string_view kBgMusicClipName = "BgMusic";
 
 // One effect's clip, named after its id (empty name and no samples outside the enumeration).
 engine::AudioClip SynthesiseSoundFx(game::SingleSoundFx id, int sampleRate = kSynthSampleRate);
-// The music loop, named kBgMusicClipName.
-engine::AudioClip SynthesiseBgMusic(int sampleRate = kSynthSampleRate);
+// The music loop, under the clip name the sounds data gives the track (its bgMusic).
+engine::AudioClip SynthesiseBgMusic(int sampleRate = kSynthSampleRate, std::string_view clipName = kBgMusicClipName);
 // A gun's shot for the clip name its record carries ("gun_cannon_shot"): the
 // name picks the character (cannons and launchers boom, a gatling ticks, a
 // rifle cracks) and, through its letters, the pitch, so every gun sounds its own.
 engine::AudioClip SynthesiseGunShot(std::string_view clipName, int sampleRate = kSynthSampleRate);
-// Adds all 61 effects and the music loop to the library (replacing clips of the same names).
-void AddSynthesisedSounds(engine::AudioClipLibrary& library, int sampleRate = kSynthSampleRate);
+// Adds all 61 effects and the music loop, named musicClip, to the library
+// (replacing clips of the same names).
+void AddSynthesisedSounds(engine::AudioClipLibrary& library, int sampleRate = kSynthSampleRate,
+                          std::string_view musicClip = kBgMusicClipName);
 // Adds a shot for every gun's shootSound clip the catalogue names.
 void AddGunShotSounds(engine::AudioClipLibrary& library, const game::GunData& guns,
                       int sampleRate = kSynthSampleRate);
@@ -81,6 +84,8 @@ struct DesktopAudioSettings {
   const game::GunData* guns = nullptr;
   // The repair crew whose work sounds need clips (null: none).
   const std::vector<game::StaffSceneValues>* staffs = nullptr;
+  // The clip name the sounds data gives the music (sounds.json's bgMusic).
+  std::string_view bgMusicClip = kBgMusicClipName;
 };
 
 DesktopAudio OpenDesktopAudio(const DesktopAudioSettings& settings = {});

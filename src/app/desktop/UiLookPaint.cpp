@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/desktop/HudIconPaint.h"
 #include "app/desktop/Palette.h"
 #include "app/desktop/Shapes.h"
 #include "app/desktop/UiLooks.h"
 
 #include "app/desktop/GunIconPaint.h"
+#include "app/desktop/TutorialPainter.h"
 
 namespace app {
 namespace {
@@ -112,6 +114,18 @@ bool PaintUiLook(Shapes& shapes, const UiLook& look, const SDL_FRect& box, SDL_C
       return true;
     case UiForm::Gun:
       PaintGunIcon(shapes, look, box, fill, rim, accent);
+      return true;
+    case UiForm::Arrow:
+    case UiForm::Bolt:
+    case UiForm::Skull:
+    case UiForm::Locomotive:
+      return PaintHudSign(shapes, look.form, box, fill, rim, accent);
+    case UiForm::Cutout:
+      // Without the spotlight's rect (an inline icon, say) the overlay is just dark.
+      shapes.FillRect(box.x, box.y, box.w, box.h, fill);
+      return true;
+    case UiForm::Hand:
+      TutorialPainter::PaintHand(shapes, box, SDL_FPoint{box.x + box.w * 0.36f, box.y}, tint, -1.0f);
       return true;
     case UiForm::Coin:
     case UiForm::Egg:

@@ -22,7 +22,7 @@ struct FormName {
   std::string_view name;
 };
 
-constexpr std::array<FormName, 11> kFormNames{{
+constexpr std::array<FormName, 17> kFormNames{{
     {UiForm::Plain, "plain"},
     {UiForm::Panel, "panel"},
     {UiForm::Frame, "frame"},
@@ -34,6 +34,12 @@ constexpr std::array<FormName, 11> kFormNames{{
     {UiForm::Egg, "egg"},
     {UiForm::Advert, "advert"},
     {UiForm::Gun, "gun"},
+    {UiForm::Arrow, "arrow"},
+    {UiForm::Bolt, "bolt"},
+    {UiForm::Skull, "skull"},
+    {UiForm::Locomotive, "locomotive"},
+    {UiForm::Cutout, "cutout"},
+    {UiForm::Hand, "hand"},
 }};
 
 using Reader = LookTableReader;

@@ -41,6 +41,13 @@ enum class UiForm {
   Egg,
   Advert,
   Gun,     // a gun seen from the side (the shop's cards and large view); see GunIconPaint.h
+  // the train HUD's signs (see HudIconPaint.h)
+  Arrow,       // pointing down
+  Bolt,        // a thunder bolt
+  Skull,       // a horned skull (accent: the horns)
+  Locomotive,  // a small engine facing right (accent: windows and hubs)
+  Cutout,  // a dark overlay with a spotlight where its parent rect is (the tutorial); see TutorialPainter.h
+  Hand,    // the tutorial's pointing hand, its fingertip at the rect's pivot
 };
 
 std::optional<UiForm> UiFormFromName(std::string_view name);

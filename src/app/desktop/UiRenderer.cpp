@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "app/desktop/TutorialPainter.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
@@ -187,6 +188,17 @@ void UiRenderer::DrawImage(const engine::UiDrawItem& item, engine::UiImage& imag
     return;
   }
   if (image.Type() != engine::ImageType::Filled) {
+    // The tutorial's overlay and hand read more than their box: the spotlight, the press.
+    if (const UiLook* look = image.Sprite().empty() ? nullptr : looks_.Find(image.Sprite())) {
+      if (look->form == UiForm::Cutout) {
+        TutorialPainter::PaintCutoutImage(shapes_, image, box, Multiply(look->fill, color), outputHeight_);
+        return;
+      }
+      if (look->form == UiForm::Hand) {
+        TutorialPainter::PaintHandImage(shapes_, image, box, color, outputHeight_);
+        return;
+      }
+    }
     DrawSprite(image.Sprite(), box, color);
     return;
   }

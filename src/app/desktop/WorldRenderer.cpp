@@ -8,7 +8,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
+#include "app/desktop/BackdropPainter.h"
+#include "app/desktop/CosmeticHash.h"
 #include "app/desktop/Palette.h"
 #include "app/desktop/Shapes.h"
 #include "app/desktop/StaffPainter.h"
@@ -30,29 +33,20 @@
 #include "game/combat/BaseGun.h"
 #include "game/combat/EnemyBullet.h"
 #include "game/flow/GameManager.h"
+#include "game/level/Paralax.h"
 #include "game/level/ParallaxManager.h"
 #include "game/level/Station.h"
 #include "game/level/Tunnel.h"
 #include "game/train/ExpSeed.h"
 #include "game/train/TrainController.h"
 #include "game/ui/HealBar.h"
+#include "game/ui/UiManager.h"
 
 namespace app {
 namespace {
 
 constexpr float kPi = 3.14159265358979323846f;
 constexpr float kTau = 2.0f * kPi;
-
-// Cosmetic variety: a 32-bit mix of an id and a salt, as 0..1.
-float Hash01(std::uint32_t id, std::uint32_t salt) {
-  std::uint32_t h = id * 0x9E3779B1u ^ (salt + 0x7F4A7C15u) * 0x85EBCA77u;
-  h ^= h >> 15;
-  h *= 0x2C1B3C6Du;
-  h ^= h >> 12;
-  h *= 0x297A2D39u;
-  h ^= h >> 15;
-  return static_cast<float>(h & 0xFFFFFFu) / static_cast<float>(0x1000000u);
-}
 
 float Clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
 float EaseOut(float t) { return 1.0f - (1.0f - t) * (1.0f - t); }
@@ -214,6 +208,7 @@ float WorldView::Top() const { return centreY + viewport.h * 0.5f / pixelsPerUni
 std::string_view WorldItemKindName(WorldItemKind kind) {
   switch (kind) {
     case WorldItemKind::Sky: return "Sky";
+    case WorldItemKind::Layer: return "Layer";
     case WorldItemKind::Ground: return "Ground";
     case WorldItemKind::Station: return "Station";
     case WorldItemKind::Gate: return "Gate";
@@ -368,14 +363,36 @@ const std::vector<WorldDrawItem>& WorldRenderer::Collect(engine::Scene& scene, c
   return items_;
 }
 
-void WorldRenderer::CollectScenery(engine::Scene& /*scene*/) {
-  WorldDrawItem& sky = Add(WorldItemKind::Sky, WorldBand::Sky, nullptr);
-  sky.scroll = scroll_;
-  sky.speed = groundSpeed_;
+void WorldRenderer::CollectScenery(engine::Scene& scene) {
+  const game::UiManager* ui = game::UiManager::InstanceIfAny();
+  const Look* sky = ui != nullptr && !ui->bgImg.empty() ? looks_.FindDescribed(ui->bgImg) : nullptr;
+  if (sky != nullptr && sky->shape != LookShape::Sky) sky = nullptr;
+  WorldDrawItem& skyItem = Add(WorldItemKind::Sky, WorldBand::Sky, nullptr);
+  skyItem.look = sky;
+  skyItem.speed = groundSpeed_;
+  // Behind every layer, whatever their draw orders.
+  skyItem.order[0] = std::numeric_limits<std::int64_t>::min();
+  layers_.clear();
+  scene.FindObjectsOfType(layers_);
+  for (const game::Paralax* layer : layers_) {
+    const engine::SceneObject& object = layer->Object();
+    const auto* sprite = object.GetComponent<engine::SpriteRenderer>();
+    if (!object.ActiveInScene() || sprite == nullptr || !sprite->IsEnabled()) continue;
+    const Look* look = looks_.FindDescribed(sprite->Sprite());
+    if (look == nullptr) continue;
+    WorldDrawItem& item = Add(WorldItemKind::Layer, WorldBand::Sky, &object);
+    item.look = look;
+    const engine::Vector3 at = object.GetTransform().Position();
+    item.x = at.x;
+    item.y = at.y;
+    item.width = layer->length;
+    sprite->SortKey(item.order);
+  }
   WorldDrawItem& ground = Add(WorldItemKind::Ground, WorldBand::Ground, nullptr);
   ground.scroll = scroll_;
   ground.speed = groundSpeed_;
   ground.y = looks_.GetScenery().railY;
+  ground.color = BackdropGround(sky);
 }
 
 void WorldRenderer::CollectTrain(engine::Scene& scene) {
@@ -576,7 +593,7 @@ void WorldRenderer::CollectOtherSkeletons(engine::Scene& scene) {
     const engine::SceneObject& object = sprite->Object();
     if (!sprite->IsEnabled() || object.GetComponent<game::ExpSeed>() != nullptr ||
         OnSelfOrParent<game::BaseEnemy>(object) != nullptr || OnSelfOrParent<game::BaseBoss>(object) != nullptr ||
-        OnSelfOrParent<game::Tunnel>(object) != nullptr) {
+        OnSelfOrParent<game::Tunnel>(object) != nullptr || object.GetComponent<game::Paralax>() != nullptr) {
       continue;
     }
     const Look* look = looks_.FindDescribed(sprite->Sprite());
@@ -700,42 +717,13 @@ void WorldRenderer::Draw(engine::Scene& scene, const SDL_Rect& viewport, double 
 
 namespace {
 
-void PaintSky(Shapes& s, const WorldView& v, const Scenery& scenery, float scroll) {
-  const SDL_FRect& vp = v.viewport;
-  const float horizon = v.ToScreen(0.0f, scenery.horizonY).y;
-  s.VerticalGradient(vp.x, vp.y, vp.w, std::max(horizon - vp.y, 1.0f) + 2.0f, palette::kSkyTop, palette::kSkyBottom);
-  const SDL_FPoint sun = v.ToScreen(v.Right() - 3.0f, v.Top() - 1.4f);
-  s.FillCircle(sun.x, sun.y, v.pixelsPerUnit * 0.95f, palette::Faded(palette::kSun, 0.35f));
-  s.FillCircle(sun.x, sun.y, v.pixelsPerUnit * 0.7f, palette::kSun);
-  // Two rows of hills, each a row of overlapping domes repeating every `period`.
-  struct Row {
-    float factor, period, baseY, height;
-    SDL_Color color;
-    std::uint32_t salt;
-  };
-  const Row rows[2] = {{scenery.farHillFactor, 5.0f, scenery.horizonY - 0.4f, 1.6f, palette::kHillFar, 11},
-                       {scenery.nearHillFactor, 3.6f, scenery.railY + 0.1f, 1.3f, palette::kHillNear, 23}};
-  for (const Row& row : rows) {
-    const float offset = std::fmod(scroll * row.factor, row.period * 8.0f);
-    const float first = std::floor((v.Left() + offset) / row.period) - 1.0f;
-    const float last = std::ceil((v.Right() + offset) / row.period) + 1.0f;
-    for (float i = first; i <= last; i += 1.0f) {
-      const std::uint32_t cell = static_cast<std::uint32_t>(static_cast<int>(std::fmod(i, 8.0f) + 8.0f) % 8);
-      const float h = row.height * (0.55f + 0.45f * Hash01(cell, row.salt));
-      const float wx = i * row.period - offset;
-      const SDL_FPoint c = v.ToScreen(wx, row.baseY);
-      s.FillEllipse(c.x, c.y, row.period * 0.75f * v.pixelsPerUnit, h * v.pixelsPerUnit, 0.0f, row.color);
-    }
-    const SDL_FPoint base = v.ToScreen(0.0f, row.baseY);
-    s.FillRect(vp.x, base.y, vp.w, vp.y + vp.h - base.y, row.color);
-  }
-}
-
-void PaintGround(Shapes& s, const WorldView& v, const Scenery& scenery, float scroll) {
+void PaintGround(Shapes& s, const WorldView& v, const Scenery& scenery, float scroll, SDL_Color color) {
   const SDL_FRect& vp = v.viewport;
   const float k = v.pixelsPerUnit;
   const float top = v.ToScreen(0.0f, scenery.railY - 0.05f).y;
-  s.FillRect(vp.x, top, vp.w, vp.y + vp.h - top, palette::kGround);
+  s.FillRect(vp.x, top, vp.w, vp.y + vp.h - top, color);
+  const SDL_Color dark{static_cast<Uint8>(color.r * 4 / 5), static_cast<Uint8>(color.g * 4 / 5),
+                       static_cast<Uint8>(color.b * 4 / 5), 255};
   // Tufts and stones scroll with the ground so its speed reads even off the track.
   const float cell = 1.7f;
   const float first = std::floor((v.Left() + scroll) / cell) - 1.0f;
@@ -747,7 +735,7 @@ void PaintGround(Shapes& s, const WorldView& v, const Scenery& scenery, float sc
       const float wy = scenery.railY - 0.6f - Hash01(id, 41 + j) * (v.Top() - v.Bottom()) * 0.45f;
       const SDL_FPoint p = v.ToScreen(wx, wy);
       const float r = (0.05f + 0.08f * Hash01(id, 51 + j)) * k;
-      s.FillEllipse(p.x, p.y, r * 1.6f, r, 0.0f, palette::kGroundDark);
+      s.FillEllipse(p.x, p.y, r * 1.6f, r, 0.0f, dark);
     }
   }
   // Ballast bed, sleepers (moving with the ground) and the rail.
@@ -1237,8 +1225,9 @@ void WorldRenderer::Paint(const WorldDrawItem& item, double realSeconds) {
   Shapes& s = *shapes_;
   const float ink = InkPx(view_);
   switch (item.kind) {
-    case WorldItemKind::Sky: PaintSky(s, view_, looks_.GetScenery(), item.scroll); return;
-    case WorldItemKind::Ground: PaintGround(s, view_, looks_.GetScenery(), item.scroll); return;
+    case WorldItemKind::Sky: PaintBackdropSky(s, view_, looks_.GetScenery(), item.look); return;
+    case WorldItemKind::Layer: PaintBackdropLayer(s, view_, *item.look, item.x, item.y, item.width); return;
+    case WorldItemKind::Ground: PaintGround(s, view_, looks_.GetScenery(), item.scroll, item.color); return;
     case WorldItemKind::HealthBar: PaintBar(s, view_, item); return;
     case WorldItemKind::Text: {
       if (text_ == nullptr || !text_->IsOpen()) return;

@@ -12,7 +12,11 @@
 // per kind (sky, ground, station, seeds, enemies, crew, train, bullets,
 // effects, bars, texts).
 //
-// What moves with time: the ground and hills scroll by the parallax speed
+// The backdrop is the map's: the sky from the interface's backdrop image
+// (UiManager.bgImg) and one item per scrolling layer of the map object, at
+// the layer's own position (the layers move themselves; see BackdropPainter).
+//
+// What moves with time: the ground scrolls by the parallax speed
 // over the scene's scaled time (so they stop with the travel pause and the
 // frozen clock); walk, flap and wheel cycles follow the skeletons' own
 // animation times; effects are procedural bursts driven by their play time,
@@ -50,6 +54,7 @@ class BaseBullet;
 class BaseEnemy;
 class ExpSeed;
 class HealBar;
+class Paralax;
 class Station;
 class TrainController;
 class Tunnel;
@@ -85,6 +90,7 @@ enum class WorldBand : int { Sky, Ground, Station, Seeds, Enemies, Crew, Train, 
 
 enum class WorldItemKind : int {
   Sky,
+  Layer,  // a scrolling layer of the map's backdrop
   Ground,
   Station,
   Gate,
@@ -223,6 +229,7 @@ class WorldRenderer {
   std::vector<engine::SkeletonAnimation*> skeletons_;
   std::vector<engine::SpriteRenderer*> sprites_;
   std::vector<game::Tunnel*> tunnels_;
+  std::vector<game::Paralax*> layers_;
   std::vector<engine::ParticleEffect*> effects_;
   std::vector<game::HealBar*> bars_;
   std::vector<engine::TextMesh*> texts_;

@@ -360,6 +360,8 @@ bool SceneData::LoadFromJson(std::string_view jsonText, std::string_view fileNam
   ReadAbilityFxSceneValues(root, errors, read.abilityFx);
   ReadAbilityPopupSceneValues(root, errors, read.abilityPopup);
   ReadGunShopSceneValues(root, errors, read.gunShop);
+  ReadHudSceneValues(root, errors, read.hud);
+  ReadLoadingSceneValues(root, errors, read.loading);
   ReadAbilityGiftSceneValues(root, errors, read.abilityGift);
   ReadChangeGunStripSceneValues(root, errors, read.changeGunStrip);
   ReadBoosterSceneValues(root, errors, read.boosters);
@@ -367,6 +369,7 @@ bool SceneData::LoadFromJson(std::string_view jsonText, std::string_view fileNam
   ReadStaffSceneValues(root, errors, read.staffs);
   ReadTunnel(root, read.tunnel);
   ReadCapacity(root, read.capacity);
+  ReadTutorialSceneValues(root, errors, read.tutorial);
   // The crew stand on the train's points; the gunner's climb uses the fifth.
   if (errors.empty()) {
     const std::size_t poses = read.train.aiPoses.size();
@@ -456,6 +459,7 @@ std::vector<std::string> SceneData::CheckSkeletons(const engine::SkeletonLibrary
   CheckAbilityPopupSceneValuesSkeletons(abilityPopup, skeletons, problems);
   CheckCrewSkeletons(crew, skeletons, problems);
   CheckStaffSkeletons(staffs, skeletons, problems);
+  CheckTutorialSceneSkeletons(tutorial, skeletons, problems);
   return problems;
 }
 

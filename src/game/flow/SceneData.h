@@ -24,6 +24,9 @@
 #include "game/ui/AbilityGiftSceneValues.h"
 #include "game/ui/AbilityPopupSceneValues.h"
 #include "game/ui/GunShopSceneValues.h"
+#include "game/ui/HudSceneValues.h"
+#include "game/level/TutorialSceneValues.h"
+#include "game/ui/LoadingSceneValues.h"
 #include "engine/core/Math.h"
 #include "game/train/ExpSeedType.h"
 
@@ -167,6 +170,8 @@ struct SceneData {
   AbilityFxSceneValues abilityFx;
   AbilityPopupSceneValues abilityPopup;
   GunShopSceneValues gunShop;
+  HudSceneValues hud;
+  LoadingSceneValues loading;
   AbilityGiftSceneValues abilityGift;
   ChangeGunStripSceneValues changeGunStrip;
   BoosterSceneValues boosters;
@@ -174,6 +179,7 @@ struct SceneData {
   std::vector<StaffSceneValues> staffs;  // the station's repair crew, in the order it calls them
   TunnelSceneData tunnel;
   CapacitySceneData capacity;
+  TutorialSceneValues tutorial;
 
   // The template of an enemy kind, or null.
   const EnemyTemplateSceneData* FindEnemy(int kind) const;

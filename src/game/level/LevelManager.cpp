@@ -224,20 +224,12 @@ std::string LevelManager::LastCharMax() const {
   return replayMaxLevel > 0 ? "_X" + std::to_string(replayMaxLevel) : std::string();
 }
 
-int LevelManager::WaveMarkerCount() const {
-  int markers = 0;
-  for (const CheckpointStation& checkpoint : currentData->checkpointStations) {
-    markers += static_cast<int>(checkpoint.waves.size()) + 1;  // its waves and the station after them
-  }
-  return markers;
-}
-
 void LevelManager::SetupProgressBars() {
   if (trainProcessUi != nullptr) {
     trainProcessUi->Setup(static_cast<int>(currentData->checkpointStations.size()));
   }
   if (trainWaveProcess != nullptr) {
-    trainWaveProcess->SetUp(WaveMarkerCount());
+    trainWaveProcess->SetUp(*currentData);
   }
 }
 
@@ -247,7 +239,7 @@ void LevelManager::SetupNewLevel() {
   StopAllRoutines();
   ParallaxManager& parallax = ParallaxManager::Instance();
   parallax.StopMove();
-  parallax.LoadBg(currentLevel);
+  parallax.CheckToLoadNewBg(currentLevel);
   UiManager::Instance().SetLevelText();
   if (station != nullptr) {
     const engine::Vector3 at = stationPoint != nullptr ? stationPoint->GetTransform().Position() : engine::Vector3{};
@@ -275,18 +267,10 @@ void LevelManager::SetupNewLevel() {
   ++tunnelSerial_;
   GunnerCheck();
   DriverCheck();
-  // The home moment before play: the crew at the train, the repair crew at
-  // work. Not before the first level's tutorial, which starts without them,
-  // nor when the level goes on straight from the last one's end.
-  const LoadingUi* loading = UiManager::Instance().loadingUi;
-  const bool isPlayImmediate = loading != nullptr && loading->isPlayImmediate;
-  if (station != nullptr && !isPlayImmediate &&
-      (currentLevel != 1 || SavedStore::GetInt(SavedKeyName::TutorialShowed, 0) != 0)) {
-    station->ShowStaffImmediate();
-  }
 }
 
 void LevelManager::StartLevel() {
+  ++startCount;
   GameManager::Instance().screenName = ScreenName::InGame;
   currentData = &levelData->levels[static_cast<std::size_t>(currentLevel)];
   checkpointIndex = 0;
@@ -301,7 +285,7 @@ void LevelManager::StartLevel() {
     UiManager::Instance().ShowSelectStartAbilityPopup(true, 0);
   } else {
     GetScene().Assets().LoadAsync("Tutorial", [this](const engine::Prefab* prefab) {
-      if (prefab != nullptr && GetScene().Instantiate(*prefab) != nullptr) {
+      if (prefab != nullptr && GetScene().Instantiate(*prefab, UiManager::Instance().inGamePopup) != nullptr) {
         return;  // the tutorial starts the first checkpoint when it ends
       }
       // Without its tutorial the first level still has to be playable.
@@ -376,6 +360,9 @@ void LevelManager::StartTravelTimer() {
       .AppendCallback([this] { OnTravelTimeUp(); })
       .SetId(TweenID::TrainMoveToCheckpoint)
       .SetTarget(&Object());
+  if (trainProcessUi != nullptr) {
+    trainProcessUi->MoveToCheckpoint(checkpointIndex + 1, static_cast<float>(CurrentCheckpoint().moveToCheckpointDuration));
+  }
 }
 
 void LevelManager::OnTravelTimeUp() {
@@ -465,6 +452,7 @@ engine::Routine LevelManager::TurnRoutine(float delay) {
 
   GameEventBus::Instance().PostEvent(this, EventID::StartShoot);
   GetScene().Tweens().Play(TweenID::TrainMoveToCheckpoint);
+  GetScene().Tweens().Play(TweenID::TrainUIMoveToNextCheckpoint);  // the rail's icon keeps the timer's pace
   AnalyticsEvents::Instance().PushEventVersionAndLevel("LEVEL_P_", "_CP_" + CurrentCPWaveTurn());
   EnemyPooling* pool = EnemyPooling::Instance();
   if (pool != nullptr) {
@@ -674,6 +662,7 @@ engine::Routine LevelManager::EndOfCheckpointPull() {
 
 void LevelManager::Pull() {
   GetScene().Tweens().Pause(TweenID::TrainMoveToCheckpoint);
+  GetScene().Tweens().Pause(TweenID::TrainUIMoveToNextCheckpoint);
   GameManager& gm = GameManager::Instance();
   if (gm.isHasEgg && IsDriverAboard()) {
     // The driver fetches the egg before the seeds come; with no driver in
@@ -732,6 +721,9 @@ engine::Routine LevelManager::EndCheckpointRoutine() {
   auto gateOpen = [this] {
     if (trainWaveProcess != nullptr) {
       trainWaveProcess->NextPoint();
+    }
+    if (trainProcessUi != nullptr) {
+      trainProcessUi->MoveToCheckpoint(checkpointIndex + 1, startToBeforeBarrierTime);  // rolling into the station
     }
     if (SavedStore::GetInt(SavedKeyName::ReceiveBazookaBlue, 0) != 1 && IsDriverAboard()) {
       SavedStore::SetInt(SavedKeyName::ReceiveBazookaBlue, 1);
@@ -1145,7 +1137,8 @@ engine::Routine LevelManager::TunnelRoutine(float delay) {
   co_await engine::WaitSeconds{delay};
   co_await engine::WaitUntil{[this] { return station == nullptr || !station->Object().ActiveSelf(); }};
   const float travel = static_cast<float>(CurrentCheckpoint().moveToCheckpointDuration);
-  const float remaining = TravelShareLeft() * travel * Common::BaseSpeedMove;
+  const float share = trainProcessUi != nullptr ? trainProcessUi->DisRemainPercent(checkpointIndex + 1) : TravelShareLeft();
+  const float remaining = share * travel * Common::BaseSpeedMove;
   if (tunnel == nullptr) {
     // Made on first use and kept for the rest of the run.
     bool answered = false;

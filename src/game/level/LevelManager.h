@@ -185,7 +185,9 @@ class LevelManager : public Singleton<LevelManager> {
   TrainWaveProcess* trainWaveProcess = nullptr;
   ExpsPooling* expsPooling = nullptr;
 
-  // How many wins and checkpoint starts this manager has run (for reports and tests).
+  // How many levels this manager has started and won (the front ends
+  // follow the game's levels by them).
+  int startCount = 0;
   int winCount = 0;
   // Bosses killed and bosses that ran off in this level (for reports).
   int bossKillCount = 0;
@@ -202,7 +204,6 @@ class LevelManager : public Singleton<LevelManager> {
   const Turn& CurrentTurn() const;
   bool HasCurrentTurn() const;
   void SetupProgressBars();
-  int WaveMarkerCount() const;
 
   void StartTravelTimer();
   void OnTravelTimeUp();

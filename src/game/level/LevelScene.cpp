@@ -34,10 +34,12 @@
 #include "game/level/CrewObjects.h"
 #include "game/level/EnemySpawner.h"
 #include "game/level/LevelManager.h"
+#include "game/level/MapPrefabs.h"
 #include "game/level/ParallaxManager.h"
 #include "game/level/StaffObjects.h"
 #include "game/level/Station.h"
 #include "game/level/StationPoint.h"
+#include "game/level/TutorialBuilder.h"
 #include "game/rewards/LevelEndData.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsEvents.h"
@@ -58,8 +60,10 @@
 #include "game/ui/ChangeGunUi.h"
 #include "game/ui/ExpProcessUI.h"
 #include "game/ui/HealBar.h"
+#include "game/ui/LoadingBuilder.h"
 #include "game/ui/LoadingUi.h"
 #include "game/ui/SelectAbilityPopup.h"
+#include "game/ui/HudBuilder.h"
 #include "game/ui/TrainProcessUi.h"
 #include "game/ui/TrainWaveProcess.h"
 #include "game/ui/AbilityPopupBuilder.h"
@@ -211,16 +215,15 @@ LevelScene BuildLevelScene(engine::Scene& scene, engine::KeyValueStore& store, c
     out.selectAbilityPopup->changeGunController = &BuildChangeGunStrip(
         scene, *abilityPopup.panel, strip, strip.abilityPopupPosition.XY(), strip.abilityPopupWidth);
   }
-  LoadingUi& loading = scene.CreateObject("LoadingUi", &ui).AddComponent<LoadingUi>();
   // The in-level screen covers the canvas, so the joystick's touch area inside it has room.
   engine::RectTransform& inGameRect = engine::RectTransform::Create(scene, "InGamePopup", &ui);
   inGameRect.Stretch();
   engine::SceneObject& inGame = inGameRect.Object();
-  out.trainProcessUi = &scene.CreateObject("TrainProcessUi", &inGame).AddComponent<TrainProcessUi>();
-  out.trainWaveProcess = &scene.CreateObject("TrainWaveProcess", &inGame).AddComponent<TrainWaveProcess>();
+  const HudObjects hud = BuildHud(scene, inGame, values.hud);
+  out.trainProcessUi = hud.trainProcessUi;
+  out.trainWaveProcess = hud.trainWaveProcess;
   out.uiManager->selectAbilityPopup = out.selectAbilityPopup;
   out.uiManager->abilityGiftEndCheckpoint = out.abilityGift;
-  out.uiManager->loadingUi = &loading;
   const LevelEndData defaultLevelEnd;
   const LevelEndData& levelEnd = catalogues.levelEnd != nullptr ? *catalogues.levelEnd : defaultLevelEnd;
   const LevelEndPopups popups = BuildLevelEndPopups(scene, ui, levelEnd);
@@ -237,16 +240,24 @@ LevelScene BuildLevelScene(engine::Scene& scene, engine::KeyValueStore& store, c
   out.home = out.uiManager->homePage = shop.home;
   out.gunShop = out.uiManager->gunShop = shop.gunShop;
   out.uiManager->inGamePopup = &inGame;
+  // Last of the screens: the loading screen covers all of them.
+  LoadingUi& loading = BuildLoadingUi(scene, ui, values.loading);
+  out.uiManager->loadingUi = &loading;
+  out.loadingUi = &loading;
 
   // The gun's joystick is in the in-level screen and the gun takes it at
   // creation, so it exists before the train.
   out.uiManager->joystick = &BuildAimJoystick(scene, inGame, values.gun.joystick);
   out.train = &BuildTrain(scene, values.train, values.gun, values.crew, skeletons);
   RegisterCrewPrefabs(scene, values.crew, values.tunnel, skeletons, catalogues.crewGuns);
+  RegisterTutorialPrefab(scene, values.tutorial, skeletons);
 
   ParallaxManager& parallax = scene.CreateObject("ParallaxManager").AddComponent<ParallaxManager>();
   parallax.speedMove = values.parallax.speedMove;
   parallax.mapData = maps;
+  if (maps != nullptr) {
+    RegisterMapPrefabs(scene, *maps);
+  }
   out.enemyPooling = BuildEnemyObjects(scene, values, skeletons).enemyPooling;
   if (bosses != nullptr) {
     RegisterBossPrefabs(scene, *bosses, skeletons);
@@ -281,7 +292,7 @@ LevelScene BuildLevelScene(engine::Scene& scene, engine::KeyValueStore& store, c
   }
   out.station->staffs = BuildStaffs(scene, values.staffs, skeletons);
 
-  ExpProcessUI& expBar = scene.CreateObject("ExpProcessUI", &inGame).AddComponent<ExpProcessUI>();
+  ExpProcessUI& expBar = *hud.expProcessUi;
   out.expProcessUi = &expBar;
   BuildBoosterObjects(scene, values.boosters);
   GameManager& gm = scene.CreateObject("GameManager").AddComponent<GameManager>();

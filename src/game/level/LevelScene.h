@@ -60,6 +60,7 @@ class NoticePopup;
 class AdsManager;
 class GunShop;
 class Home;
+class LoadingUi;
 
 // The catalogues the game manager equips the train from.
 struct LevelSceneCatalogues {
@@ -108,6 +109,8 @@ struct LevelScene {
   // The home screen's buttons and the gun shop.
   Home* home = nullptr;
   GunShop* gunShop = nullptr;
+  // Session: the loading screen.
+  LoadingUi* loadingUi = nullptr;
 };
 
 // `store` is bound to the scene as its saved state; the tables must outlive

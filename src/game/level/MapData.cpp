@@ -29,6 +29,61 @@ std::string MapWhere(std::string_view fileName, std::size_t position) {
          "])";
 }
 
+bool ReadLayer(const json& entry, const std::string& where, MapLayer& layer, std::string& error) {
+  if (!entry.is_object()) {
+    error = where + ": must be an object with \"sprite\", \"parallaxEffect\", \"length\", \"y\" and \"order\", got " +
+            Shown(entry);
+    return false;
+  }
+  for (const auto& [key, value] : entry.items()) {
+    if (key != "sprite" && key != "parallaxEffect" && key != "length" && key != "y" && key != "order" &&
+        !IsNote(key)) {
+      error = where + ", field \"" + key + "\": unknown key (notes go in keys starting with '_')";
+      return false;
+    }
+  }
+  auto find = [&](const char* key, const char* need) -> const json* {
+    const auto it = entry.find(key);
+    if (it == entry.end()) {
+      error = where + ", field \"" + key + "\": missing (" + need + " is needed)";
+      return nullptr;
+    }
+    return &*it;
+  };
+  const json* sprite = find("sprite", "a sprite name");
+  if (sprite == nullptr) {
+    return false;
+  }
+  if (!sprite->is_string() || sprite->get<std::string>().empty()) {
+    error = where + ", field \"sprite\": must name a sprite, got " + Shown(*sprite);
+    return false;
+  }
+  layer.sprite = sprite->get<std::string>();
+  for (const auto& [key, out] : {std::pair<const char*, float*>{"parallaxEffect", &layer.parallaxEffect},
+                                 {"length", &layer.length},
+                                 {"y", &layer.y}}) {
+    const json* value = find(key, "a number");
+    if (value == nullptr) {
+      return false;
+    }
+    if (!value->is_number()) {
+      error = where + ", field \"" + key + "\": must be a number, got " + Shown(*value);
+      return false;
+    }
+    *out = value->get<float>();
+  }
+  const json* order = find("order", "a whole number");
+  if (order == nullptr) {
+    return false;
+  }
+  if (!order->is_number_integer() || order->get<long long>() < -1000000 || order->get<long long>() > 1000000) {
+    error = where + ", field \"order\": must be a whole number between -1000000 and 1000000, got " + Shown(*order);
+    return false;
+  }
+  layer.order = order->get<int>();
+  return true;
+}
+
 bool ReadMap(const json& entry, std::size_t position, std::string_view fileName, MapInfo& map, std::string& error) {
   const std::string where = MapWhere(fileName, position);
   if (!entry.is_object()) {
@@ -36,7 +91,7 @@ bool ReadMap(const json& entry, std::size_t position, std::string_view fileName,
     return false;
   }
   for (const auto& [key, value] : entry.items()) {
-    if (key != "index" && key != "levelStart" && !IsNote(key)) {
+    if (key != "index" && key != "levelStart" && key != "layers" && !IsNote(key)) {
       error = where + ", field \"" + key + "\": unknown key (notes go in keys starting with '_')";
       return false;
     }
@@ -53,6 +108,20 @@ bool ReadMap(const json& entry, std::size_t position, std::string_view fileName,
       return false;
     }
     *out = it->get<int>();
+  }
+  const auto layers = entry.find("layers");
+  if (layers == entry.end()) {
+    return true;
+  }
+  if (!layers->is_array()) {
+    error = where + ", field \"layers\": must be a list of layers, got " + Shown(*layers);
+    return false;
+  }
+  map.layers.resize(layers->size());
+  for (std::size_t i = 0; i < layers->size(); ++i) {
+    if (!ReadLayer((*layers)[i], where + ", layers[" + std::to_string(i) + "]", map.layers[i], error)) {
+      return false;
+    }
   }
   return true;
 }
@@ -97,6 +166,29 @@ bool MapData::Validate(std::string_view fileName, std::string& error) const {
       error = where + ", field \"levelStart\": " + std::to_string(map.levelStart) +
               " must be above the previous map's start " + std::to_string(maps[i - 1].levelStart);
       return false;
+    }
+    for (std::size_t l = 0; l < map.layers.size(); ++l) {
+      const MapLayer& layer = map.layers[l];
+      const std::string at = where + ", layers[" + std::to_string(l) + "]";
+      if (layer.sprite.empty()) {
+        error = at + ", field \"sprite\": must name a sprite";
+        return false;
+      }
+      // Beyond 1 a layer would outrun the track itself; below 0 it would scroll backwards.
+      if (!(layer.parallaxEffect >= 0.0f && layer.parallaxEffect <= 1.0f)) {
+        error = at + ", field \"parallaxEffect\": must be between 0 and 1 (a share of the scroll speed), got " +
+                Shown(json(layer.parallaxEffect));
+        return false;
+      }
+      if (!(layer.length >= 1.0f && layer.length <= 1000.0f)) {
+        error = at + ", field \"length\": must be between 1 and 1000 world units (the width after which the art " +
+                "repeats), got " + Shown(json(layer.length));
+        return false;
+      }
+      if (!(layer.y >= -100.0f && layer.y <= 100.0f)) {
+        error = at + ", field \"y\": must be between -100 and 100, got " + Shown(json(layer.y));
+        return false;
+      }
     }
     if (Bg(map.index).empty()) {
       error = file + ": \"bgs\": map " + std::to_string(map.index) + " has no background (bgs[" +

@@ -10,8 +10,15 @@
 // numbered 1, 2, 3... in order, the first starting at level 1, starts rising
 // strictly, and a background for every map number.
 //
+// Each map also lists the layers of its scrolling scene (the "Map_<index>"
+// asset): a sprite, its share of the scroll speed, the width after which its
+// art repeats, its height and its draw order. A map without layers shows only
+// its backdrop.
+//
 // data/maps.json:
-//   { "maps": [ { "index": 1, "levelStart": 1 }, { "index": 2, "levelStart": 5 }, ... ],
+//   { "maps": [ { "index": 1, "levelStart": 1,
+//                 "layers": [ { "sprite": "Meadow_Hills", "parallaxEffect": 0.3, "length": 24,
+//                               "y": 0.5, "order": -40 }, ... ] }, ... ],
 //     "bgs": [ "BgMeadow", "BgCanyon", ... ] }
 // Keys that start with '_' are notes and are ignored.
 #pragma once
@@ -22,9 +29,19 @@
 
 namespace game {
 
+// One scrolling layer of a map's scene.
+struct MapLayer {
+  std::string sprite;          // the layer's art, repeating every `length`
+  float parallaxEffect = 0.0f;  // share of the scroll speed: far layers small, near ones large
+  float length = 0.0f;         // world width after which the art repeats
+  float y = 0.0f;              // world height of the layer's origin
+  int order = 0;               // draw order among the layers (back to front, rising)
+};
+
 struct MapInfo {
   int index = 0;       // the map number, from 1; its scene is the asset "Map_<index>"
   int levelStart = 0;  // the first level played on this map
+  std::vector<MapLayer> layers;
 };
 
 class MapData {

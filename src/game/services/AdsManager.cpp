@@ -341,23 +341,6 @@ bool AdsManager::CheckAndShowOpenAds(OpenAdType type) {
   return true;
 }
 
-void AdsManager::ShowOpenAdWhenLoaded() {
-  if (!isNotShowAds) {
-    StartRoutine(WaitForOpenAd());
-  }
-}
-
-engine::Routine AdsManager::WaitForOpenAd() {
-  const double until = GetScene().GetTime().RealTime() + kOpenAdWaitSeconds;
-  while (!AppOpenAdsController::Instance().IsAppOpenAdAvailable()) {
-    if (GetScene().GetTime().RealTime() >= until) {
-      co_return;
-    }
-    co_await engine::NextFrame{};
-  }
-  CheckAndShowOpenAds(OpenAdType::OpenApp);
-}
-
 void AdsManager::OnApplicationPause(bool paused) {
   if (engine::PlatformServices* services = Services()) {
     services->GetAdMediation().OnApplicationPause(paused);

@@ -62,10 +62,6 @@ class AdsManager : public Singleton<AdsManager> {
   void CheckAndShowVideoReward(std::function<void()> completeAction, std::function<void()> failAction = {});
   // True when an app-open ad was asked to show.
   bool CheckAndShowOpenAds(OpenAdType type);
-  // At launch: once an app-open ad has loaded (within kOpenAdWaitSeconds of
-  // real time), the OpenApp placement gets its chance.
-  void ShowOpenAdWhenLoaded();
-  static constexpr double kOpenAdWaitSeconds = 3.0;
   void SetLastTimeShowAd();
   void ShowBanner();
   // Hides the banner (the name is the game's own, for the call that hides it).
@@ -99,7 +95,6 @@ class AdsManager : public Singleton<AdsManager> {
   void SetLoadingPanel(bool shown);
   void ShowRewardedNow();
   engine::Routine WaitForVideo();
-  engine::Routine WaitForOpenAd();
   void FailRequest(const char* message);
   void EndRequest();
   void OnImpression(const engine::AdImpression& impression);

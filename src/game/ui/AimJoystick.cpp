@@ -58,10 +58,19 @@ engine::Vector2 AimJoystick::PressBaseScreenPosition(const engine::Vector2& q) {
 
 void AimJoystick::OnPointerUp(const engine::PointerEvent& event) {
   FloatingJoystick::OnPointerUp(event);
+  HideBase();
+}
+
+void AimJoystick::HideBase() {
   if (Background() != nullptr) {
     Background()->SetAnchoredPosition(restAnchoredPosition);
     Background()->Object().SetActive(false);
   }
+}
+
+void AimJoystick::VirtualReleaseBase() {
+  VirtualRelease();
+  HideBase();
 }
 
 void AimJoystick::VirtualPressAtWorld(const engine::Vector3& h) {

@@ -30,9 +30,13 @@ class AimJoystick : public engine::FloatingJoystick {
   // What the press rules measure from; nullptr: the train's gun.
   engine::Transform* gun = nullptr;
 
-  // The tutorial's press at a world point (see the file comment) and its release.
+  // The tutorial's press at a world point (see the file comment), and its
+  // release: the input ends and the base goes back to its rest place, hidden,
+  // as after a finger's release.
   void VirtualPressAtWorld(const engine::Vector3& h);
-  void VirtualReleaseBase() { VirtualRelease(); }
+  void VirtualReleaseBase();
+  // Hides the base at its rest place (a release does this too).
+  void HideBase();
 
   const engine::Vector2& RestAnchoredPosition() const { return restAnchoredPosition; }
   // Where a finger press at screen point q puts the base (screen pixels).

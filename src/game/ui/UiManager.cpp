@@ -9,6 +9,7 @@
 #include "game/services/AdsManager.h"
 #include "game/ui/GunShop.h"
 #include "game/ui/Home.h"
+#include "game/ui/LoadingUi.h"
 #include "game/ui/NoticePopup.h"
 #include "game/ui/Revival.h"
 #include "game/ui/SelectAbilityPopup.h"
@@ -16,6 +17,15 @@
 #include "game/ui/WinPopup.h"
 
 namespace game {
+
+void UiManager::Launch() {
+  if (AdsManager* ads = AdsManager::InstanceIfAny()) {
+    ads->LoadOpenAds();
+  }
+  if (loadingUi != nullptr) {
+    loadingUi->ShowLoadingFirstTime();
+  }
+}
 
 void UiManager::ShowSelectStartAbilityPopup(bool isStartSelect, int levelTrainIncreased) {
   GameManager::Instance().PauseAll();

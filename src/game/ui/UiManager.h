@@ -27,6 +27,9 @@ struct RewardProcess;
 
 class UiManager : public Singleton<UiManager> {
  public:
+  // The game's launch, once every object exists: the app-open advert starts
+  // loading and the first loading screen opens.
+  void Launch();
   // PauseAll, then the ability popup.
   void ShowSelectStartAbilityPopup(bool isStartSelect, int levelTrainIncreased);
   void ShowBarrier() { isBarrierShown = true; }
@@ -72,6 +75,8 @@ class UiManager : public Singleton<UiManager> {
   engine::SceneObject* inGamePopup = nullptr;
   GunShop* gunShop = nullptr;
   std::string levelText;
+  // The full-screen backdrop behind the world, by sprite name (the map's sky; set with the map).
+  std::string bgImg;
   bool isBarrierShown = false;
   // The top bar's coin counter is drawn above the popups (the gift popup is open).
   bool isCoinCounterOnTop = false;

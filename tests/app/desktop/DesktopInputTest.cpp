@@ -7,7 +7,10 @@
 #include "engine/core/HeadlessDriver.h"
 #include "engine/core/Scene.h"
 #include "engine/store/MemoryStore.h"
+#include "game/core/SavedKeyName.h"
+#include "game/level/Tutorial.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiButton.h"
 #include "engine/ui/UiSystem.h"
 #include "game/level/LevelManager.h"
 #include "game/level/LevelScene.h"
@@ -145,7 +148,8 @@ TEST(DesktopInputTest, KeysAndWindowEventsBecomeCommands) {
 }
 
 // A finger on the real level screen drives the gun's joystick as on a phone:
-// the press shows the base, a drag aims, the release hides it again.
+// the press shows the base, a drag aims, the release hides it again (on a
+// new save, once the tutorial is done).
 TEST(DesktopInputTest, AMouseDragAimsTheLevelsJoystickThroughTheUiRouter) {
   const testsupport::ShippedEnemyKinds kinds;
   engine::MemoryStore store;
@@ -156,7 +160,12 @@ TEST(DesktopInputTest, AMouseDragAimsTheLevelsJoystickThroughTheUiRouter) {
   refs.levelManager->SetupNewLevel();
   refs.levelManager->StartLevel();
   engine::HeadlessDriver driver(scene);
-  driver.Step(2);
+  // A new save's first level opens with the tutorial, which holds the
+  // joystick until its tap; after it the joystick is the player's.
+  ASSERT_TRUE(driver.StepUntil(
+      [] { return game::Tutorial::Current() != nullptr && game::Tutorial::Current()->isInTutorial; }, 2.0));
+  game::Tutorial::Current()->myButton->Click();
+  driver.StepSeconds(1.0);  // past the input barrier of the checkpoint's start
   game::AimJoystick& joystick = *refs.uiManager->joystick;
   ASSERT_NE(joystick.Background(), nullptr);
   EXPECT_FALSE(joystick.Background()->Object().ActiveSelf());
@@ -177,6 +186,41 @@ TEST(DesktopInputTest, AMouseDragAimsTheLevelsJoystickThroughTheUiRouter) {
   EXPECT_FALSE(joystick.IsPressed());
   EXPECT_FALSE(joystick.HasInput());
   EXPECT_FALSE(joystick.Background()->Object().ActiveSelf());
+}
+
+// On a new save the first level opens the tutorial: a click goes to its
+// full-screen button, not to the joystick (which the demonstration drives),
+// and ends it once the demonstration runs.
+TEST(DesktopInputTest, AClickOnTheTutorialReachesItsButtonAndEndsItOnceTheHandHasPressed) {
+  const testsupport::ShippedEnemyKinds kinds;
+  engine::MemoryStore store;
+  engine::Scene scene(5);
+  const game::LevelScene refs = game::BuildLevelScene(scene, store, testsupport::ShippedGameData());
+  engine::UiSystem& ui = engine::UiSystem::Of(scene);
+  ui.GetScreen().SetSize(1600, 900);
+  refs.levelManager->SetupNewLevel();
+  refs.uiManager->ChangeHomeToInGame();
+  refs.levelManager->StartLevel();
+  engine::HeadlessDriver driver(scene);
+  driver.Step(2);
+  ASSERT_NE(game::Tutorial::Current(), nullptr);
+  DesktopInput input;
+  input.SetWindowSize(1600, 900, 1600, 900);
+  const auto click = [&](int x, int y) {
+    DesktopInput::Apply(input.Translate(Mouse(SDL_MOUSEBUTTONDOWN, x, y)), ui.Input());
+    driver.Step();
+    DesktopInput::Apply(input.Translate(Mouse(SDL_MOUSEBUTTONUP, x, y)), ui.Input());
+    driver.Step();
+  };
+  click(300, 600);  // before the demonstration: not taken
+  EXPECT_NE(game::Tutorial::Current(), nullptr);
+  EXPECT_FALSE(refs.uiManager->joystick->IsPressed());
+  ASSERT_TRUE(driver.StepUntil([] { return game::Tutorial::Current()->isInTutorial; }, 1.0));
+  EXPECT_TRUE(refs.uiManager->joystick->IsVirtual());
+  click(1300, 200);
+  EXPECT_EQ(game::Tutorial::Current(), nullptr);
+  EXPECT_EQ(store.GetInt(game::SavedKeyName::TutorialShowed, 0), 1);
+  EXPECT_FALSE(refs.uiManager->joystick->HasInput());
 }
 
 }  // namespace

@@ -26,6 +26,14 @@
 #include "game/combat/StaffSceneValues.h"
 #include "game/flow/GameData.h"
 #include "support/ShippedGame.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/HeadlessDriver.h"
+#include "engine/core/Scene.h"
+#include "engine/store/MemoryStore.h"
+#include "game/audio/SoundManager.h"
+#include "game/audio/SoundObjects.h"
+#include "game/audio/SoundSceneValues.h"
+#include "game/core/SavedStore.h"
 
 namespace {
 
@@ -227,6 +235,51 @@ TEST(SoundSynth, TheDesktopAudioOpensOnTheDummyDriverOrFallsBackToSilence) {
   EXPECT_FALSE(silent.isDevice);
   EXPECT_EQ(silent.backend->Name(), "null");
   EXPECT_TRUE(silent.clips->Has("BgMusic"));
+}
+
+// The home music as the window plays it: the synthesised loop under the
+// sounds data's name, on the SDL mixer (dummy driver), faded in and out on
+// real time while the game's clock stands still, looping past its length.
+TEST(SoundSynth, TheHomeMusicLoopsOnTheDeviceAndFadesOnRealTime) {
+  app::DesktopAudioSettings dummy;
+  dummy.driver = "dummy";
+  dummy.bgMusicClip = testsupport::ShippedGameData().sounds.bgMusic;
+  const app::DesktopAudio audio = app::OpenDesktopAudio(dummy);
+  if (!audio.isDevice) {
+    GTEST_SKIP() << "no SDL mixer on this machine";
+  }
+  ASSERT_TRUE(audio.clips->Has(dummy.bgMusicClip));
+  engine::MemoryStore store;
+  game::SavedStore::Bind(store);
+  engine::Scene scene{1};
+  engine::HeadlessDriver driver{scene};
+  game::SoundManager& sounds =
+      *game::BuildSoundObjects(scene, game::SoundSetup{&testsupport::ShippedGameData().sounds, audio.clips.get(),
+                                                       audio.backend.get()})
+           .soundManager;
+  engine::AudioSource& music = *sounds.bgMusic;
+  driver.Step();
+  scene.GetTime().SetTimeScale(0.0f);  // the fades must not wait for the game
+  sounds.InitSound(true);
+  driver.StepSeconds(0.25);
+  const engine::VoiceId voice = music.ClipVoice();
+  ASSERT_NE(voice, 0u);
+  const float halfway = audio.backend->VoiceVolume(voice);
+  EXPECT_GT(halfway, 0.1f);
+  EXPECT_LT(halfway, 0.95f);
+  driver.StepSeconds(0.5);
+  EXPECT_FLOAT_EQ(audio.backend->VoiceVolume(voice), 1.0f);
+  const double loop = audio.clips->Find(dummy.bgMusicClip)->Length();
+  driver.StepSeconds(loop + 1.0);
+  EXPECT_TRUE(audio.backend->IsPlaying(voice)) << "the loop outlasts its clip";
+  EXPECT_EQ(music.ClipVoice(), voice) << "never restarted";
+
+  sounds.ChangeHomeToInGame();
+  driver.StepSeconds(0.25);
+  EXPECT_TRUE(music.IsPlaying());
+  EXPECT_LT(audio.backend->VoiceVolume(voice), 0.9f);
+  driver.StepSeconds(0.5);
+  EXPECT_FALSE(music.IsPlaying()) << "stopped once faded out";
 }
 
 }  // namespace

@@ -65,6 +65,8 @@ struct HomeMoment {
     store.SetInt(game::SavedKeyName::CurrentLevel, 2);
     refs = game::BuildLevelScene(scene, store, testsupport::ShippedGameData());
     refs.levelManager->SetupNewLevel();
+    // The loading screen ends on the home screen: the crew at the train, the repair crew at work.
+    refs.station->ShowStaffImmediate();
   }
 
   void Paint(Frame& frame) {

@@ -162,4 +162,48 @@ TEST_F(UiRendererTest, ButtonsLookPressedWhileHeldAndGreyWhileInert) {
   EXPECT_EQ(grey.r, grey.b);
 }
 
+// The tutorial's overlay darkens everything but the ellipse of its parent
+// rect (the spotlight), with no seams in the dark, and its hand draws in skin.
+TEST_F(UiRendererTest, TheTutorialOverlayIsDarkButForItsSpotlightAndTheHandShows) {
+  std::string error;
+  ASSERT_TRUE(ui_->LoadLooks(RAILGUARD_SOURCE_DATA_DIR, &error)) << error;
+  engine::Canvas& canvas = MakeCanvas();
+  engine::UiImage& lit = MakeImage(canvas.Object(), "Scene", {}, {1920.0f, 1080.0f});
+  lit.SetColor({1.0f, 1.0f, 1.0f, 1.0f});
+  engine::RectTransform& frame = MakeRect(canvas.Object(), "Frame", {-300.0f, 100.0f}, {400.0f, 400.0f});
+  engine::UiImage& overlay = MakeImage(frame.Object(), "Bg", {300.0f, -100.0f}, {1920.0f, 1380.0f});
+  overlay.SetSprite("tutorial_overlay");
+  overlay.SetColor({0.0f, 0.0f, 0.0f, 0.75f});
+  engine::UiImage& hand = MakeImage(canvas.Object(), "Hand", {500.0f, -200.0f}, {150.0f, 190.0f});
+  hand.SetSprite("tutorial_hand");
+  DrawFrame();
+
+  const float cx = 960.0f - 300.0f;
+  const float cy = 540.0f + 100.0f;
+  EXPECT_GT(At(cx, cy).r, 240) << "the spotlight's centre is clear";
+  EXPECT_GT(At(cx + 120.0f, cy - 60.0f).r, 200) << "well inside the spotlight";
+  // Outside it, all round and into the screen's corners, the same darkness.
+  const int dark = At(30.0f, 30.0f).r;
+  EXPECT_LT(dark, 90);
+  for (const auto& [x, y] : {std::pair{cx + 190.0f, cy + 190.0f}, {cx - 190.0f, cy - 190.0f}, {1890.0f, 1050.0f},
+                             {30.0f, 1050.0f}, {1890.0f, 30.0f}, {cx, cy + 300.0f}, {cx + 400.0f, cy},
+                             {cx, 20.0f}}) {
+    EXPECT_NEAR(At(x, y).r, dark, 3) << x << ", " << y;
+  }
+  int seams = 0;
+  for (float x = 5.0f; x < 1915.0f; x += 1.0f) {
+    seams += std::abs(static_cast<int>(At(x, 60.0f).r) - dark) > 3 ? 1 : 0;
+  }
+  EXPECT_EQ(seams, 0) << "a row through the dark shows no seam";
+
+  int skin = 0;
+  for (float x = 1360.0f; x < 1560.0f; x += 2.0f) {
+    for (float y = 150.0f; y < 440.0f; y += 2.0f) {
+      const SDL_Color c = At(x, y);
+      skin += (c.r > 200 && c.g > 170 && c.b > 120 && c.b < 215) ? 1 : 0;
+    }
+  }
+  EXPECT_GT(skin, 300) << "the hand";
+}
+
 }  // namespace

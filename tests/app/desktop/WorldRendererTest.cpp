@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/SimBot.h"
 #include "app/desktop/Shapes.h"
@@ -95,7 +96,7 @@ struct WorldRig {
                                  game::LevelSceneCatalogues{&data.guns.gunData, &data.trains, &data.remoteConfig, &data.abilities});
     std::string error;
     EXPECT_TRUE(world.LoadLooks(RAILGUARD_SOURCE_DATA_DIR, &error)) << error;
-    bot.BeginLevel(refs);
+    bot.BeginGame(refs);
     refs.levelManager->SetupNewLevel();
     refs.levelManager->StartLevel();
   }
@@ -281,6 +282,47 @@ TEST(WorldRenderer, SteadyFramesAllocateNothing) {
   for (int i = 0; i < 3; ++i) painter.Draw(rig.scene, kViewport, t + i * 0.016);
   EXPECT_EQ(counter.Count(), 0u);
   EXPECT_GT(shapes.Triangles(), 0);
+}
+
+}  // namespace
+}  // namespace app
+
+namespace app {
+namespace {
+
+// The shipped map of a level is drawn: its sky from the interface's backdrop
+// and one item per layer of the map's scene, between the sky and the ground.
+TEST(WorldRenderer, TheLevelsMapIsDrawnAsItsSkyAndItsLayers) {
+  game::ShippedEnemyKinds kinds;
+  engine::MemoryStore store;
+  store.SetInt(game::SavedKeyName::CurrentLevel, 5);
+  engine::Scene scene{4};
+  engine::HeadlessDriver driver{scene};
+  const game::GameData& data = testsupport::ShippedGameData();
+  game::LevelScene refs = game::BuildLevelScene(scene, store, data);
+  WorldRenderer world;
+  std::string error;
+  ASSERT_TRUE(world.LoadLooks(RAILGUARD_SOURCE_DATA_DIR, &error)) << error;
+  refs.levelManager->SetupNewLevel();
+  driver.Step(3);
+  world.Collect(scene, kViewport, driver.Seconds());
+  const game::MapInfo map = data.levels.mapData.CurrentMap(5);
+  const auto& items = world.Items();
+  ASSERT_FALSE(items.empty());
+  ASSERT_EQ(items.front().kind, WorldItemKind::Sky);
+  ASSERT_NE(items.front().look, nullptr);
+  EXPECT_EQ(items.front().look->name, data.levels.mapData.Bg(map.index));
+  std::vector<const WorldDrawItem*> layers;
+  for (const WorldDrawItem& item : items) {
+    if (item.kind == WorldItemKind::Layer) layers.push_back(&item);
+    if (item.kind == WorldItemKind::Ground) break;  // every layer comes before the ground
+  }
+  ASSERT_EQ(layers.size(), map.layers.size());
+  for (std::size_t i = 0; i < layers.size(); ++i) {
+    EXPECT_EQ(layers[i]->look->name, map.layers[i].sprite) << "back to front by their orders";
+    EXPECT_FLOAT_EQ(layers[i]->width, map.layers[i].length);
+    EXPECT_FLOAT_EQ(layers[i]->y, map.layers[i].y);
+  }
 }
 
 }  // namespace

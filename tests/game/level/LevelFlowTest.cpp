@@ -30,7 +30,9 @@
 #include "game/services/AnalyticsEvents.h"
 #include "game/train/ExpsPooling.h"
 #include "game/ui/SelectAbilityPopup.h"
+#include "game/ui/TrainProcessUi.h"
 #include "game/ui/TrainWaveProcess.h"
+#include "engine/ui/UiImage.h"
 #include "support/ShippedScene.h"
 
 namespace {
@@ -189,8 +191,19 @@ TEST(LevelFlow, OneWaveOneTurnCheckpointsRunFromStartToWin) {
   EXPECT_EQ(level.currentLevel, 2);
   EXPECT_EQ(game::GameManager::Instance().lastLevelPassed, 1);
   EXPECT_EQ(level.checkpointIndex, 1);
-  // The arrow ends on the last station's marker.
-  EXPECT_EQ(run.refs.trainWaveProcess->currentPoint, run.refs.trainWaveProcess->totalPoints - 1);
+  // Two one-wave checkpoints show three markers: wave, the station between them, wave. The level
+  // advances the strip three times (into the station, out into the second checkpoint, into the last
+  // station), so every marker ends passed; the last station has no marker of its own, it ends the level.
+  const game::TrainWaveProcess& strip = *run.refs.trainWaveProcess;
+  ASSERT_EQ(strip.waveUIs.size(), 3u);
+  EXPECT_EQ(strip.CurrentPoint(), 3);
+  for (const game::WaveUI* marker : strip.waveUIs) {
+    EXPECT_EQ(marker->img->Sprite(), strip.passedSprite);
+  }
+  // The rail's icon rolled into the last station with the train.
+  const game::TrainProcessUi& rail = *run.refs.trainProcessUi;
+  ASSERT_EQ(rail.allCheckpoints.size(), 3u);
+  EXPECT_FLOAT_EQ(rail.train->Position().x, rail.lastCheckPoint->Position().x);
 
   // Per checkpoint: shooting starts, the turn ends, then the train stops before the gate.
   EXPECT_EQ(run.events, (std::vector<std::string>{"StartShoot", "StopShoot", "TrainStopMove", "StartShoot",

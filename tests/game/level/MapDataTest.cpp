@@ -6,13 +6,21 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace game {
 namespace {
 
-MapData Maps(std::vector<MapInfo> maps, std::vector<std::string> bgs) {
+// Maps as (index, levelStart) pairs, without layers.
+MapData Maps(const std::vector<std::pair<int, int>>& maps, std::vector<std::string> bgs) {
   MapData data;
-  data.maps = std::move(maps);
+  for (const auto& [index, levelStart] : maps) {
+    MapInfo map;
+    map.index = index;
+    map.levelStart = levelStart;
+    data.maps.push_back(map);
+  }
   data.bgs = std::move(bgs);
   return data;
 }

@@ -19,30 +19,12 @@
 #include "game/level/LevelManager.h"
 #include "game/level/LevelScene.h"
 #include "support/OneTurnLevel.h"
+#include "support/RecordingAnalyticsSink.h"
 
 namespace game {
 namespace {
 
-class RecordingSink final : public engine::AnalyticsSink {
- public:
-  bool IsAvailable() const override { return true; }
-  void Initialize(std::function<void(bool, std::string_view)> onReady) override { onReady(true, "test"); }
-  void LogEvent(std::string_view name, std::span<const engine::AnalyticsParameter> parameters) override {
-    names.emplace_back(name);
-    parameterCounts.push_back(parameters.size());
-    lastParameters.clear();
-    for (const engine::AnalyticsParameter& p : parameters) {
-      lastParameters.emplace_back(p.name);
-      if (const double* number = std::get_if<double>(&p.value)) {
-        lastValue = *number;
-      }
-    }
-  }
-  std::vector<std::string> names;
-  std::vector<std::string> lastParameters;
-  double lastValue = 0.0;
-  std::vector<std::size_t> parameterCounts;
-};
+using RecordingSink = testsupport::RecordingAnalyticsSink;
 
 struct AnalyticsRig {
   AnalyticsRig() {

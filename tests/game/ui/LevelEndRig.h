@@ -56,7 +56,7 @@ struct LevelEndRig {
   }
   int Coins() const { return store.GetInt(game::SavedKeyName::CurrentCoin, 0); }
   int Eggs() const { return store.GetInt(game::SavedKeyName::CurrentEgg, 0); }
-  bool NextLevelAsked() const { return refs.uiManager->loadingUi->isLoadingLevelRequested; }
+  bool NextLevelAsked() const { return refs.uiManager->loadingUi->IsShowing(); }
 
   engine::ManualMonotonicClock clock;
   engine::LocalAdNetwork network;

@@ -1,22 +1,22 @@
-#include "app/LevelStart.h"
+#include "app/GameStart.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/HttpRemoteConfigClient.h"
 #include "engine/platform/PlatformServices.h"
+#include "engine/ui/UiButton.h"
 #include "game/flow/GameData.h"
-#include "game/level/LevelManager.h"
+#include "game/flow/GameSession.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsEvents.h"
 #include "game/ui/Home.h"
 #include "game/ui/UiManager.h"
-#include "engine/ui/UiButton.h"
 
 namespace app {
 
-game::LevelScene SetUpLevel(engine::Scene& scene, engine::KeyValueStore& store, const game::GameData& data,
-                            RunServices& services, const engine::AudioClipLibrary* clips,
-                            engine::AudioBackend* audioBackend) {
+game::LevelScene StartGame(engine::Scene& scene, engine::KeyValueStore& store, const game::GameData& data,
+                           RunServices& services, const engine::AudioClipLibrary* clips,
+                           engine::AudioBackend* audioBackend) {
   game::LevelScene refs = game::BuildLevelScene(scene, store, data, clips, audioBackend);
   engine::PlatformServices& platform = *refs.platformServices;
   if (!services.remoteConfig.empty()) {
@@ -24,7 +24,7 @@ game::LevelScene SetUpLevel(engine::Scene& scene, engine::KeyValueStore& store, 
     if (auto client = engine::HttpRemoteConfigClient::Create(services.remoteConfig, error)) {
       platform.Set(std::move(client));
     } else {
-      engine::Log::Error("{}; the level runs on the stored remote values", error);
+      engine::Log::Error("{}; the game runs on the stored remote values", error);
     }
   }
   if (services.analytics != nullptr) {
@@ -38,33 +38,16 @@ game::LevelScene SetUpLevel(engine::Scene& scene, engine::KeyValueStore& store, 
   ads.Setup(data.services.adsUnitInfo, &services.AdsSession());
   ads.isNotShowAds = services.Mode() == AdsMode::Off;
 
-  // Before the level is set up: its first roll and the change-gun buttons read them.
+  // Before the launch sets the first level up: its first roll and the change-gun buttons read them.
   game::AnalyticsEvents::Instance().ReadStoredRemoteValues();
-  if (!services.isLaunched) {
-    services.isLaunched = true;
-    game::AnalyticsEvents::Instance().PushEventAsync("LOADING_START");
-    ads.LoadOpenAds();
-    ads.LoadAds();
-    ads.ShowOpenAdWhenLoaded();
-    game::AnalyticsEvents::Instance().PushEvent("LOADING_END");
-  }
-  refs.levelManager->SetupNewLevel();
-  refs.uiManager->ChangeInGameToHome();
+  // Last: the session launches on the first frame, once everything else exists.
+  scene.CreateObject("GameSession").AddComponent<game::GameSession>();
   return refs;
 }
 
 bool PressPlay(const game::LevelScene& refs) {
-  return refs.home != nullptr && refs.home->playButton != nullptr && refs.home->playButton->Click();
-}
-
-game::LevelScene StartLevel(engine::Scene& scene, engine::KeyValueStore& store, const game::GameData& data,
-                            RunServices& services, const engine::AudioClipLibrary* clips,
-                            engine::AudioBackend* audioBackend) {
-  game::LevelScene refs = SetUpLevel(scene, store, data, services, clips, audioBackend);
-  if (!PressPlay(refs)) {
-    refs.levelManager->StartLevel();
-  }
-  return refs;
+  return refs.uiManager != nullptr && refs.uiManager->IsHomeShown() && refs.home != nullptr &&
+         refs.home->playButton != nullptr && refs.home->playButton->Click();
 }
 
 void FollowAdCard(engine::Scene& scene, RunServices& services) {

@@ -1,0 +1,80 @@
+#include "game/level/TutorialSceneValues.h"
+
+#include "engine/anim/SkeletonLibrary.h"
+#include "game/flow/SceneData.h"
+#include "game/util/JsonFields.h"
+
+namespace game {
+
+namespace {
+
+// A name that must not be empty.
+std::string Name(JsonFields& s, const char* key, const std::string& fallback) {
+  std::string value = s.String(key, fallback);
+  if (s.IsObject() && s.Has(key) && value.empty()) {
+    s.Error(key, "must not be empty");
+  }
+  return value;
+}
+
+engine::Vector2 Size(JsonFields& s, const char* key, engine::Vector2 fallback, float min, float max) {
+  const engine::Vector3 v = s.Vector(key, {fallback.x, fallback.y, 0.0f});
+  if (s.IsObject() && s.Has(key) && !(v.x >= min && v.x <= max && v.y >= min && v.y <= max)) {
+    s.Error(key, "both sides must be from " + std::to_string(min) + " to " + std::to_string(max));
+  }
+  return v.XY();
+}
+
+}  // namespace
+
+void ReadTutorialSceneValues(JsonFields& root, std::vector<std::string>& errors, TutorialSceneValues& out) {
+  const std::size_t before = errors.size();
+  TutorialSceneValues v = out;
+  JsonFields s = root.Object("tutorial");
+  v.frameSize = Size(s, "frameSize", v.frameSize, 1.0f, 4000.0f);
+  v.frameGrowDuration = s.Float("frameGrowDuration", v.frameGrowDuration, 0.0f, 10.0f);
+  v.bgExtraHeight = s.Float("bgExtraHeight", v.bgExtraHeight, 0.0f, 4000.0f);
+  v.demonstrationDelay = s.Float("demonstrationDelay", v.demonstrationDelay, 0.0f, 10.0f);
+  v.top = s.Vector("top", {v.top.x, v.top.y, 0.0f}).XY();
+  v.bot = s.Vector("bot", {v.bot.x, v.bot.y, 0.0f}).XY();
+  v.moveDuration = s.Float("moveDuration", v.moveDuration, 0.05f, 30.0f);
+  v.handSize = Size(s, "handSize", v.handSize, 1.0f, 2000.0f);
+  v.handPivot = Size(s, "handPivot", v.handPivot, 0.0f, 1.0f);
+  v.bgAlpha = s.Float("bgAlpha", v.bgAlpha, 0.0f, 1.0f);
+  v.handSkeleton = Name(s, "handSkeleton", v.handSkeleton);
+  v.touchAnim = Name(s, "touchAnim", v.touchAnim);
+  v.handAnimator = Name(s, "handAnimator", v.handAnimator);
+  v.idleState = Name(s, "idleState", v.idleState);
+  v.moveState = Name(s, "moveState", v.moveState);
+  v.bgSprite = Name(s, "bgSprite", v.bgSprite);
+  v.handSprite = Name(s, "handSprite", v.handSprite);
+  if (errors.size() == before && s.IsObject() && (v.top - v.bot).Magnitude() < 1.0f) {
+    s.Error("bot", "must lie away from top: the hand would not move");
+  }
+  s.RejectUnknown();
+  if (errors.size() == before) {
+    out = v;
+  }
+}
+
+void CheckTutorialSceneSkeletons(const TutorialSceneValues& values, const engine::SkeletonLibrary& skeletons,
+                                 std::vector<std::string>& problems) {
+  const std::string path = std::string(kSceneFileName) + ": tutorial.";
+  const auto require = [&](const char* skeletonField, const std::string& skeleton,
+                           std::initializer_list<std::pair<const char*, const std::string*>> anims) {
+    const auto data = skeletons.Find(skeleton);
+    if (data == nullptr) {
+      problems.push_back(path + skeletonField + ": no skeleton \"" + skeleton + "\" in skeletons.json");
+      return;
+    }
+    for (const auto& [field, name] : anims) {
+      if (data->FindAnimation(*name) == nullptr) {
+        problems.push_back(path + field + ": skeleton \"" + skeleton + "\" has no animation \"" + *name + "\"");
+      }
+    }
+  };
+  require("handSkeleton", values.handSkeleton, {{"touchAnim", &values.touchAnim}});
+  require("handAnimator", values.handAnimator, {{"idleState", &values.idleState}, {"moveState", &values.moveState}});
+}
+
+}  // namespace game
