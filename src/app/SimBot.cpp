@@ -1,11 +1,8 @@
 #include "app/SimBot.h"
 
-#include <utility>
-
-#include "game/ui/LoadingUi.h"
-
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "engine/core/Scene.h"
 #include "engine/ui/UiButton.h"
@@ -13,6 +10,8 @@
 #include "game/abilities/AbilityGiftEndCheckpoint.h"
 #include "game/abilities/AbilityType.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/GameSession.h"
+#include "game/core/TweenID.h"
 #include "game/level/LevelManager.h"
 #include "game/level/Tutorial.h"
 #include "game/services/AnalyticsEvents.h"
@@ -25,8 +24,11 @@
 #include "game/ui/GunUICellView.h"
 #include "game/ui/GunUIRowView.h"
 #include "game/ui/Home.h"
+#include "game/ui/InGamePopup.h"
+#include "game/ui/LoadingUi.h"
+#include "game/ui/Pause.h"
 #include "game/ui/SelectAbilityPopup.h"
-#include "game/ui/NoticePopup.h"
+#include "game/ui/Popup.h"
 #include "game/ui/Revival.h"
 #include "game/ui/TrainGunProcess.h"
 #include "game/ui/UiManager.h"
@@ -112,6 +114,7 @@ void SimBot::BeginLevel() {
   isRevivalTried_ = false;
   isMoreRewardTried_ = false;
   isLeaving_ = false;
+  isShopVisitConsidered_ = false;
   // What was played is the gun the level starts with, whether play was pressed or the level followed on.
   const game::GunInfo* gun = scene_.gameManager != nullptr ? scene_.gameManager->CurrentGunInfo() : nullptr;
   gunPlayed_ = gun != nullptr ? gun->name : std::string();
@@ -127,10 +130,10 @@ void SimBot::BeforeFrame() {
   // One press a frame, as a player's finger: an answer that opens the next
   // screen (giving up the revival opens the lose popup, which may ask for an
   // advert) is seen by the bot only on a later frame.
-  if (scene_.noticePopup != nullptr && scene_.noticePopup->IsShowing() && scene_.noticePopup->button->Click()) {
+  if (scene_.noticePopup != nullptr && scene_.noticePopup->IsShowing() && scene_.noticePopup->yesButton->Click()) {
     return;
   }
-  if (AnswerTutorial() || AnswerHome() || AnswerRevival() || AnswerAbilityRoll()) {
+  if (AnswerTutorial() || AnswerLeave() || AnswerHome() || AnswerRevival() || AnswerAbilityRoll()) {
     return;
   }
   if (AnswerGifts()) {
@@ -172,6 +175,44 @@ double SimBot::GunScore(int damage, float shootDuration) {
   return shootDuration > 0.0f ? static_cast<double>(damage) / static_cast<double>(shootDuration) : 0.0;
 }
 
+void SimBot::ConsiderShopVisit() {
+  // Only in a whole game: a level scene on its own (a test rig) has no launch to come back through.
+  if (kind_ != SimBotKind::Smart || isLeaving_ || isShopVisitConsidered_ || scene_.levelManager == nullptr ||
+      scene_.levelManager->startCount == 0 || game::GameSession::InstanceIfAny() == nullptr) {
+    return;
+  }
+  // Once the start choice is made and the level runs: a player's first free moment.
+  const game::InGamePopup* screen = scene_.inGameScreen;
+  if (screen == nullptr || !screen->Object().ActiveInScene() || screen->GetScene().GetTime().TimeScale() <= 0.0f ||
+      (scene_.selectAbilityPopup != nullptr && scene_.selectAbilityPopup->IsShowing()) ||
+      (scene_.uiManager != nullptr && scene_.uiManager->IsBarrierShown()) || game::Tutorial::Current() != nullptr ||
+      !screen->GetScene().Tweens().IsActive(game::TweenID::TrainMoveToCheckpoint)) {
+    return;  // the first checkpoint's travel has not begun (the start choice or the tutorial is still on)
+  }
+  isShopVisitConsidered_ = true;
+  const ShopChoice choice = ChooseInShop();
+  const int level = scene_.levelManager->currentLevel;
+  // A gun to take only appears when coins or eggs have grown since the last
+  // visit; a video to watch is worth one visit a level.
+  if (choice.take != nullptr || (choice.watch != nullptr && level != lastShopVisitLevel_)) {
+    isLeaving_ = true;
+  }
+}
+
+bool SimBot::AnswerLeave() {
+  ConsiderShopVisit();
+  if (!isLeaving_ || scene_.inGameScreen == nullptr || !scene_.inGameScreen->Object().ActiveInScene()) {
+    return false;
+  }
+  if (scene_.noticePopup != nullptr && scene_.noticePopup->IsShowing()) {
+    return scene_.noticePopup->yesButton->Click();  // "Exit level"
+  }
+  if (scene_.pausePopup != nullptr && scene_.pausePopup->IsShowing()) {
+    return scene_.pausePopup->exitLevelButton->Click();
+  }
+  return scene_.inGameScreen->pauseButton != nullptr && scene_.inGameScreen->pauseButton->Click();
+}
+
 bool SimBot::AnswerHome() {
   game::Home* home = scene_.home;
   const bool isHome = home != nullptr && home->Object().ActiveInScene();
@@ -192,6 +233,7 @@ bool SimBot::AnswerHome() {
   if (kind_ == SimBotKind::Smart && !isShopVisited_ && home->gunShopButton != nullptr &&
       home->gunShopButton->Click()) {
     isShopVisited_ = true;
+    lastShopVisitLevel_ = scene_.levelManager != nullptr ? scene_.levelManager->currentLevel : 0;
     return true;
   }
   if (home->playButton != nullptr) {

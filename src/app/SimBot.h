@@ -142,6 +142,11 @@ class SimBot {
   ShopChoice ChooseInShop() const;
 
   // Each true when it pressed a button.
+  // Leaving a level as a player does: the pause button, Exit level, and the confirmation.
+  bool AnswerLeave();
+  // The smart bot, once a level runs: leave for the shop when it has a gun
+  // to take, or a video to watch not yet watched for this level.
+  void ConsiderShopVisit();
   bool AnswerHome();
   // Taps the tutorial once its demonstration has run kTutorialTapAfter (the
   // aid off meanwhile, see above).
@@ -175,6 +180,8 @@ class SimBot {
   bool isShopVisited_ = false;
   bool isHomeShown_ = false;  // the home screen was up on the last frame
   bool isLeaving_ = false;    // leaving the level was asked for
+  bool isShopVisitConsidered_ = false;  // this level start was weighed for a trip to the shop
+  int lastShopVisitLevel_ = 0;          // the level the shop was last visited before
   int videosThisVisit_ = 0;
   bool isVideoRefused_ = false;
   int pressedGunId_ = 0;      // the gun of the last card pressed in the shop

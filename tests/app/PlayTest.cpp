@@ -47,7 +47,8 @@ TEST(PlayTest, AFewSecondsInAWindowSaveARealFrameWithTheTrainInIt) {
   testsupport::ScratchDir dir;
   const std::string shot = (dir.path() / "frame.png").string();
   const std::string log = (dir.path() / "play.log").string();
-  ASSERT_EQ(RunPlay(shot, log, 3.0), 0) << "see " << log << " (124: killed, it did not quit in time)";
+  // Past the launch's loading screen (a few seconds, longer on a loaded machine), into the first level.
+  ASSERT_EQ(RunPlay(shot, log, 8.0), 0) << "see " << log << " (124: killed, it did not quit in time)";
   const auto image = testsupport::DecodePng(shot);
   ASSERT_TRUE(image.has_value());
   ASSERT_EQ(image->width, 1600);
@@ -65,7 +66,8 @@ TEST(PlayTest, AFewSecondsInAWindowSaveARealFrameWithTheTrainInIt) {
   EXPECT_GT(colours.size(), 40u) << "a game frame has many colours";
   EXPECT_LT(mostCommon, image->pixels.size() / 21 * 6 / 10) << "no colour covers most of the frame";
 
-  // Where the train is after those seconds, on a 1600x900 screen, from the same flow run headlessly.
+  // Where the train stands at the start of the first level (a new player's
+  // tutorial holds it at the station), on a 1600x900 screen, from the same flow run headlessly.
   const testsupport::ShippedEnemyKinds kinds;
   engine::MemoryStore store;
   engine::Scene scene(3);

@@ -204,7 +204,7 @@ TEST(SimBot, TheIdleBotDeclinesTheRevivalAndTheLevelIsLost) {
   EXPECT_EQ(ui.winPopupShown, 0);
   EXPECT_FALSE(rig.refs.gameManager->isReviveShown);
   EXPECT_EQ(rig.scene.GetTime().TimeScale(), 1.0f);
-  EXPECT_FALSE(ui.isBarrierShown);
+  EXPECT_FALSE(ui.IsBarrierShown());
   EXPECT_EQ(ui.countdownShown, 0);
 }
 

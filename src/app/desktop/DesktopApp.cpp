@@ -17,6 +17,7 @@
 #include "app/desktop/AdCardRenderer.h"
 #include "app/Sim.h"
 #include "app/desktop/DesktopInput.h"
+#include "app/desktop/PauseKey.h"
 #include "app/desktop/ShopInput.h"
 #include "app/desktop/ScreenshotMoment.h"
 #include "app/desktop/GameHud.h"
@@ -141,7 +142,6 @@ struct DesktopApp::Window {
 struct DesktopApp::Game {
   engine::Scene* scene = nullptr;
   game::LevelScene refs;
-  bool isPausedByPlayer = false;
   bool isHudPress = false;  // the press went to the HUD; its moves and release stay there
   double endScreenSince = -1.0;  // real time the level-end screen on show opened
   std::optional<SimBot> bot;
@@ -342,19 +342,8 @@ void DesktopApp::PlayGame(std::ostream& err) {
             network->RequestClose();  // a rewarded video closed early earns nothing
             break;
           }
-          if (level.isPausedByPlayer) {
-            gm.ContinueGame();
-            level.isPausedByPlayer = false;
-            // Resuming from the pause is the pause popup's continue, with its placement.
-            if (level.refs.adsManager != nullptr) {
-              level.refs.adsManager->CheckAndShowInterstitial(game::InterAdType::ContinueGame);
-            }
-          } else if (scene.GetTime().TimeScale() > 0.0f) {
-            // Only a running game pauses: a revival or countdown that froze time keeps its own.
-            gm.PauseGame();
-            level.isPausedByPlayer = true;
-          }
-          w.hud->SetBanner(level.isPausedByPlayer ? HudBanner::Paused : HudBanner::None);
+          // The pause button (or, with the pause popup up, its continue), as a finger would press it.
+          PressPauseKey(level.refs);
           break;
         case DesktopCommand::ToggleFullscreen: {
           const bool isFull = (SDL_GetWindowFlags(w.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;

@@ -24,8 +24,8 @@
 // reward), and a banner strip at the bottom. Losing and regaining the
 // window's focus is leaving and returning to the game (the app-open ad's
 // chance). Analytics go to analytics.jsonl and the reminder schedule to
-// notifications.jsonl beside the save. Escape pauses through the game
-// manager and resumes on a second press. Closing the window quits at once:
+// notifications.jsonl beside the save. Escape presses the pause button
+// and, with the pause popup up, its continue. Closing the window quits at once:
 // the store writes on every change, and the scene hears the quit before it
 // goes.
 //

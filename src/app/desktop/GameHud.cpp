@@ -14,6 +14,7 @@
 #include "game/ui/ChangeGunUi.h"
 #include "game/ui/ExpProcessUI.h"
 #include "game/ui/SelectAbilityPopup.h"
+#include "game/ui/TopUI.h"
 #include "game/ui/UiManager.h"
 
 namespace app {
@@ -108,8 +109,9 @@ void GameHud::DrawTopBar(float unit, const SDL_FRect& safe) {
       }
     }
   }
-  // Coins and eggs, top right.
-  if (const game::GameManager* gm = scene_.gameManager) {
+  // Coins and eggs, top right, until the game's own top bar is built.
+  const bool hasTopBar = scene_.topUi != nullptr && !HasNoGraphics(scene_.topUi);
+  if (const game::GameManager* gm = scene_.gameManager; gm != nullptr && !hasTopBar) {
     const float right = safe.x + safe.w - pad;
     const float w = 210.0f * unit;
     const float h = 60.0f * unit;
@@ -118,7 +120,7 @@ void GameHud::DrawTopBar(float unit, const SDL_FRect& safe) {
     const char* icons[2] = {"coin1", "egg"};
     // While a popup sells for coins (the station gifts) the coin counter is
     // lifted above it: drawn solid, so it reads over the popup's backdrop.
-    const bool isCoinOnTop = scene_.uiManager != nullptr && scene_.uiManager->isCoinCounterOnTop;
+    const bool isCoinOnTop = scene_.uiManager != nullptr && scene_.uiManager->IsCoinCounterOnTop();
     for (int i = 0; i < 2; ++i) {
       const float x = right - w - static_cast<float>(i) * (w + 16.0f * unit);
       shapes_.FillRoundedRect(x, top, w, h, h * 0.45f, i == 0 && isCoinOnTop ? kCoinOnTopPanel : kPanel);

@@ -4,6 +4,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/InputBarrier.h"
 
 namespace engine {
 
@@ -59,7 +60,7 @@ std::size_t UiButton::ListenerCount() const {
 }
 
 bool UiButton::Click() {
-  if (!IsActiveAndEnabled() || !IsInteractable()) {
+  if (!IsActiveAndEnabled() || !IsInteractable() || InputBarrier::Covers(Object())) {
     return false;
   }
   ++running_;

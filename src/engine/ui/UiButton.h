@@ -3,7 +3,9 @@
 // Click() is what a completed press calls (the input router on release over
 // the button, or a headless test or bot directly); it does nothing when the
 // button is not active and enabled or not interactable (its own flag, or a
-// canvas group above that is not interactable). A non-interactable button
+// canvas group above that is not interactable), or when an input barrier is
+// drawn above it (InputBarrier), so a direct Click presses exactly what a
+// finger could. A non-interactable button
 // still takes the press, so a touch on a greyed-out button does not fall
 // through to what lies below it.
 //

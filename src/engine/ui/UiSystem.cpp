@@ -67,6 +67,8 @@ UiSystem::UiSystem() : screen_(this), input_(*this) {
   canvases_.reserve(32);
   renderers_.reserve(1024);
   worldScratch_.reserve(1024);
+  barriers_.reserve(4);
+  barrierItems_.reserve(256);
 }
 
 UiSystem::~UiSystem() = default;
@@ -127,6 +129,19 @@ void UiSystem::AddCanvas(Canvas& canvas) {
 }
 
 void UiSystem::RemoveCanvas(Canvas& canvas) { EraseKeepingOrder(canvases_, &canvas); }
+
+void UiSystem::AddBarrier(InputBarrier& barrier) {
+  if (std::find(barriers_.begin(), barriers_.end(), &barrier) == barriers_.end()) {
+    barriers_.push_back(&barrier);
+  }
+}
+
+void UiSystem::RemoveBarrier(InputBarrier& barrier) { EraseKeepingOrder(barriers_, &barrier); }
+
+const std::vector<UiDrawItem>& UiSystem::BarrierScratchDrawList() {
+  BuildUiDrawList(barrierItems_);
+  return barrierItems_;
+}
 
 void UiSystem::AddRenderer(Renderer2D& renderer) {
   if (renderer.registryIndex_ >= 0) {

@@ -32,6 +32,7 @@ namespace engine {
 
 class Camera2D;
 class Canvas;
+class InputBarrier;
 class Renderer2D;
 class Scene;
 
@@ -77,6 +78,12 @@ class UiSystem {
   void RemoveCanvas(Canvas& canvas);
   void AddRenderer(Renderer2D& renderer);
   void RemoveRenderer(Renderer2D& renderer);
+  // Input barriers enabled now (see InputBarrier).
+  void AddBarrier(InputBarrier& barrier);
+  void RemoveBarrier(InputBarrier& barrier);
+  const std::vector<InputBarrier*>& Barriers() const { return barriers_; }
+  // The UI draw list built afresh into the barriers' own scratch.
+  const std::vector<UiDrawItem>& BarrierScratchDrawList();
   // Increasing numbers for draw-order ties.
   int NextSerial() { return ++serial_; }
 
@@ -92,6 +99,8 @@ class UiSystem {
   std::vector<Camera2D*> cameras_;
   std::vector<Canvas*> canvases_;
   std::vector<Renderer2D*> renderers_;
+  std::vector<InputBarrier*> barriers_;
+  std::vector<UiDrawItem> barrierItems_;
   std::vector<WorldSortEntry> worldScratch_;
   UiDrawList drawList_;
   UiInput input_;

@@ -170,7 +170,7 @@ void AbilityGiftEndCheckpoint::OnDisable() {
 
 void AbilityGiftEndCheckpoint::SetCoinCounterOnTop(bool onTop) const {
   if (UiManager* ui = UiManager::InstanceIfAny()) {
-    ui->isCoinCounterOnTop = onTop;
+    ui->SetCoinCounterOnTop(onTop);
   }
 }
 

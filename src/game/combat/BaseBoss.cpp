@@ -74,6 +74,11 @@ void BaseBoss::OnDestroy() {
     isListening_ = false;
   }
   GetScene().Tweens().Kill(instanceId);
+  // Whoever still aims at this boss lets go of it: the scene lives on into
+  // later levels, and a pointer kept past this frame would dangle.
+  if (LevelManager* level = LevelManager::InstanceIfAny()) {
+    level->ForgetBoss(*this);
+  }
 }
 
 void BaseBoss::SetUpBaseData(ScaleRate damageRate, ScaleRate hpRate) {

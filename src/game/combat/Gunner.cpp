@@ -35,6 +35,9 @@ void Gunner::OnCreate() {
 void Gunner::OnDestroy() {
   ImpostorAIBase::OnDestroy();
   SelfInstance<Gunner>::ClearIf(this);
+  if (LevelManager* level = LevelManager::InstanceIfAny(); level != nullptr && level->gunner == this) {
+    level->gunner = nullptr;
+  }
 }
 
 // The boss listener follows the object's activity, so a gunner shown again

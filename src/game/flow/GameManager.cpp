@@ -28,6 +28,7 @@
 #include "game/ui/ChangeGunUi.h"
 #include "game/ui/ExpProcessUI.h"
 #include "game/ui/SelectAbilityPopup.h"
+#include "game/ui/TopUI.h"
 #include "game/ui/UiManager.h"
 #include "game/util/ListExtension.h"
 #include "game/util/ObjectPooling.h"
@@ -75,12 +76,22 @@ void GameManager::SetCurrentCoin(int value) {
   currentCoin = value;
   SavedStore::SetInt(SavedKeyName::CurrentCoin, value);
   displayedCoin_ = value;
+  ShowBalances();
 }
 
 void GameManager::SetCurrentEgg(int value) {
   currentEgg = value;
   SavedStore::SetInt(SavedKeyName::CurrentEgg, value);
   displayedEgg_ = value;
+  ShowBalances();
+}
+
+// The top bar shows the balances as displayed.
+void GameManager::ShowBalances() const {
+  if (UiManager* ui = UiManager::InstanceIfAny(); ui != nullptr && ui->topUi != nullptr) {
+    ui->topUi->UpdateCoinUi(displayedCoin_);
+    ui->topUi->UpdateEggUi(displayedEgg_);
+  }
 }
 
 bool GameManager::SpendAndUnlockGun(const GunInfo& gun) {
@@ -103,6 +114,7 @@ bool GameManager::SpendAndUnlockGun(const GunInfo& gun) {
   } else {
     currentEgg = displayedEgg_ = balance - gun.price;
   }
+  ShowBalances();
   return true;
 }
 

@@ -150,6 +150,7 @@ class GameManager : public Singleton<GameManager> {
   void OnCreate() override;
 
  private:
+  void ShowBalances() const;
   void ApplyTravelPause(bool paused);
   void RestartExpBar();
   // `id` when the table (of tableCount real entries; -1 for no table) has it, else 1, stored under `key`.

@@ -361,6 +361,7 @@ bool SceneData::LoadFromJson(std::string_view jsonText, std::string_view fileNam
   ReadAbilityPopupSceneValues(root, errors, read.abilityPopup);
   ReadGunShopSceneValues(root, errors, read.gunShop);
   ReadHudSceneValues(root, errors, read.hud);
+  ReadScreensSceneValues(root, errors, read.screens);
   ReadLoadingSceneValues(root, errors, read.loading);
   ReadAbilityGiftSceneValues(root, errors, read.abilityGift);
   ReadChangeGunStripSceneValues(root, errors, read.changeGunStrip);

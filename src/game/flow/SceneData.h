@@ -26,6 +26,7 @@
 #include "game/ui/GunShopSceneValues.h"
 #include "game/ui/HudSceneValues.h"
 #include "game/level/TutorialSceneValues.h"
+#include "game/ui/ScreensSceneValues.h"
 #include "game/ui/LoadingSceneValues.h"
 #include "engine/core/Math.h"
 #include "game/train/ExpSeedType.h"
@@ -180,6 +181,8 @@ struct SceneData {
   TunnelSceneData tunnel;
   CapacitySceneData capacity;
   TutorialSceneValues tutorial;
+  // The screens and popups of the screen manager.
+  ScreensSceneValues screens;
 
   // The template of an enemy kind, or null.
   const EnemyTemplateSceneData* FindEnemy(int kind) const;

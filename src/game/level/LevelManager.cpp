@@ -617,6 +617,20 @@ PlinketMiniBoss* LevelManager::FindBossMini() const {
   return plinket != nullptr ? plinket->FindBossMini() : nullptr;
 }
 
+void LevelManager::ForgetBoss(const BaseBoss& boss) {
+  if (currentBoss == &boss) {
+    currentBoss = nullptr;
+  }
+  if (bossOnItsWayOut == &boss) {
+    bossOnItsWayOut = nullptr;
+  }
+  for (ImpostorAIBase* crew : {static_cast<ImpostorAIBase*>(gunner), static_cast<ImpostorAIBase*>(driver)}) {
+    if (crew != nullptr && crew->bossTarget == &boss) {
+      crew->bossTarget = nullptr;
+    }
+  }
+}
+
 void LevelManager::DestroyBoss() {
   if (currentBoss != nullptr) {
     BaseBoss* boss = currentBoss;

@@ -74,6 +74,8 @@ class LevelManager : public Singleton<LevelManager> {
   // minions fight); else null.
   PlinketMiniBoss* FindBossMini() const;
   void DestroyBoss();
+  // A boss object is going: nothing of the flow or the crew keeps pointing at it.
+  void ForgetBoss(const BaseBoss& boss);
   // Abandons the level for the home screen: routines, boss, level-only
   // objects and every pooled object go.
   void ChangeToHome();

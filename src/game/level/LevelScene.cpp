@@ -47,7 +47,7 @@
 #include "game/services/NotificationManager.h"
 #include "game/services/ServicesData.h"
 #include "game/ui/LevelEndPopupBuilder.h"
-#include "game/ui/NoticePopup.h"
+#include "game/ui/ScreensBuilder.h"
 #include "game/ui/Revival.h"
 #include "game/ui/TrainGunProcess.h"
 #include "game/ui/WinPopup.h"
@@ -144,6 +144,23 @@ TrainController& BuildTrain(engine::Scene& scene, const TrainSceneValues& values
   return controller;
 }
 
+// The screen manager's own screens, to the references and the manager.
+void BindScreens(LevelScene& out, const ScreensObjects& screens) {
+  UiManager& ui = *out.uiManager;
+  out.home = ui.homePage = screens.home;
+  out.inGameScreen = ui.inGameScreen = screens.inGame;
+  out.topUi = ui.topUi = screens.topUi;
+  out.pausePopup = ui.pausePopup = screens.pause;
+  out.countdownPause = ui.countdownPause = screens.countdown;
+  out.settingPopup = ui.settingPopup = screens.setting;
+  out.noticePopup = ui.confirmPopup = screens.confirm;
+  ui.barrier = screens.barrier;
+  ui.rightBound = screens.rightBound;
+  ui.leftBound = screens.leftBound;
+  ui.topBound = screens.topBound;
+  ui.botBound = screens.botBound;
+}
+
 }  // namespace
 
 LevelScene BuildLevelScene(engine::Scene& scene, engine::KeyValueStore& store, const LevelData& levels,
@@ -230,16 +247,14 @@ LevelScene BuildLevelScene(engine::Scene& scene, engine::KeyValueStore& store, c
   out.winPopup = popups.winPopup;
   out.revival = popups.revival;
   out.trainGunProcess = popups.trainGunProcess;
-  out.noticePopup = popups.noticePopup;
   out.uiManager->winPopup = popups.winPopup;
   out.uiManager->revival = popups.revival;
   out.uiManager->trainGunProcess = popups.trainGunProcess;
-  out.uiManager->noticePopup = popups.noticePopup;
   out.uiManager->adLoadingPanel = popups.adLoadingPanel;
   const GunShopObjects shop = BuildGunShop(scene, ui, values.gunShop);
-  out.home = out.uiManager->homePage = shop.home;
   out.gunShop = out.uiManager->gunShop = shop.gunShop;
   out.uiManager->inGamePopup = &inGame;
+  BindScreens(out, BuildScreens(scene, ui, inGame, values.screens, out.abilityList));
   // Last of the screens: the loading screen covers all of them.
   LoadingUi& loading = BuildLoadingUi(scene, ui, values.loading);
   out.uiManager->loadingUi = &loading;

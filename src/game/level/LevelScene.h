@@ -56,7 +56,12 @@ struct ServicesData;
 class WinPopup;
 class Revival;
 class TrainGunProcess;
-class NoticePopup;
+class Popup;
+class InGamePopup;
+class Pause;
+class CountdownPause;
+class SettingPopup;
+class TopUI;
 class AdsManager;
 class GunShop;
 class Home;
@@ -104,11 +109,19 @@ struct LevelScene {
   WinPopup* winPopup = nullptr;
   Revival* revival = nullptr;
   TrainGunProcess* trainGunProcess = nullptr;
-  NoticePopup* noticePopup = nullptr;
+  // The confirm popup (its one-button use is the notice of a failed advert).
+  Popup* noticePopup = nullptr;
   AdsManager* adsManager = nullptr;
   // The home screen's buttons and the gun shop.
   Home* home = nullptr;
   GunShop* gunShop = nullptr;
+  // Screens: the in-level screen's pause button, the pause, the countdown,
+  // the settings and the top bar.
+  InGamePopup* inGameScreen = nullptr;
+  Pause* pausePopup = nullptr;
+  CountdownPause* countdownPause = nullptr;
+  SettingPopup* settingPopup = nullptr;
+  TopUI* topUi = nullptr;
   // Session: the loading screen.
   LoadingUi* loadingUi = nullptr;
 };

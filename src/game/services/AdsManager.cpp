@@ -13,6 +13,7 @@
 #include "game/services/AnalyticsEvents.h"
 #include "game/services/AppOpenAdsController.h"
 #include "game/services/RemoteConfig.h"
+#include "game/ui/PopupMessages.h"
 #include "game/ui/UiManager.h"
 
 namespace game {
@@ -20,8 +21,6 @@ namespace game {
 namespace {
 
 constexpr const char* kRewardedPlacement = "RewardedVideo";
-constexpr const char* kNoVideoMessage = "Have not video ads available, please try again";
-constexpr const char* kNoNetworkMessage = "Please check your internet connection and try again!";
 
 void Push(std::string_view name) {
   if (AnalyticsEvents* analytics = AnalyticsEvents::InstanceIfAny()) {
@@ -225,7 +224,7 @@ void AdsManager::CheckAndShowVideoReward(std::function<void()> onComplete, std::
     StartRoutine(WaitForVideo());
     return;
   }
-  FailRequest(kNoNetworkMessage);
+  FailRequest(PopupMessages::NotConnectInternet);
 }
 
 engine::Routine AdsManager::WaitForVideo() {
@@ -243,7 +242,7 @@ engine::Routine AdsManager::WaitForVideo() {
     }
     if (GetScene().GetTime().RealTime() >= until - 1e-6 || services == nullptr) {
       SetLoadingPanel(false);
-      FailRequest(kNoVideoMessage);
+      FailRequest(PopupMessages::HaveNotVideoAds);
       co_return;
     }
   }
@@ -290,7 +289,7 @@ void AdsManager::ShowRewardedNow() {
   services->GetAdMediation().ShowRewarded(kRewardedPlacement, std::move(callbacks));
 }
 
-void AdsManager::FailRequest(const char* message) {
+void AdsManager::FailRequest(std::string_view message) {
   std::function<void()> failed = std::move(failAction);
   EndRequest();
   UiManager::Instance().ShowNotice("Notice", message, "OK", std::move(failed));

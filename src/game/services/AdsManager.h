@@ -22,6 +22,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "engine/routine/Routine.h"
 #include "game/core/Singleton.h"
@@ -95,7 +96,7 @@ class AdsManager : public Singleton<AdsManager> {
   void SetLoadingPanel(bool shown);
   void ShowRewardedNow();
   engine::Routine WaitForVideo();
-  void FailRequest(const char* message);
+  void FailRequest(std::string_view message);
   void EndRequest();
   void OnImpression(const engine::AdImpression& impression);
 

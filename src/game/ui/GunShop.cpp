@@ -21,6 +21,7 @@
 #include "game/level/Station.h"
 #include "game/services/AdsManager.h"
 #include "game/ui/GunUICellView.h"
+#include "game/ui/TopUI.h"
 #include "game/ui/UiManager.h"
 #include "game/ui/GunUIRowView.h"
 #include "game/util/EffectPools.h"
@@ -139,6 +140,9 @@ void GunShop::Close() {
   GameManager::Instance().AssignCurrentGunInfo(false);
   StopAllRoutines();
   Object().SetActive(false);
+  if (UiManager* ui = UiManager::InstanceIfAny(); ui != nullptr && ui->topUi != nullptr) {
+    ui->topUi->SetUpperOrDownBothCoinAndEgg(false);
+  }
   if (ObjectPooling* pools = ObjectPooling::InstanceIfAny(); pools != nullptr && pools->playerMuzzlePooling) {
     pools->playerMuzzlePooling->ChangeScaleFxAfterChangeGun();
   }

@@ -10,7 +10,6 @@
 #include "game/ui/GunShopSceneValues.h"
 #include "game/ui/GunUICellView.h"
 #include "game/ui/GunUIRowView.h"
-#include "game/ui/Home.h"
 #include "game/ui/UiBuildHelpers.h"
 
 namespace game {
@@ -32,14 +31,6 @@ constexpr engine::Vector2 kListSize{1100.0f, 780.0f};
 constexpr engine::Vector2 kViewAt{-560.0f, 30.0f};
 constexpr engine::Vector2 kViewSize{600.0f, 460.0f};
 
-engine::UiImage& Image(engine::Scene& scene, engine::SceneObject& parent, const char* name, engine::Vector2 at,
-                       engine::Vector2 size, const char* sprite, engine::Color color = {}) {
-  engine::UiImage& image = UiRect(scene, parent, name, at, size).Object().AddComponent<engine::UiImage>(sprite);
-  image.SetColor(color);
-  image.SetRaycastTarget(false);
-  return image;
-}
-
 // One card: the whole card is a button; its icon, name and action button sit on it.
 GunUICellView& BuildCard(engine::Scene& scene, engine::SceneObject& row, int slot, const GunShopSceneValues& v) {
   const float x = (static_cast<float>(slot) - 0.5f * static_cast<float>(v.numberOfCellsPerRow - 1)) *
@@ -51,7 +42,7 @@ GunUICellView& BuildCard(engine::Scene& scene, engine::SceneObject& row, int slo
   engine::UiImage& face = cardObject.AddComponent<engine::UiImage>("gun_card");
   face.SetColor(kCard);
   card.containerButton = &cardObject.AddComponent<engine::UiButton>();
-  engine::UiImage& icon = Image(scene, cardObject, "Icon", {0.0f, 40.0f}, {v.cardWidth * 0.7f, v.cardHeight * 0.38f},
+  engine::UiImage& icon = UiStillImage(scene, cardObject, "Icon", {0.0f, 40.0f}, {v.cardWidth * 0.7f, v.cardHeight * 0.38f},
                                 "");
   icon.SetPreserveAspect(true);
   card.icon = &icon;
@@ -78,7 +69,7 @@ engine::Prefab RowTemplate(GunShopSceneValues v) {
 // A frame laid over a card; it follows the card it is moved onto.
 engine::SceneObject& Marker(engine::Scene& scene, engine::SceneObject& parent, const char* name,
                             const GunShopSceneValues& v, const char* sprite, engine::Color color) {
-  engine::UiImage& frame = Image(scene, parent, name, {}, {v.cardWidth + 16.0f, v.cardHeight + 16.0f}, sprite, color);
+  engine::UiImage& frame = UiStillImage(scene, parent, name, {}, {v.cardWidth + 16.0f, v.cardHeight + 16.0f}, sprite, color);
   frame.Object().SetActive(false);
   return frame.Object();
 }
@@ -89,16 +80,6 @@ GunShopObjects BuildGunShop(engine::Scene& scene, engine::SceneObject& uiParent,
   engine::Scene::BuildScope build(scene);
   engine::RectTransform::Of(uiParent);
   GunShopObjects out;
-
-  engine::RectTransform& homeRect = engine::RectTransform::Create(scene, "Home", &uiParent);
-  homeRect.Stretch();
-  Home& home = homeRect.Object().AddComponent<Home>();
-  home.playButton = &UiLabelledButton(scene, homeRect.Object(), "PlayButton", {640.0f, -400.0f}, {420.0f, 130.0f},
-                                      "button_green", "PLAY", 64.0f);
-  home.gunShopButton = &UiLabelledButton(scene, homeRect.Object(), "GunShopButton", {640.0f, -250.0f},
-                                         {420.0f, 110.0f}, "button_yellow", "GUN SHOP", 48.0f);
-  homeRect.Object().SetActive(false);
-  out.home = &home;
 
   engine::RectTransform& root = engine::RectTransform::Create(scene, "GunShop", &uiParent);
   root.Stretch();
@@ -111,7 +92,7 @@ GunShopObjects BuildGunShop(engine::Scene& scene, engine::SceneObject& uiParent,
   panel.AddComponent<engine::UiImage>("popup_panel");
   UiLabel(scene, panel, "Title", {-560.0f, 385.0f}, {600.0f, 90.0f}, 64.0f, "GUN SHOP");
 
-  Image(scene, panel, "Stage", kViewAt, kViewSize, "gun_stage", kStage);
+  UiStillImage(scene, panel, "Stage", kViewAt, kViewSize, "gun_stage", kStage);
   engine::SceneObject& view = UiRect(scene, panel, "GunView", kViewAt, kViewSize).Object();
   shop.currentGunGraphic = &view.AddComponent<engine::UiSkeleton>();
   shop.currentGunGraphic->isUnscaledTime = true;
@@ -120,7 +101,7 @@ GunShopObjects BuildGunShop(engine::Scene& scene, engine::SceneObject& uiParent,
   shop.currentGunImage->SetRaycastTarget(false);
   // The gun pictures' muzzle: the right end, a little above the middle.
   shop.muzzleFxPos = &UiRect(scene, view, "MuzzleFxPos", {kViewSize.x * 0.5f, kViewSize.y * 0.06f}, {10.0f, 10.0f}).Object();
-  shop.muzzleFlash = &Image(scene, *shop.muzzleFxPos, "MuzzleFlash", {40.0f, 0.0f}, {110.0f, 70.0f}, "muzzle_flash",
+  shop.muzzleFlash = &UiStillImage(scene, *shop.muzzleFxPos, "MuzzleFlash", {40.0f, 0.0f}, {110.0f, 70.0f}, "muzzle_flash",
                             {1.0f, 0.8f, 0.3f, 1.0f}).Object();
   shop.muzzleFlash->SetActive(false);
   engine::SceneObject& burst = UiRect(scene, view, "UiChangeGunFx", {}, {10.0f, 10.0f}).Object();

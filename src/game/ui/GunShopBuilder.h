@@ -1,7 +1,6 @@
-// Builds the gun shop and the home screen's two buttons under the level's
-// canvas, laid out on the 1920x1080 reference canvas:
+// Builds the gun shop under the level's canvas, laid out on the 1920x1080
+// reference canvas:
 //
-//   Home:     PlayButton, GunShopButton (bottom right, over the set-up level)
 //   GunShop:  Backdrop, Panel { Title, GunView (the large UiSkeleton, its
 //             MuzzleFxPos and UiChangeGunFx), CurrentGunName, List (rows of
 //             GunUIRowView, each with its GunUICellViews: ContainerButton,
@@ -9,9 +8,8 @@
 //             SelectedPannel, SelectingPannel (the markers, moved onto cards)
 //
 // The grid's numbers and the button images come from the scene values;
-// the layout around them is the screens' artwork. Both start hidden (the
-// home screen is shown by the level's start-up). Nothing here reaches for a
-// manager.
+// the layout around them is the screens' artwork. It starts hidden. Nothing
+// here reaches for a manager.
 #pragma once
 
 namespace engine {
@@ -22,12 +20,10 @@ class SceneObject;
 namespace game {
 
 class GunShop;
-class Home;
 struct GunShopSceneValues;
 
 struct GunShopObjects {
   GunShop* gunShop = nullptr;
-  Home* home = nullptr;
 };
 
 GunShopObjects BuildGunShop(engine::Scene& scene, engine::SceneObject& uiParent, const GunShopSceneValues& values);

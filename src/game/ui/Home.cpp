@@ -3,19 +3,29 @@
 #include "engine/ui/UiButton.h"
 #include "game/audio/SoundManager.h"
 #include "game/level/LevelManager.h"
+#include "game/ui/Popup.h"
+#include "game/ui/PopupMessages.h"
+#include "game/ui/SettingPopup.h"
 #include "game/ui/UiManager.h"
 
 namespace game {
 
+namespace {
+
+void Listen(engine::UiButton* button, engine::UiButton::Listener listener) {
+  if (button != nullptr) {
+    button->RemoveAllListeners();
+    button->AddListener(std::move(listener));
+  }
+}
+
+}  // namespace
+
 void Home::OnCreate() {
-  if (playButton != nullptr) {
-    playButton->RemoveAllListeners();
-    playButton->AddListener([this] { OnPlay(); });
-  }
-  if (gunShopButton != nullptr) {
-    gunShopButton->RemoveAllListeners();
-    gunShopButton->AddListener([this] { OnGunShop(); });
-  }
+  Listen(playButton, [this] { OnPlay(); });
+  Listen(gunShopButton, [this] { OnGunShop(); });
+  Listen(skinShopButton, [this] { OnSkinShop(); });
+  Listen(settingButton, [this] { OnSetting(); });
 }
 
 void Home::OnPlay() {
@@ -25,12 +35,27 @@ void Home::OnPlay() {
   }
   ui.ChangeHomeToInGame();
   PlaySound(SingleSoundFx::Tap);
+  if (SoundManager* sounds = SoundManager::Instance()) {
+    sounds->ChangeHomeToInGame();
+  }
   LevelManager::Instance().StartLevel();
 }
 
 void Home::OnGunShop() {
   PlaySound(SingleSoundFx::Tap);
   UiManager::Instance().ShowGunShop();
+}
+
+void Home::OnSkinShop() {
+  UiManager::Instance().ShowNotice(Popup::kDefaultTitle, PopupMessages::ComingSoon, "OK", nullptr);
+  PlaySound(SingleSoundFx::Tap);
+}
+
+void Home::OnSetting() {
+  if (SettingPopup* setting = UiManager::Instance().settingPopup) {
+    setting->Active();
+  }
+  PlaySound(SingleSoundFx::Tap);
 }
 
 }  // namespace game

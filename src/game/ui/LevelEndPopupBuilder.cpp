@@ -4,7 +4,6 @@
 
 #include "engine/ui/DrawOrder.h"
 #include "game/rewards/LevelEndData.h"
-#include "game/ui/NoticePopup.h"
 #include "game/ui/Revival.h"
 #include "game/ui/TrainGunProcess.h"
 #include "game/ui/UiBuildHelpers.h"
@@ -26,44 +25,20 @@ constexpr float kBarWidth = 800.0f;
 constexpr float kBarHeight = 90.0f;
 
 engine::SceneObject& Root(engine::Scene& scene, engine::SceneObject& parent, const char* name, int order) {
-  engine::RectTransform& root = engine::RectTransform::Create(scene, name, &parent);
-  root.Stretch();
-  root.Object().AddComponent<engine::DrawOrder>(true, order);
-  engine::RectTransform& backdrop = engine::RectTransform::Create(scene, "Backdrop", &root.Object());
-  backdrop.Stretch();
-  backdrop.Object().AddComponent<engine::UiImage>().SetColor(kBackdrop);
-  return root.Object();
+  return UiPopupRoot(scene, parent, name, order, kBackdrop);
 }
 
 engine::SceneObject& Panel(engine::Scene& scene, engine::SceneObject& root, engine::Vector2 size) {
-  engine::SceneObject& panel = UiRect(scene, root, "Panel", {}, size).Object();
-  panel.AddComponent<engine::UiImage>("popup_panel");
-  return panel;
-}
-
-engine::UiImage& Image(engine::Scene& scene, engine::SceneObject& parent, const char* name, engine::Vector2 at,
-                       engine::Vector2 size, const char* sprite, engine::Color color = {}) {
-  engine::UiImage& image = UiRect(scene, parent, name, at, size).Object().AddComponent<engine::UiImage>(sprite);
-  image.SetColor(color);
-  image.SetRaycastTarget(false);
-  return image;
-}
-
-// A button of the plain (white) look in a colour of its own.
-engine::UiButton& Tinted(engine::UiButton& button, engine::Color color) {
-  engine::UiImage* image = button.Object().GetComponent<engine::UiImage>();
-  image->SetSprite("button_plain");
-  image->SetColor(color);
-  return button;
+  return UiPanel(scene, root, size);
 }
 
 WinPopup& BuildWinPopup(engine::Scene& scene, engine::SceneObject& parent, const WinPopupValues& v) {
   engine::SceneObject& root = Root(scene, parent, "WinPopup", kLevelEndSortingOrder);
   WinPopup& popup = root.AddComponent<WinPopup>();
   engine::SceneObject& panel = Panel(scene, root, {1100.0f, 820.0f});
-  popup.halo = &Image(scene, panel, "Halo", {0.0f, 300.0f}, {520.0f, 200.0f}, "halo_circle", kHalo).Object();
-  popup.mainWin = &Image(scene, panel, "MainWin", {0.0f, 300.0f}, {420.0f, 130.0f}, "win_banner", kGold).Object();
-  popup.mainLose = &Image(scene, panel, "MainLose", {0.0f, 300.0f}, {420.0f, 130.0f}, "lose_banner", kRed).Object();
+  popup.halo = &UiStillImage(scene, panel, "Halo", {0.0f, 300.0f}, {520.0f, 200.0f}, "halo_circle", kHalo).Object();
+  popup.mainWin = &UiStillImage(scene, panel, "MainWin", {0.0f, 300.0f}, {420.0f, 130.0f}, "win_banner", kGold).Object();
+  popup.mainLose = &UiStillImage(scene, panel, "MainLose", {0.0f, 300.0f}, {420.0f, 130.0f}, "lose_banner", kRed).Object();
   popup.titleText = &UiLabel(scene, panel, "Title", {0.0f, 300.0f}, {900.0f, 120.0f}, 84.0f, "VICTORY");
   popup.lostCoinText = &UiLabel(scene, panel, "LostCoin", {0.0f, 170.0f}, {900.0f, 90.0f}, 64.0f);
   popup.lostEggText = &UiLabel(scene, panel, "LostEgg", {0.0f, 95.0f}, {900.0f, 70.0f}, 48.0f);
@@ -81,21 +56,21 @@ WinPopup& BuildWinPopup(engine::Scene& scene, engine::SceneObject& parent, const
     const std::string name = "Zone" + std::to_string(i);
     const float x = popup.startPointX + zoneWidth * (static_cast<float>(i) + 0.5f);
     const float warmth = static_cast<float>(v.coinRates[i]) / 5.0f;
-    engine::UiImage& zone = Image(scene, bar, name.c_str(), {x, 80.0f}, {zoneWidth - 6.0f, kBarHeight},
+    engine::UiImage& zone = UiStillImage(scene, bar, name.c_str(), {x, 80.0f}, {zoneWidth - 6.0f, kBarHeight},
                                   "Border_zone", {0.35f + 0.6f * warmth, 0.55f, 0.9f - 0.5f * warmth, 1.0f});
     UiLabel(scene, zone.Object(), "Rate", {}, {zoneWidth, kBarHeight}, 44.0f, "x" + std::to_string(v.coinRates[i]));
   }
-  engine::UiImage& arrow = Image(scene, bar, "Triangle", {popup.startPointX, 150.0f}, {44.0f, 54.0f}, "arrow_marker",
+  engine::UiImage& arrow = UiStillImage(scene, bar, "Triangle", {popup.startPointX, 150.0f}, {44.0f, 54.0f}, "arrow_marker",
                                  {1.0f, 1.0f, 1.0f, 1.0f});
   popup.triangle = engine::RectTransform::Find(arrow.Object());
   popup.moreRewardButton =
       &UiLabelledButton(scene, bar, "MoreRewardButton", {0.0f, -60.0f}, {520.0f, 120.0f}, "button_green", "", 52.0f);
   engine::SceneObject& more = popup.moreRewardButton->Object();
-  popup.videoIcon = &Image(scene, more, "VideoIcon", {-200.0f, 0.0f}, {80.0f, 80.0f}, "icon_ads").Object();
+  popup.videoIcon = &UiStillImage(scene, more, "VideoIcon", {-200.0f, 0.0f}, {80.0f, 80.0f}, "icon_ads").Object();
   popup.lostCoinWithRateText = more.GetComponentInChildren<engine::UiText>();
-  popup.handGraphic = &Image(scene, more, "HandGraphic", {230.0f, -60.0f}, {90.0f, 90.0f}, "hand_dot", kGold).Object();
+  popup.handGraphic = &UiStillImage(scene, more, "HandGraphic", {230.0f, -60.0f}, {90.0f, 90.0f}, "hand_dot", kGold).Object();
   popup.handGraphic->SetActive(false);
-  popup.noThankButton = &Tinted(
+  popup.noThankButton = &UiTinted(
       UiLabelledButton(scene, bot, "NoThankButton", {0.0f, -150.0f}, {320.0f, 80.0f}, "button_green", "No thanks", 40.0f),
       kGrey);
   popup.replayButton =
@@ -111,14 +86,14 @@ Revival& BuildRevival(engine::Scene& scene, engine::SceneObject& parent, const R
   Revival& revival = root.AddComponent<Revival>();
   engine::SceneObject& panel = Panel(scene, root, {820.0f, 760.0f});
   UiLabel(scene, panel, "Title", {0.0f, 290.0f}, {700.0f, 100.0f}, 72.0f, "REVIVE?");
-  Image(scene, panel, "CircleBack", {0.0f, 50.0f}, {320.0f, 320.0f}, "countdown_circle", kBarBack);
-  revival.circleFill = &Image(scene, panel, "CircleFill", {0.0f, 50.0f}, {300.0f, 300.0f}, "countdown_circle", kGold);
+  UiStillImage(scene, panel, "CircleBack", {0.0f, 50.0f}, {320.0f, 320.0f}, "countdown_circle", kBarBack);
+  revival.circleFill = &UiStillImage(scene, panel, "CircleFill", {0.0f, 50.0f}, {300.0f, 300.0f}, "countdown_circle", kGold);
   revival.circleFill->SetType(engine::ImageType::Filled);
   revival.circleFill->SetFillMethod(engine::FillMethod::Radial360);
   revival.timeFillText = &UiLabel(scene, panel, "TimeFillText", {0.0f, 50.0f}, {300.0f, 200.0f}, 130.0f);
   revival.watchAdsButton = &UiLabelledButton(scene, panel, "WatchAdsButton", {0.0f, -240.0f}, {500.0f, 120.0f},
                                              "button_green", "<sprite name=icon_ads> Revive", 54.0f);
-  revival.closeButton = &Tinted(
+  revival.closeButton = &UiTinted(
       UiLabelledButton(scene, panel, "CloseButton", {340.0f, 310.0f}, {90.0f, 90.0f}, "button_green", "X", 48.0f), kRed);
   revival.delayLoseTime = v.delayLoseTime;
   root.SetActive(false);
@@ -131,10 +106,10 @@ TrainGunProcess& BuildTrainGunProcess(engine::Scene& scene, engine::SceneObject&
   engine::SceneObject& panel = Panel(scene, root, {1000.0f, 760.0f});
   UiLabel(scene, panel, "Title", {0.0f, 300.0f}, {900.0f, 100.0f}, 68.0f, "NEXT REWARD");
   process.rewardText = &UiLabel(scene, panel, "RewardText", {0.0f, 200.0f}, {900.0f, 80.0f}, 52.0f);
-  process.gift = &Image(scene, panel, "Gift", {0.0f, 60.0f}, {220.0f, 170.0f}, "gift_box", kGold).Object();
+  process.gift = &UiStillImage(scene, panel, "Gift", {0.0f, 60.0f}, {220.0f, 170.0f}, "gift_box", kGold).Object();
   process.gift->SetActive(false);
-  Image(scene, panel, "Bar", {0.0f, -90.0f}, {720.0f, 60.0f}, "bar_back", kBarBack);
-  process.processFill = &Image(scene, panel, "Fill", {0.0f, -90.0f}, {700.0f, 44.0f}, "bar_fill", kBarFill);
+  UiStillImage(scene, panel, "Bar", {0.0f, -90.0f}, {720.0f, 60.0f}, "bar_back", kBarBack);
+  process.processFill = &UiStillImage(scene, panel, "Fill", {0.0f, -90.0f}, {700.0f, 44.0f}, "bar_fill", kBarFill);
   process.processFill->SetType(engine::ImageType::Filled);
   process.processFill->SetFillMethod(engine::FillMethod::Horizontal);
   process.currentProcessText = &UiLabel(scene, panel, "Percent", {0.0f, -90.0f}, {300.0f, 60.0f}, 40.0f, "0%");
@@ -143,8 +118,8 @@ TrainGunProcess& BuildTrainGunProcess(engine::Scene& scene, engine::SceneObject&
   process.claimButton = &UiLabelledButton(scene, panel, "ClaimButton", {0.0f, -230.0f}, {420.0f, 110.0f},
                                           "button_green", "Claim", 52.0f);
   process.videoIcon =
-      &Image(scene, process.claimButton->Object(), "VideoIcon", {-150.0f, 0.0f}, {76.0f, 76.0f}, "icon_ads").Object();
-  process.continueClaimButton = &Tinted(UiLabelledButton(scene, panel, "ContinueClaimButton", {0.0f, -330.0f},
+      &UiStillImage(scene, process.claimButton->Object(), "VideoIcon", {-150.0f, 0.0f}, {76.0f, 76.0f}, "icon_ads").Object();
+  process.continueClaimButton = &UiTinted(UiLabelledButton(scene, panel, "ContinueClaimButton", {0.0f, -330.0f},
                                                          {300.0f, 70.0f}, "button_green", "No thanks", 38.0f),
                                         kGrey);
   process.speedBase = v.speedBase;
@@ -153,18 +128,6 @@ TrainGunProcess& BuildTrainGunProcess(engine::Scene& scene, engine::SceneObject&
   process.delayShowLightingFx = v.delayShowLightingFx;
   root.SetActive(false);
   return process;
-}
-
-NoticePopup& BuildNotice(engine::Scene& scene, engine::SceneObject& parent) {
-  engine::SceneObject& root = Root(scene, parent, "NoticePopup", kNoticeSortingOrder);
-  NoticePopup& notice = root.AddComponent<NoticePopup>();
-  engine::SceneObject& panel = Panel(scene, root, {900.0f, 480.0f});
-  notice.titleText = &UiLabel(scene, panel, "Title", {0.0f, 160.0f}, {800.0f, 90.0f}, 60.0f);
-  notice.messageText = &UiLabel(scene, panel, "Message", {0.0f, 20.0f}, {800.0f, 160.0f}, 42.0f);
-  notice.button = &UiLabelledButton(scene, panel, "Button", {0.0f, -150.0f}, {300.0f, 100.0f}, "button_green", "OK", 48.0f);
-  notice.buttonText = notice.button->Object().GetComponentInChildren<engine::UiText>();
-  root.SetActive(false);
-  return notice;
 }
 
 }  // namespace
@@ -176,7 +139,6 @@ LevelEndPopups BuildLevelEndPopups(engine::Scene& scene, engine::SceneObject& ui
   out.trainGunProcess = &BuildTrainGunProcess(scene, uiParent, values.rewardPopup);
   out.winPopup = &BuildWinPopup(scene, uiParent, values.winPopup);
   out.revival = &BuildRevival(scene, uiParent, values.revival);
-  out.noticePopup = &BuildNotice(scene, uiParent);
   engine::SceneObject& loading = Root(scene, uiParent, "AdLoadingPanel", kNoticeSortingOrder);
   UiLabel(scene, loading, "Text", {}, {900.0f, 120.0f}, 56.0f, "Loading video...");
   loading.SetActive(false);

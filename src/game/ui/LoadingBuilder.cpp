@@ -14,6 +14,8 @@ constexpr int kLoadingSortingOrder = 90;
 constexpr engine::Vector2 kBarAt{0.0f, -380.0f};
 constexpr engine::Vector2 kBarSize{1100.0f, 44.0f};
 constexpr engine::Vector2 kFigureSize{90.0f, 110.0f};
+// The bar fills in the warm orange of the experience seeds.
+constexpr engine::Color kBarFill{0.96f, 0.6f, 0.2f, 1.0f};
 
 }  // namespace
 
@@ -42,6 +44,7 @@ LoadingUi& BuildLoadingUi(engine::Scene& scene, engine::SceneObject& uiParent, c
   fill.SetType(engine::ImageType::Filled);
   fill.SetFillMethod(engine::FillMethod::Horizontal);
   fill.SetFillAmount(0.0f);
+  fill.SetColor(kBarFill);
   fill.SetRaycastTarget(false);
   loading.processFillImg = &fill;
   const auto figure = [&](const char* name, const char* sprite) -> engine::RectTransform& {

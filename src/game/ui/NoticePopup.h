@@ -1,40 +1,11 @@
-// The confirm popup: a title, a message and one button whose press closes
-// it and runs what the caller gave (a failed rewarded request restores its
-// screen there).
+// The notice is the confirm popup's one-button use (Popup::ShowConfirmToClose);
+// this name stays for the window's code until it names Popup itself.
 #pragma once
 
-#include <functional>
-#include <string>
-
-#include "engine/core/Component.h"
-#include "engine/core/SceneObject.h"
-
-namespace engine {
-class UiButton;
-class UiText;
-}  // namespace engine
+#include "game/ui/Popup.h"
 
 namespace game {
 
-class NoticePopup : public engine::Component {
- public:
-  void Show(const std::string& title, const std::string& message, const std::string& button,
-            std::function<void()> onClose);
-  void OnButton();
-  bool IsShowing() const { return Object().ActiveSelf(); }
-  const std::string& Message() const { return message_; }
-
-  engine::UiText* titleText = nullptr;
-  engine::UiText* messageText = nullptr;
-  engine::UiText* buttonText = nullptr;
-  engine::UiButton* button = nullptr;
-
- protected:
-  void OnCreate() override;
-
- private:
-  std::function<void()> onClose_;
-  std::string message_;
-};
+using NoticePopup = Popup;
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/Common.h"
+#include "game/ui/UiManager.h"
 
 namespace game {
 
@@ -43,6 +44,28 @@ void ScaleCamera::Apply() {
   }
   Common::SetCameraScaler(Scaler());
   ui.SyncCanvases();
+  PlaceEdges();
+}
+
+void ScaleCamera::PlaceEdges() {
+  const UiManager* manager = UiManager::InstanceIfAny();
+  const engine::Camera2D* camera = engine::UiSystem::Of(GetScene()).MainCamera();
+  if (manager == nullptr || camera == nullptr) {
+    return;
+  }
+  const engine::Vector3 centre = camera->GetTransform().Position();
+  const float halfHeight = camera->OrthographicSize();
+  const float halfWidth = halfHeight * camera->Aspect();
+  const std::pair<engine::Transform*, engine::Vector3> edges[] = {
+      {manager->rightBound, {centre.x + halfWidth, centre.y, 0.0f}},
+      {manager->leftBound, {centre.x - halfWidth, centre.y, 0.0f}},
+      {manager->topBound, {centre.x, centre.y + halfHeight, 0.0f}},
+      {manager->botBound, {centre.x, centre.y - halfHeight, 0.0f}}};
+  for (const auto& [edge, at] : edges) {
+    if (edge != nullptr) {
+      edge->SetPosition(at);
+    }
+  }
 }
 
 }  // namespace game

@@ -4,6 +4,9 @@
 // narrower one grows the camera's height so the 16:9 width still fits. The
 // canvases then match width on narrow screens and height on wide ones.
 //
+// Apply also puts the screen manager's four edge transforms at the view's
+// edges, where the edge anchors (TopBound, ...) find them.
+//
 // Both front ends call Apply after giving the screen its size, so the
 // simulator (16:9) and the window place carts, tunnels and spawn points the
 // same way for the same shape.
@@ -41,6 +44,10 @@ class ScaleCamera : public Singleton<ScaleCamera> {
 
  protected:
   void OnCreate() override;
+
+ private:
+  // Puts the screen manager's edge transforms at the view's edges.
+  void PlaceEdges();
 };
 
 }  // namespace game

@@ -1,19 +1,27 @@
 #include "game/ui/UiManager.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "game/flow/GameManager.h"
-#include "game/level/LevelManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/PlatformServices.h"
+#include "engine/ui/UiText.h"
+#include "game/audio/SoundManager.h"
+#include "game/flow/GameManager.h"
+#include "game/level/LevelManager.h"
 #include "game/rewards/RewardProcess.h"
 #include "game/services/AdsManager.h"
+#include "game/ui/CountdownPause.h"
 #include "game/ui/GunShop.h"
 #include "game/ui/Home.h"
 #include "game/ui/LoadingUi.h"
-#include "game/ui/NoticePopup.h"
+#include "game/ui/Pause.h"
+#include "game/ui/Popup.h"
+#include "game/ui/PopupMessages.h"
 #include "game/ui/Revival.h"
 #include "game/ui/SelectAbilityPopup.h"
+#include "game/ui/TopUI.h"
 #include "game/ui/TrainGunProcess.h"
+#include "game/ui/UnitUi.h"
 #include "game/ui/WinPopup.h"
 
 namespace game {
@@ -34,20 +42,41 @@ void UiManager::ShowSelectStartAbilityPopup(bool isStartSelect, int levelTrainIn
   }
 }
 
+void UiManager::ShowBarrier() {
+  isBarrierShown_ = true;
+  if (barrier != nullptr) {
+    barrier->SetActive(true);
+  }
+}
+
+void UiManager::DisableBarrier() {
+  isBarrierShown_ = false;
+  if (barrier != nullptr) {
+    barrier->SetActive(false);
+  }
+}
+
+void UiManager::ShowPausePopup() {
+  ++pausePopupShown;
+  if (pausePopup != nullptr) {
+    pausePopup->Show();
+  }
+}
+
 void UiManager::ShowCountdown() {
   ++countdownShown;
-  // Real time: the game is frozen while the numbers count down.
-  GetScene()
-      .Tweens()
-      .CreateSequence()
-      .AppendInterval(countdownTime)
-      .AppendCallback([] { GameManager::Instance().ContinueGame(); })
-      .SetUnscaledTime()
-      .SetTarget(&Object());
+  if (countdownPause == nullptr) {
+    // No countdown to show: play goes on at once rather than never.
+    engine::Log::Warn("ui: no countdown in the scene; the game resumes at once");
+    GameManager::Instance().ContinueGame();
+    return;
+  }
+  countdownPause->Show();
 }
 
 void UiManager::ShowRevivePopup() {
   ++revivePopupShown;
+  PlaySound(SingleSoundFx::RevivePopup);
   if (revival != nullptr) {
     revival->Show();
   }
@@ -68,16 +97,28 @@ void UiManager::ShowTrainGunProcess(const RewardProcess& step, int levelJustPass
   trainGunProcess->ShowProcess(step, levelJustPassed);
 }
 
-void UiManager::ShowNotice(const std::string& title, const std::string& message, const std::string& button,
+void UiManager::ShowNotice(std::string_view title, std::string_view message, std::string_view button,
                            std::function<void()> onClose) {
-  if (noticePopup == nullptr) {
+  if (confirmPopup == nullptr) {
     // No popup to answer: the caller's screen is restored at once.
     if (onClose) {
       onClose();
     }
     return;
   }
-  noticePopup->Show(title, message, button, std::move(onClose));
+  confirmPopup->ShowConfirmToClose(title, message, button, std::move(onClose));
+}
+
+void UiManager::ShowConfirmExitLevel(std::function<void()> exitLevelAction,
+                                     std::function<void()> cancelExitLevelAction) {
+  if (confirmPopup == nullptr) {
+    if (cancelExitLevelAction) {
+      cancelExitLevelAction();  // nothing to confirm with: the level is not left
+    }
+    return;
+  }
+  confirmPopup->ShowConfirmWithAction("Exit Level", PopupMessages::ExitGameContent, "Exit level", "Cancel",
+                                      std::move(exitLevelAction), std::move(cancelExitLevelAction));
 }
 
 void UiManager::SetAdLoadingShown(bool shown) {
@@ -88,6 +129,7 @@ void UiManager::SetAdLoadingShown(bool shown) {
 
 void UiManager::ShowRate() {
   ++ratePromptShown;
+  PlaySound(SingleSoundFx::Tap);
   auto* services = GetScene().FindObjectOfType<engine::PlatformServices>(/*includeInactive=*/true);
   if (services == nullptr) {
     return;
@@ -100,11 +142,12 @@ void UiManager::ShowRate() {
   });
 }
 
-void UiManager::SetLevelText() { levelText = "Dungeon " + std::to_string(LevelManager::Instance().currentLevel); }
-
-}  // namespace game
-
-namespace game {
+void UiManager::SetLevelText() {
+  levelText = "Dungeon " + std::to_string(LevelManager::Instance().currentLevel);
+  if (homePage != nullptr && homePage->levelText != nullptr) {
+    homePage->levelText->SetText(levelText);
+  }
+}
 
 void UiManager::ChangeHomeToInGame() {
   if (homePage != nullptr) {
@@ -134,9 +177,23 @@ void UiManager::ShowGunShop() {
     return;
   }
   gunShop->Object().SetActive(true);
+  // The balances read above the shop while it is open (GunShop::Close lowers them).
+  if (topUi != nullptr) {
+    topUi->SetUpperOrDownBothCoinAndEgg(true);
+  }
   gunShop->Show();
 }
 
 bool UiManager::IsGunShopShown() const { return gunShop != nullptr && gunShop->IsShowing(); }
+
+void UiManager::SetCoinCounterOnTop(bool onTop) {
+  if (topUi != nullptr && topUi->coinUnit != nullptr) {
+    topUi->coinUnit->SetUpperOrDown(onTop);
+  }
+}
+
+bool UiManager::IsCoinCounterOnTop() const {
+  return topUi != nullptr && topUi->coinUnit != nullptr && topUi->coinUnit->IsUpper();
+}
 
 }  // namespace game

@@ -165,7 +165,10 @@ TEST(DesktopInputTest, AMouseDragAimsTheLevelsJoystickThroughTheUiRouter) {
   ASSERT_TRUE(driver.StepUntil(
       [] { return game::Tutorial::Current() != nullptr && game::Tutorial::Current()->isInTutorial; }, 2.0));
   game::Tutorial::Current()->myButton->Click();
-  driver.StepSeconds(1.0);  // past the input barrier of the checkpoint's start
+  // The level sets off behind the input barrier; the finger comes after it.
+  while (refs.uiManager->IsBarrierShown() && driver.Seconds() < 10.0) {
+    driver.Step();
+  }
   game::AimJoystick& joystick = *refs.uiManager->joystick;
   ASSERT_NE(joystick.Background(), nullptr);
   EXPECT_FALSE(joystick.Background()->Object().ActiveSelf());

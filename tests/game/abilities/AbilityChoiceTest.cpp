@@ -67,7 +67,7 @@ TEST_P(AbilityChoice, ALevelUpChoiceGivesItsGroupsFeedbackThenTheNextRoll) {
   const int shown = rig.refs.selectAbilityPopup->ShownCount();
 
   rig.Abilities().ChooseAbilityEndWave(c.gen, c.type, {1, 2, 0});
-  EXPECT_TRUE(game::UiManager::Instance().isBarrierShown);
+  EXPECT_TRUE(game::UiManager::Instance().IsBarrierShown());
   EXPECT_EQ(rig.Abilities().AbilityLevel(c.type), 1);
   EXPECT_EQ(rig.refs.soundManager->PlayCount(c.sound), 1);
   engine::Vector3 at;
@@ -79,7 +79,7 @@ TEST_P(AbilityChoice, ALevelUpChoiceGivesItsGroupsFeedbackThenTheNextRoll) {
   rig.driver.StepSeconds(0.35);
   EXPECT_EQ(rig.refs.selectAbilityPopup->ShownCount(), shown) << "nothing before 0.4 s";
   rig.driver.StepSeconds(0.1);
-  EXPECT_FALSE(game::UiManager::Instance().isBarrierShown);
+  EXPECT_FALSE(game::UiManager::Instance().IsBarrierShown());
   EXPECT_EQ(rig.refs.selectAbilityPopup->ShownCount(), shown + 1) << "the waiting level-up's roll";
   EXPECT_EQ(gm.levelTrainIncreased, 0);
 }

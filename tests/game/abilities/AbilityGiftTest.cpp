@@ -9,7 +9,7 @@
 #include "game/abilities/AbilityType.h"
 #include "game/level/Station.h"
 #include "game/train/TrainController.h"
-#include "game/ui/NoticePopup.h"
+#include "game/ui/Popup.h"
 #include "game/abilities/AbilityGiftRig.h"
 
 namespace {
@@ -103,7 +103,7 @@ TEST(AbilityGift, ARefusedVideoLeavesTheCardAsItWas) {
   // No video: the notice says so, and the card settles when it is closed.
   ASSERT_TRUE(rig.PlayUntil([&] { return rig.refs.noticePopup->IsShowing(); }, 60.0));
   EXPECT_TRUE(rig.Card(0).IsPurchaseUnderWay());
-  rig.refs.noticePopup->button->Click();
+  rig.refs.noticePopup->yesButton->Click();
   ASSERT_TRUE(rig.PlayUntil([&] { return !rig.Card(0).IsPurchaseUnderWay(); }, 5.0));
   EXPECT_FALSE(rig.Card(0).IsTaken());
   EXPECT_TRUE(rig.Popup().IsTakingPresses());

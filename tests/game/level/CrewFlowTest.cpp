@@ -23,6 +23,7 @@
 #include "game/flow/GameManager.h"
 #include "game/core/SavedKeyName.h"
 #include "game/core/TweenID.h"
+#include "game/level/BossData.h"
 #include "game/level/EnemySpawner.h"
 #include "game/level/LevelManager.h"
 #include "game/level/LevelScene.h"
@@ -290,6 +291,31 @@ TEST(CrewFlow, TunnelsComeAfterACheckpointsFirstTurnAndNoStopStartsBesideOne) {
       900.0));
   EXPECT_GE(tunnelsShown, 1);
   EXPECT_EQ(stops, static_cast<int>(level.currentData->checkpointStations.size()));
+}
+
+// The scene lives on from level to level: a boss object that goes (its
+// level set up anew, or left) must not stay the crew's target, or the next
+// level's first shot reads a boss that no longer exists.
+TEST(CrewFlow, ABossThatIsDestroyedIsNoLongerTheCrewsTargetNorTheFlowsBoss) {
+  engine::MemoryStore store;
+  store.SetInt(SavedKeyName::ReceiveGunnerYellow, 1);
+  store.SetInt(SavedKeyName::ReceiveBazookaBlue, 1);
+  CrewRun run(store, 2);
+  ASSERT_TRUE(run.PlayUntil([&] { return run.Level().gunner != nullptr && run.Level().driver != nullptr; }, 2.0));
+  const BossTemplate* entry = testsupport::ShippedGameData().levels.bossData.Find(1);
+  ASSERT_NE(entry, nullptr);
+  engine::SceneObject* object = run.scene.Instantiate(entry->prefab);
+  ASSERT_NE(object, nullptr);
+  BaseBoss* boss = object->GetComponent<BaseBoss>();
+  ASSERT_NE(boss, nullptr);
+  run.Level().currentBoss = boss;
+  run.Level().gunner->bossTarget = boss;
+  run.Level().driver->bossTarget = boss;
+  run.Level().DestroyBoss();
+  run.driver.Step();  // the destroy lands at the end of the frame
+  EXPECT_EQ(run.Level().currentBoss, nullptr);
+  EXPECT_EQ(run.Level().gunner->bossTarget, nullptr);
+  EXPECT_EQ(run.Level().driver->bossTarget, nullptr);
 }
 
 }  // namespace

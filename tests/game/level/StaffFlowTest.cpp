@@ -86,7 +86,7 @@ TEST(StaffFlow, AnUpgradeSceneBringsTheCrewInAndSendsThemOffBeforeTheNextCheckpo
   const int checkpoint = level.checkpointIndex;
   // As the gift popup does once a gift is bought.
   station.ShowStaffsUpgrade();
-  EXPECT_TRUE(game::UiManager::Instance().isBarrierShown);
+  EXPECT_TRUE(game::UiManager::Instance().IsBarrierShown());
   const float edge = game::Common::RightBorderX() + 1.0f;
   for (const BaseStaff* staff : staffs) {
     EXPECT_TRUE(staff->Object().ActiveInScene());

@@ -151,7 +151,7 @@ TEST(AdsManager, ARewardedRequestWaitsForAVideoThatArrivesAndGrantsOnlyOnceItIsE
   int failed = 0;
   rig.Ads().CheckAndShowVideoReward([&] { ++granted; }, [&] { ++failed; });
   EXPECT_TRUE(rig.Ads().isLoadingPanelShown);
-  EXPECT_TRUE(UiManager::Instance().isBarrierShown);
+  EXPECT_TRUE(UiManager::Instance().IsBarrierShown());
   rig.Step(1.2);  // the video arrived within the wait and is on screen
   EXPECT_FALSE(rig.Ads().isLoadingPanelShown);
   ASSERT_TRUE(rig.network.CurrentCard().has_value());
@@ -159,7 +159,7 @@ TEST(AdsManager, ARewardedRequestWaitsForAVideoThatArrivesAndGrantsOnlyOnceItIsE
   rig.Step(3.2);
   EXPECT_EQ(granted, 1);
   EXPECT_EQ(failed, 0);
-  EXPECT_FALSE(UiManager::Instance().isBarrierShown);
+  EXPECT_FALSE(UiManager::Instance().IsBarrierShown());
 }
 
 TEST(AdsManager, ASecondRewardedRequestWhileOneIsOnItsWayIsRefusedAtOnce) {
@@ -181,7 +181,7 @@ TEST(AdsManager, WithAdsOffARewardedRequestSucceedsAtOnceAndNothingIsShown) {
   bool granted = false;
   rig.Ads().CheckAndShowVideoReward([&] { granted = true; });
   EXPECT_TRUE(granted);
-  EXPECT_FALSE(UiManager::Instance().isBarrierShown);
+  EXPECT_FALSE(UiManager::Instance().IsBarrierShown());
   EXPECT_FALSE(rig.Ads().CheckAndShowInterstitial(InterAdType::NextStation));
   rig.Step(0.5);
   EXPECT_FALSE(rig.network.CurrentCard().has_value());

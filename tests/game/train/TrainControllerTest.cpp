@@ -136,7 +136,7 @@ TEST(TrainState, DamageToZeroWithTheRevivalUnusedFreezesTheGameAndOffersItOnce) 
   game::AnalyticsEvents& analytics = game::AnalyticsEvents::Instance();
   rig.Train().TakeDamage(150, false);
   EXPECT_TRUE(game::GameManager::IsPauseGame());
-  EXPECT_TRUE(ui.isBarrierShown);
+  EXPECT_TRUE(ui.IsBarrierShown());
   ASSERT_FALSE(analytics.logged.empty());
   EXPECT_EQ(analytics.logged.back().id, "LEVEL_DIE_");
   // The death animation plays while the travel is paused.
@@ -147,7 +147,7 @@ TEST(TrainState, DamageToZeroWithTheRevivalUnusedFreezesTheGameAndOffersItOnce) 
   rig.driver.StepSeconds(0.2);
   EXPECT_EQ(ui.revivePopupShown, 1);
   EXPECT_EQ(rig.scene.GetTime().TimeScale(), 0.0f);
-  EXPECT_FALSE(ui.isBarrierShown);
+  EXPECT_FALSE(ui.IsBarrierShown());
   rig.driver.StepSeconds(5.0);
   EXPECT_EQ(ui.revivePopupShown, 1);
   EXPECT_EQ(ui.losePopupShown, 0);
@@ -365,7 +365,7 @@ TEST(TrainReview, BrokenWhileRollingIntoAStationTheLoseSequenceStillEnds) {
     EXPECT_EQ(rig.Anim(), "Die") << c.startX;
     rig.driver.StepSeconds(2.0);
     EXPECT_EQ(game::UiManager::Instance().revivePopupShown, 1) << c.startX;
-    EXPECT_FALSE(game::UiManager::Instance().isBarrierShown) << c.startX;
+    EXPECT_FALSE(game::UiManager::Instance().IsBarrierShown()) << c.startX;
   }
 }
 

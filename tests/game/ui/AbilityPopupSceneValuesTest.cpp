@@ -14,14 +14,11 @@
 #include "game/ui/AbilityPopupSceneValues.h"
 #include "game/util/JsonFields.h"
 #include "support/JsonEdit.h"
+#include "support/SceneSection.h"
 
 namespace {
 
-nlohmann::json ShippedSection() {
-  std::ifstream in(std::string(RAILGUARD_SOURCE_DATA_DIR) + "/scene.json");
-  const nlohmann::json scene = nlohmann::json::parse(in);
-  return nlohmann::json{{"abilityPopup", scene.at("abilityPopup")}};
-}
+nlohmann::json ShippedSection() { return testsupport::ShippedSceneSection("abilityPopup"); }
 
 struct Read {
   game::AbilityPopupSceneValues values;

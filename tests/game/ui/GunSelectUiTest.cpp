@@ -50,7 +50,7 @@ TEST(GunSelectUI, ATapEquipsTheGunAndTheSecondTakeEndsTheStartSelection) {
   second.button->Click();
   EXPECT_EQ(rig.refs.gameManager->currentGunIndex, 3);
   EXPECT_EQ(rig.Abilities().StartSelectCount(), 2);
-  EXPECT_TRUE(rig.refs.uiManager->isBarrierShown);
+  EXPECT_TRUE(rig.refs.uiManager->IsBarrierShown());
   ASSERT_TRUE(rig.StepUntil([&] { return !rig.Popup().IsShowing(); }, 1.0));
 }
 

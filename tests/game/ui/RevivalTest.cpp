@@ -8,7 +8,7 @@
 
 #include "engine/ui/UiButton.h"
 #include "game/ui/LevelEndRig.h"
-#include "game/ui/NoticePopup.h"
+#include "game/ui/Popup.h"
 #include "game/ui/WinPopup.h"
 
 namespace game {
@@ -73,11 +73,11 @@ TEST(Revival, WithNoVideoTheCountdownGoesOnAfterTheNoticeAndTheLevelIsLost) {
   EXPECT_EQ(offer.CurrentState(), Revival::State::Watching);
   EXPECT_TRUE(rig.refs.adsManager->IsRequestInFlight());
   EXPECT_TRUE(rig.refs.adsManager->isLoadingPanelShown);
-  NoticePopup& notice = *rig.refs.noticePopup;
+  Popup& notice = *rig.refs.noticePopup;
   ASSERT_TRUE(rig.StepUntil([&] { return notice.IsShowing(); }, 4.0));
   const int left = offer.SecondsLeft();
   EXPECT_EQ(left, offer.delayLoseTime);  // stood still through the wait
-  EXPECT_TRUE(notice.button->Click());
+  EXPECT_TRUE(notice.yesButton->Click());
   EXPECT_EQ(offer.CurrentState(), Revival::State::Counting);
   ASSERT_TRUE(rig.StepUntil([&] { return offer.CurrentState() == Revival::State::GivenUp; },
                             static_cast<double>(offer.delayLoseTime) + 1.0));

@@ -20,7 +20,7 @@
 #include "game/services/AnalyticsEvents.h"
 #include "game/ui/AbilityController.h"
 #include "game/ui/SelectAbilityPopup.h"
-#include "game/ui/NoticePopup.h"
+#include "game/ui/Popup.h"
 #include "game/ui/UiManager.h"
 #include "AbilityPopupFlowRig.h"
 
@@ -142,6 +142,8 @@ TEST(SelectAbilityPopupFlow, TwoLevelUpsInOnePullGiveTwoRollsAndOnlyTheFirstCoun
   ASSERT_TRUE(rig.StepUntil([&] { return rig.ButtonsOn(); }, 10.0));
   ASSERT_TRUE(rig.Popup().Choose(0));
   ASSERT_TRUE(rig.StepUntil([&] { return !rig.Popup().IsShowing(); }, 2.0));
+  // The station crew leave and the train sets off behind the input barrier.
+  ASSERT_TRUE(rig.StepUntil([&] { return !rig.refs.uiManager->IsBarrierShown(); }, 10.0));
 
   game::GameManager& gm = *rig.refs.gameManager;
   gm.IncreaseExp(12.0f);
@@ -186,12 +188,12 @@ TEST(SelectAbilityPopupFlow, ClaimAllWithNoAdNetworkWaitsForAVideoSaysThereIsNon
   ASSERT_TRUE(rig.StepUntil([&] { return rig.ButtonsOn(); }, 10.0));
   ASSERT_TRUE(rig.Popup().claimAllButton->Click());
   // No video comes within the wait: the notice says so, and its OK gives the roll back.
-  game::NoticePopup& notice = *rig.refs.noticePopup;
+  game::Popup& notice = *rig.refs.noticePopup;
   ASSERT_TRUE(rig.StepUntil([&] { return notice.IsShowing(); }, 5.0));
   EXPECT_EQ(notice.Message(), "Have not video ads available, please try again");
   EXPECT_EQ(TakenCount(rig.Abilities()), 0);
-  EXPECT_TRUE(notice.button->Click());
-  EXPECT_FALSE(game::UiManager::Instance().isBarrierShown);
+  EXPECT_TRUE(notice.yesButton->Click());
+  EXPECT_FALSE(game::UiManager::Instance().IsBarrierShown());
   EXPECT_FALSE(Logged("LV_CLAIM_ALL_"));
   EXPECT_TRUE(rig.Popup().IsShowing());
   EXPECT_TRUE(rig.Popup().Choose(0));
@@ -224,10 +226,10 @@ TEST(SelectAbilityPopupFlow, ClaimAllTakesTheThreeOnlyOnceTheVideoHasBeenWatched
   ASSERT_EQ(network.shows, 1);
   rig.driver.StepSeconds(1.0);  // the video plays
   EXPECT_EQ(TakenCount(rig.Abilities()), 0);
-  EXPECT_TRUE(game::UiManager::Instance().isBarrierShown);
+  EXPECT_TRUE(game::UiManager::Instance().IsBarrierShown());
   network.Finish(/*watched=*/false);
   EXPECT_EQ(TakenCount(rig.Abilities()), 0);
-  EXPECT_FALSE(game::UiManager::Instance().isBarrierShown);
+  EXPECT_FALSE(game::UiManager::Instance().IsBarrierShown());
   EXPECT_TRUE(popup.claimAllButton->Object().ActiveSelf());
 
   ASSERT_TRUE(popup.claimAllButton->Click());
@@ -267,7 +269,10 @@ TEST(SelectAbilityPopupFlow, AReelTakenAroundAClaimAllTapLeavesTheRollAtOneAbili
     } else {
       ASSERT_TRUE(popup.claimAllButton->Click());
       ASSERT_EQ(network.shows, 1);
-      ASSERT_TRUE(popup.Choose(0));
+      // The video's request holds the input barrier up: the reel takes no press.
+      EXPECT_TRUE(rig.refs.uiManager->IsBarrierShown());
+      EXPECT_FALSE(popup.Choose(0));
+      continue;
     }
     if (network.shows > 0) {
       network.Finish(/*watched=*/true);

@@ -11,7 +11,7 @@
 #include "engine/ui/UiText.h"
 #include "game/core/SavedStore.h"
 #include "game/ui/LevelEndRig.h"
-#include "game/ui/NoticePopup.h"
+#include "game/ui/Popup.h"
 
 namespace game {
 namespace {
@@ -71,9 +71,9 @@ TEST(WinPopup, ARefusedVideoPaysNothingMoreAndTheArrowSwingsOnUntilNoThanks) {
   WinPopup& popup = rig.Popup();
   ASSERT_TRUE(rig.StepUntil([&] { return popup.botObj->ActiveSelf(); }, 2.0));
   EXPECT_TRUE(popup.moreRewardButton->Click());
-  NoticePopup& notice = *rig.refs.noticePopup;
+  Popup& notice = *rig.refs.noticePopup;
   ASSERT_TRUE(rig.StepUntil([&] { return notice.IsShowing(); }, 5.0));
-  EXPECT_TRUE(notice.button->Click());
+  EXPECT_TRUE(notice.yesButton->Click());
   const float x = popup.ArrowX();
   rig.Step(0.3);
   EXPECT_NE(popup.ArrowX(), x);  // swinging again
