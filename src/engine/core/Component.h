@@ -65,6 +65,7 @@ class Component {
  private:
   friend class Scene;
   friend class SceneObject;
+  friend class RoutineScheduler;
 
   // The per-frame and fixed steps: a class overrides them (at any access).
   // The base versions note that the class has no such step, so the scene
@@ -91,6 +92,9 @@ class Component {
   bool hasNoFixedUpdate_ = false;
   bool inUpdates_ = false;
   bool inFixedUpdates_ = false;
+  // Routines of this component started and not yet finished or stopped, so
+  // stopping all of them needs no search when there are none.
+  mutable std::uint32_t liveRoutines_ = 0;
 };
 
 }  // namespace engine

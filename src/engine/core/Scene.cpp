@@ -401,6 +401,13 @@ void Scene::SyncList(std::vector<Component*>& list, Component& c, bool wanted, b
 }
 
 void Scene::SyncHookLists(Component& c) {
+  if (tearingDown_) {
+    // No frame runs again and the lists are dropped whole at the end:
+    // leaving them one by one would cost a shift of the list per component.
+    c.inUpdates_ = false;
+    c.inFixedUpdates_ = false;
+    return;
+  }
   const bool live = c.started_ && c.enabled_ && !c.destroyed_ && c.object_->activeInScene_;
   if (c.inUpdates_ != (live && !c.hasNoUpdate_)) {
     SyncList(updates_, c, live && !c.hasNoUpdate_, c.inUpdates_);
@@ -413,7 +420,7 @@ void Scene::SyncHookLists(Component& c) {
 }
 
 template <typename Hook>
-void Scene::WalkHookList(std::vector<Component*>& list, Hook hook) {
+void Scene::WalkHookList(std::vector<Component*>& list, bool Component::*hasNoHook, Hook hook) {
   const std::uint64_t bound = nextSequence_;  // registered during the walk: next pass
   std::uint64_t last = 0;
   std::size_t i = 0;
@@ -432,13 +439,17 @@ void Scene::WalkHookList(std::vector<Component*>& list, Hook hook) {
     Component* c = list[i++];
     last = c->sequence_;
     hook(*c);
-    SyncHookLists(*c);  // its class may have turned out to have no such hook
+    // Its class may have turned out to have no such hook. Every other change
+    // of membership (enabled, active, destroyed) was synced where it happened.
+    if (c->*hasNoHook) {
+      SyncHookLists(*c);
+    }
   }
 }
 
 void Scene::RunFixedStep() {
   time_.SetInFixedStep(true);
-  WalkHookList(fixedUpdates_, [](Component& c) { c.OnFixedUpdate(); });
+  WalkHookList(fixedUpdates_, &Component::hasNoFixedUpdate_, [](Component& c) { c.OnFixedUpdate(); });
   routines_.RunFixedStep();
   for (std::size_t i = 0; i < fixedSystems_.size(); ++i) {
     fixedSystems_[i]->FixedStep(time_.FixedDeltaTime());
@@ -464,7 +475,9 @@ void Scene::RunStarts() {
   startScratch_.clear();
 }
 
-void Scene::RunUpdates() { WalkHookList(updates_, [](Component& c) { c.OnUpdate(); }); }
+void Scene::RunUpdates() {
+  WalkHookList(updates_, &Component::hasNoUpdate_, [](Component& c) { c.OnUpdate(); });
+}
 
 void Scene::RunDestroys() {
   // Index loop: OnDestroy hooks may ask for more destroys.

@@ -162,7 +162,7 @@ class Scene {
   static void SyncList(std::vector<Component*>& list, Component& component, bool wanted, bool& member);
   // Calls `hook` on every member of `list` in creation order (see the head comment).
   template <typename Hook>
-  void WalkHookList(std::vector<Component*>& list, Hook hook);
+  void WalkHookList(std::vector<Component*>& list, bool Component::*hasNoHook, Hook hook);
   void PropagateActive(SceneObject& root, bool active);
   static void CollectActiveChanges(SceneObject& object, bool active, std::vector<SceneObject*>& changed);
   // On a pre-created tree's first activation: renumbers its unplaced

@@ -1,6 +1,8 @@
 #include "engine/fx/ParticleEffect.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -151,8 +153,10 @@ Vector3 ParticleEffect::Acceleration(const Frame& frame) const {
 void ParticleEffect::Simulate(float delta) {
   const float step = delta * (main.simulationSpeed > 0.0f ? main.simulationSpeed : 0.0f);
   if (isPlaying_ && step > 0.0f) {
-    const Frame frame = WorldFrame();
-    const Vector3 acceleration = Acceleration(frame) * step;
+    // The frame is read only when a local-space effect feels gravity, so a
+    // moving effect does not have its frame derived for nothing.
+    const bool needsFrame = main.gravityModifier != 0.0f && main.simulationSpace == ParticleSimulationSpace::Local;
+    const Vector3 acceleration = Acceleration(needsFrame ? WorldFrame() : Frame{}) * step;
     for (std::size_t i = 0; i < particles_.size();) {
       Particle& particle = particles_[i];
       particle.age += step;
@@ -205,7 +209,8 @@ void ParticleEffect::Emit(float delta) {
     delayLeft_ = 0.0f;
   }
   const float duration = main.duration > kMinimumDuration ? main.duration : kMinimumDuration;
-  const Frame frame = WorldFrame();
+  // Derived when the first world-space particle of this step is placed.
+  LazyFrame frame{*this};
   for (int cycles = 0; cycles < kMaxCyclesPerStep; ++cycles) {
     const float before = time_;
     const bool reachesEnd = left >= duration - time_;
@@ -239,9 +244,11 @@ void ParticleEffect::Emit(float delta) {
   }
 }
 
-void ParticleEffect::EmitParticles(int count, const Frame& frame) {
+void ParticleEffect::EmitParticles(int count, LazyFrame& lazy) {
   const std::size_t capacity = main.maxParticles > 0 ? static_cast<std::size_t>(main.maxParticles) : 0;
   const bool world = main.simulationSpace == ParticleSimulationSpace::World;
+  Vector3 worldHeading;
+  bool hasWorldHeading = false;
   for (int n = 0; n < count && particles_.size() < capacity && particles_.size() < particles_.capacity(); ++n) {
     Particle particle;
     particle.lifetime = Sample(main.startLifetime);
@@ -251,14 +258,29 @@ void ParticleEffect::EmitParticles(int count, const Frame& frame) {
     const float spread = shape.arc * 0.5f;
     const float degrees = spread > 0.0f ? shape.angle + random_.Range(-spread, spread) : shape.angle;
     const float radians = degrees * kDegToRad;
-    const Vector2 direction{std::cos(radians), std::sin(radians)};
+    // A fixed angle (no arc) gives the same heading every time: its cosine
+    // and sine are kept, compared by bits (a -0 angle has a -0 sine).
+    if (!hasHeading_ || std::bit_cast<std::uint32_t>(radians) != std::bit_cast<std::uint32_t>(headingRadians_)) {
+      headingRadians_ = radians;
+      heading_ = {std::cos(radians), std::sin(radians)};
+      hasHeading_ = true;
+      hasWorldHeading = false;
+    }
+    const Vector2 direction = heading_;
     Vector2 offset;
     if (shape.radius > 0.0f) {
       offset = random_.InsideUnitCircle() * shape.radius;
     }
     if (world) {
+      const Frame& frame = lazy.Get();
       particle.position = Combine(frame.origin, frame.axisX, frame.axisY, offset.x, offset.y);
-      particle.velocity = Combine({}, frame.axisX, frame.axisY, direction.x, direction.y).Normalized() * speed;
+      // The heading in the world, for this call's frame: the same for every
+      // particle of the call while the angle stays.
+      if (!hasWorldHeading) {
+        worldHeading = Combine({}, frame.axisX, frame.axisY, direction.x, direction.y).Normalized();
+        hasWorldHeading = true;
+      }
+      particle.velocity = worldHeading * speed;
     } else {
       particle.position = {offset.x, offset.y, 0.0f};
       particle.velocity = Vector3{direction.x, direction.y, 0.0f} * speed;

@@ -179,7 +179,20 @@ class ParticleEffect : public Component {
   void Prepare();
   void ResetPlayback();
   void Emit(float delta);
-  void EmitParticles(int count, const Frame& frame);
+  // The world frame, derived on first use and then kept for the rest of the step.
+  struct LazyFrame {
+    const ParticleEffect& effect;
+    Frame frame{};
+    bool isReady = false;
+    const Frame& Get() {
+      if (!isReady) {
+        frame = effect.WorldFrame();
+        isReady = true;
+      }
+      return frame;
+    }
+  };
+  void EmitParticles(int count, LazyFrame& frame);
   float Sample(const ParticleRange& range);
   Frame WorldFrame() const;
   Vector3 Acceleration(const Frame& frame) const;
@@ -197,6 +210,10 @@ class ParticleEffect : public Component {
   bool isPlaying_ = false;
   bool isEmitting_ = false;
   bool isStopPending_ = false;
+  // cos and sin of the last emission angle (radians), reused while it stays.
+  bool hasHeading_ = false;
+  float headingRadians_ = 0.0f;
+  Vector2 heading_;
 };
 
 }  // namespace engine

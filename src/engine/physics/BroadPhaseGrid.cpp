@@ -1,5 +1,6 @@
 #include "engine/physics/BroadPhaseGrid.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -9,6 +10,8 @@ namespace {
 constexpr std::uint8_t kInGrid = 0;
 constexpr std::uint8_t kOversize = 1;
 constexpr std::uint8_t kSkipped = 2;
+// Paired directly only: a finite box that covers no cell (its min above its max).
+constexpr std::uint8_t kEmpty = 3;
 
 // Far beyond any level, yet small enough that cell arithmetic never overflows.
 constexpr float kCellLimit = 1.0e9f;
@@ -43,15 +46,115 @@ void BroadPhaseGrid::Reserve(std::size_t proxies) {
 }
 
 std::int32_t BroadPhaseGrid::CellOf(float coordinate) const {
-  float c = std::floor(coordinate * inverseCellSize_);
+  // Clamped first, then floored by truncation (the same integer as floor
+  // then clamp: the limit is a whole number), which is cheaper than a call
+  // to floor on the plain x86-64 target.
+  float c = coordinate * inverseCellSize_;
   c = c < -kCellLimit ? -kCellLimit : (c > kCellLimit ? kCellLimit : c);
-  return static_cast<std::int32_t>(c);
+  const auto truncated = static_cast<std::int32_t>(c);
+  return static_cast<float>(truncated) > c ? truncated - 1 : truncated;
+}
+
+void BroadPhaseGrid::ReportIfPair(const Entry& ei, const Entry& ej, std::vector<Pair>& pairs) const {
+  if (ej.cx != ei.cx || ej.cy != ei.cy || !Meet(ei, ej)) {
+    return;
+  }
+  // Report only in the cell of the intersection's lower-left corner.
+  const float cornerX = ei.bounds.min.x > ej.bounds.min.x ? ei.bounds.min.x : ej.bounds.min.x;
+  const float cornerY = ei.bounds.min.y > ej.bounds.min.y ? ei.bounds.min.y : ej.bounds.min.y;
+  if (CellOf(cornerX) != ei.cx || CellOf(cornerY) != ei.cy) {
+    return;
+  }
+  pairs.push_back(ei.proxy < ej.proxy ? Pair{ei.proxy, ej.proxy} : Pair{ej.proxy, ei.proxy});
+}
+
+void BroadPhaseGrid::PairCrowdedBucket(std::uint32_t begin, std::uint32_t end, std::vector<Pair>& pairs) {
+  // Entries of one kind (category, mask, trigger flag) meet entries of
+  // another kind either all or none, bounds aside: grouped by kind, a pair
+  // of groups that never meet (enemy with enemy, bullet with bullet, two
+  // solids) is skipped whole instead of pair by pair. The order within a
+  // group is fixed by cell and proxy, so the result depends on the input only.
+  const auto first = sorted_.begin() + begin;
+  const auto last = sorted_.begin() + end;
+  std::sort(first, last, [](const Entry& a, const Entry& b) {
+    if (a.category != b.category) return a.category < b.category;
+    if (a.mask != b.mask) return a.mask < b.mask;
+    if (a.isTrigger != b.isTrigger) return a.isTrigger < b.isTrigger;
+    if (a.cy != b.cy) return a.cy < b.cy;
+    if (a.cx != b.cx) return a.cx < b.cx;
+    return a.proxy < b.proxy;
+  });
+  const auto sameKind = [](const Entry& a, const Entry& b) {
+    return a.category == b.category && a.mask == b.mask && a.isTrigger == b.isTrigger;
+  };
+  for (std::uint32_t groupA = begin; groupA < end;) {
+    std::uint32_t endA = groupA + 1;
+    while (endA < end && sameKind(sorted_[groupA], sorted_[endA])) {
+      ++endA;
+    }
+    for (std::uint32_t groupB = groupA; groupB < end;) {
+      std::uint32_t endB = groupB + 1;
+      while (endB < end && sameKind(sorted_[groupB], sorted_[endB])) {
+        ++endB;
+      }
+      const Entry& a = sorted_[groupA];
+      const Entry& b = sorted_[groupB];
+      if ((a.isTrigger || b.isTrigger) && (a.category & b.mask) != 0 && (b.category & a.mask) != 0) {
+        for (std::uint32_t i = groupA; i < endA; ++i) {
+          for (std::uint32_t j = groupA == groupB ? i + 1 : groupB; j < endB; ++j) {
+            ReportIfPair(sorted_[i], sorted_[j], pairs);
+          }
+        }
+      }
+      groupB = endB;
+    }
+    groupA = endA;
+  }
+}
+
+void BroadPhaseGrid::FindPairsDirect(const std::vector<Proxy>& proxies, std::vector<Pair>& pairs) {
+  // The grid's own classification, so that both paths report the same pairs
+  // even for odd boxes: a box the grid would skip (not finite) meets nothing,
+  // one it would hold apart (too large) meets everyone, and one covering no
+  // cell (inverted) is met only by those.
+  const auto count = static_cast<std::uint32_t>(proxies.size());
+  proxyFlags_.resize(count);
+  for (std::uint32_t i = 0; i < count; ++i) {
+    const Aabb2D& b = proxies[i].bounds;
+    if (!IsFinite(b)) {
+      proxyFlags_[i] = kSkipped;
+      continue;
+    }
+    const std::int32_t x0 = CellOf(b.min.x), x1 = CellOf(b.max.x);
+    const std::int32_t y0 = CellOf(b.min.y), y1 = CellOf(b.max.y);
+    const std::int64_t cells =
+        (static_cast<std::int64_t>(x1) - x0 + 1) * (static_cast<std::int64_t>(y1) - y0 + 1);
+    proxyFlags_[i] = cells > kMaxCellsPerProxy ? kOversize : (x1 < x0 || y1 < y0 ? kEmpty : kInGrid);
+  }
+  for (std::uint32_t i = 0; i < count; ++i) {
+    const std::uint8_t fi = proxyFlags_[i];
+    if (fi == kSkipped) {
+      continue;
+    }
+    const Proxy& a = proxies[i];
+    for (std::uint32_t j = i + 1; j < count; ++j) {
+      const std::uint8_t fj = proxyFlags_[j];
+      const bool considered = fi == kOversize ? fj != kSkipped : (fj == kOversize || (fi == kInGrid && fj == kInGrid));
+      if (considered && Meet(a, proxies[j])) {
+        pairs.push_back({i, j});
+      }
+    }
+  }
 }
 
 void BroadPhaseGrid::FindPairs(const std::vector<Proxy>& proxies, std::vector<Pair>& pairs) {
   pairs.clear();
   entries_.clear();
   oversize_.clear();
+  if (proxies.size() <= directLimit_) {
+    FindPairsDirect(proxies, pairs);
+    return;
+  }
   proxyFlags_.assign(proxies.size(), kInGrid);
 
   for (std::uint32_t i = 0; i < proxies.size(); ++i) {
@@ -101,20 +204,13 @@ void BroadPhaseGrid::FindPairs(const std::vector<Proxy>& proxies, std::vector<Pa
   std::uint32_t begin = 0;
   for (std::size_t b = 0; b < bucketCount; ++b) {
     const std::uint32_t end = bucketStart_[b];
-    for (std::uint32_t i = begin; i + 1 < end; ++i) {
-      const Entry& ei = sorted_[i];
-      for (std::uint32_t j = i + 1; j < end; ++j) {
-        const Entry& ej = sorted_[j];
-        if (ej.cx != ei.cx || ej.cy != ei.cy || !Meet(ei, ej)) {
-          continue;
+    if (end - begin > kCrowdedBucket) {
+      PairCrowdedBucket(begin, end, pairs);
+    } else {
+      for (std::uint32_t i = begin; i + 1 < end; ++i) {
+        for (std::uint32_t j = i + 1; j < end; ++j) {
+          ReportIfPair(sorted_[i], sorted_[j], pairs);
         }
-        // Report only in the cell of the intersection's lower-left corner.
-        const float cornerX = ei.bounds.min.x > ej.bounds.min.x ? ei.bounds.min.x : ej.bounds.min.x;
-        const float cornerY = ei.bounds.min.y > ej.bounds.min.y ? ei.bounds.min.y : ej.bounds.min.y;
-        if (CellOf(cornerX) != ei.cx || CellOf(cornerY) != ei.cy) {
-          continue;
-        }
-        pairs.push_back(ei.proxy < ej.proxy ? Pair{ei.proxy, ej.proxy} : Pair{ej.proxy, ei.proxy});
       }
     }
     begin = end;

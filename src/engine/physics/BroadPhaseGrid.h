@@ -17,13 +17,20 @@
 //      is at least twice the entry count, so unrelated cells rarely share one)
 //   3. within a bucket, entries of the same cell are paired; a pair is kept
 //      only in the cell that holds the lower-left corner of the two boxes'
-//      intersection, so a pair that shares many cells is reported once
+//      intersection, so a pair that shares many cells is reported once (a
+//      crowded bucket, a swarm around the train or a volley at the muzzle,
+//      is first grouped by kind, so kinds that never meet cost nothing)
 //   4. proxies that would cover more than kMaxCellsPerProxy cells (long
 //      boundaries, screen-wide gates) stay out of the grid and are tested
 //      against every other proxy; there are only a handful of them
 // With a cell about the size of an enemy the work is linear in the number of
 // proxies plus the number of close pairs. Proxies whose box is not finite
 // (NaN positions) are left out.
+//
+// A small population (up to DirectLimit proxies, a quiet moment of the game:
+// a train, its gun's few bullets, a handful of enemies) is paired directly,
+// every proxy against every later one: for a few dozen that is cheaper than
+// cutting boxes into cells and sorting them, and it finds the same pairs.
 //
 // A pair is reported when the boxes overlap (closed), each proxy's category
 // meets the other's mask, and at least one of the two is a trigger (pairs of
@@ -53,6 +60,7 @@ class BroadPhaseGrid {
 
   static constexpr float kDefaultCellSize = 2.0f;
   static constexpr std::int64_t kMaxCellsPerProxy = 64;
+  static constexpr std::size_t kDefaultDirectLimit = 48;
 
   explicit BroadPhaseGrid(float cellSize = kDefaultCellSize);
 
@@ -65,7 +73,12 @@ class BroadPhaseGrid {
   // order fixed by the input alone.
   void FindPairs(const std::vector<Proxy>& proxies, std::vector<Pair>& pairs);
 
-  // Proxies left out of the grid in the last FindPairs because they were too large.
+  // Populations of at most this many proxies are paired directly, without the grid.
+  std::size_t DirectLimit() const { return directLimit_; }
+  void SetDirectLimit(std::size_t proxies) { directLimit_ = proxies; }
+
+  // Proxies left out of the grid in the last FindPairs because they were too
+  // large (0 when that step paired directly).
   std::size_t OversizeCount() const { return oversize_.size(); }
 
  private:
@@ -82,7 +95,13 @@ class BroadPhaseGrid {
     bool isTrigger;
   };
 
+  // A bucket holding more entries than this is paired group by group (see PairCrowdedBucket).
+  static constexpr std::uint32_t kCrowdedBucket = 8;
+
   std::int32_t CellOf(float coordinate) const;
+  void ReportIfPair(const Entry& a, const Entry& b, std::vector<Pair>& pairs) const;
+  void PairCrowdedBucket(std::uint32_t begin, std::uint32_t end, std::vector<Pair>& pairs);
+  void FindPairsDirect(const std::vector<Proxy>& proxies, std::vector<Pair>& pairs);
   template <typename A, typename B>
   static bool Meet(const A& a, const B& b) {
     return (a.isTrigger || b.isTrigger) && (a.category & b.mask) != 0 && (b.category & a.mask) != 0 &&
@@ -91,6 +110,7 @@ class BroadPhaseGrid {
 
   float cellSize_;
   float inverseCellSize_;
+  std::size_t directLimit_ = kDefaultDirectLimit;
   std::vector<Entry> entries_;
   std::vector<Entry> sorted_;
   std::vector<std::uint32_t> bucketStart_;

@@ -4,41 +4,13 @@
 
 namespace engine {
 
-namespace {
-
-// Composes the chain root first; false as soon as a level turns about x or y.
-bool ComposePlanar(const Transform& transform, Pose2D& pose) {
-  if (const Transform* parent = transform.Parent()) {
-    if (!ComposePlanar(*parent, pose)) {
-      return false;
-    }
-  }
-  const Vector3& euler = transform.LocalEulerAngles();
-  if (euler.x != 0.0f || euler.y != 0.0f) {
-    return false;
-  }
-  const Vector3& p = transform.LocalPosition();
-  const Vector3& s = transform.LocalScale();
-  pose.position = pose.TransformPoint({p.x, p.y});
-  float c = 1.0f;
-  float sn = 0.0f;
-  if (euler.z != 0.0f) {
-    const float radians = euler.z * kDegToRad;
-    c = std::cos(radians);
-    sn = std::sin(radians);
-  }
-  const Vector2 ax = pose.axisX * (c * s.x) + pose.axisY * (sn * s.x);
-  const Vector2 ay = pose.axisX * (-sn * s.y) + pose.axisY * (c * s.y);
-  pose.axisX = ax;
-  pose.axisY = ay;
-  return true;
-}
-
-}  // namespace
-
 Pose2D Pose2D::Of(const Transform& transform) {
   Pose2D pose;
-  if (ComposePlanar(transform, pose)) {
+  const Transform::PlanarFrame& frame = transform.Planar();
+  if (frame.isPlanar) {
+    pose.position = frame.position;
+    pose.axisX = frame.axisX;
+    pose.axisY = frame.axisY;
     return pose;
   }
   const Transform::WorldPoints& points = transform.UnitPoints();

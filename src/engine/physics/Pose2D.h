@@ -5,9 +5,10 @@
 // Colliders map their offset and size through this, so a child collider under
 // a turned, scaled or mirrored parent lands exactly where Transform's own
 // TransformPoint would put it. The common case, where every level only turns
-// about z, is composed in 2D with one sine and cosine per level; a level
-// turned about x or y (a mirror by a y half-turn, say) falls back to
-// Transform's 3D path and projects the result onto the xy plane.
+// about z, is composed in 2D with one sine and cosine per level (the
+// transform's planar frame, which it remembers until something up the chain
+// changes); a level turned about x or y (a mirror by a y half-turn, say)
+// falls back to Transform's 3D path and projects the result onto the xy plane.
 #pragma once
 
 #include "engine/core/Math.h"

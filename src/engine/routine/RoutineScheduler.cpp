@@ -48,6 +48,7 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
   promise.time = &time_;
   promise.parked = frame;
   entries_.back().frame = frame;
+  ++owner.liveRoutines_;
   {
     Busy busy(*this);
     Resume(entries_.size() - 1);
@@ -69,6 +70,9 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
 }
 
 void RoutineScheduler::StopAllOwnedBy(const Component& owner) {
+  if (owner.liveRoutines_ == 0) {
+    return;  // the usual case when a pooled object is hidden: nothing to look for
+  }
   {
     Busy busy(*this);
     // Destroying a frame may start routines, so the size is read every time.
@@ -150,7 +154,7 @@ bool RoutineScheduler::Poll(std::size_t index, detail::RoutineWait& wait) {
   Entry& entry = entries_[index];
   entry.executing = false;
   if (failed) {
-    entry.stopped = true;
+    MarkStopped(entry);
   }
   if (entry.stopped) {
     DestroyIfOver(index);
@@ -170,12 +174,21 @@ void RoutineScheduler::Resume(std::size_t index) {
   DestroyIfOver(index);
 }
 
+void RoutineScheduler::MarkStopped(Entry& entry) {
+  if (!entry.stopped) {
+    entry.stopped = true;
+    if (entry.frame) {
+      --entry.owner->liveRoutines_;
+    }
+  }
+}
+
 void RoutineScheduler::Kill(std::size_t index) {
   Entry& entry = entries_[index];
   if (!entry.frame || entry.stopped) {
     return;
   }
-  entry.stopped = true;
+  MarkStopped(entry);
   if (!entry.executing) {
     DestroyIfOver(index);
   }
@@ -186,7 +199,7 @@ void RoutineScheduler::DestroyIfOver(std::size_t index) {
   if (!entry.frame || !(entry.stopped || entry.frame.done())) {
     return;
   }
-  entry.stopped = true;
+  MarkStopped(entry);
   hasDead_ = true;
   // Null first: the locals' destructors may call back into the scheduler.
   std::exchange(entry.frame, {}).destroy();

@@ -70,6 +70,9 @@ class RoutineScheduler {
     bool executing = false;  // its code (or its wait's predicate) is on the call stack
   };
 
+  // Running ends for good: the owner has one live routine fewer.
+  static void MarkStopped(Entry& entry);
+
   // Counts the scheduler's own calls on the stack; the list is compacted only at depth 0.
   class Busy {
    public:

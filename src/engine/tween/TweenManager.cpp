@@ -47,6 +47,9 @@ struct LoopPoint {
   double local;  // seconds into that loop
 };
 
+// into / duration is never negative, so truncating is flooring (and cheaper).
+int WholeLoops(double into, double duration) { return static_cast<int>(into / duration); }
+
 LoopPoint LocateInLoops(double duration, int loops, double elapsed, bool forceComplete, int minLoop) {
   const bool forever = loops < 0;
   const double into = std::max(elapsed, 0.0);
@@ -60,9 +63,9 @@ LoopPoint LocateInLoops(double duration, int loops, double elapsed, bool forceCo
     at.complete = true;
   }
   if (at.complete) {
-    at.loop = forever ? std::max(minLoop, static_cast<int>(std::floor(into / duration))) : loops - 1;
+    at.loop = forever ? std::max(minLoop, WholeLoops(into, duration)) : loops - 1;
   } else {
-    at.loop = static_cast<int>(std::floor(into / duration));
+    at.loop = WholeLoops(into, duration);
     at.local = std::clamp(into - at.loop * duration, 0.0, duration);
   }
   return at;
@@ -939,6 +942,13 @@ std::size_t TweenManager::ActiveCount() const {
 }
 
 void TweenManager::OnObjectDestroyed(const SceneObject& object) {
+  // No tween running (every live slot is in active_ or is a child of one
+  // that is): nothing to look for, which is the common case when a scene
+  // ends and tears down thousands of objects after KillAll.
+  if (active_.empty()) {
+    Flush();
+    return;
+  }
   // Every slot, children included: a child must never write into a dead object.
   for (std::uint32_t i = 0; i < slots_.size(); ++i) {
     const Slot& s = *slots_[i];

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
@@ -95,6 +101,147 @@ TEST(TransformTest, RememberedWorldValuesFollowEveryChangeUpTheChain) {
   leaf.SetParent(nullptr, true);
   other.GetTransform().SetLocalPosition({0, 0, 0});
   ExpectNear(t.Position(), {102, 0, 0}, 1e-3f);
+}
+
+// The plain walk up the parents, with nothing remembered: what every cached
+// answer must equal, bit for bit (runs are compared whole across builds).
+Vector3 WalkPoint(const Transform& t, const Vector3& local) {
+  const Vector3 inParent = t.LocalPosition() + Matrix3::FromEuler(t.LocalEulerAngles()) * Vector3::Scale(t.LocalScale(), local);
+  return t.Parent() ? WalkPoint(*t.Parent(), inParent) : inParent;
+}
+
+Vector3 WalkInverse(const Transform& t, const Vector3& world) {
+  const Vector3 inParent = t.Parent() ? WalkInverse(*t.Parent(), world) : world;
+  const Vector3 rotated = Matrix3::FromEuler(t.LocalEulerAngles()).Transposed() * (inParent - t.LocalPosition());
+  const auto inverse = [](float v) { return v != 0.0f ? 1.0f / v : 0.0f; };
+  return {rotated.x * inverse(t.LocalScale().x), rotated.y * inverse(t.LocalScale().y),
+          rotated.z * inverse(t.LocalScale().z)};
+}
+
+Matrix3 WalkRotation(const Transform& t) {
+  const Matrix3 local = Matrix3::FromEuler(t.LocalEulerAngles());
+  return t.Parent() ? WalkRotation(*t.Parent()) * local : local;
+}
+
+Vector3 WalkScale(const Transform& t) {
+  return t.Parent() ? Vector3::Scale(WalkScale(*t.Parent()), t.LocalScale()) : t.LocalScale();
+}
+
+// The planar frame composed root first, one cosine and sine per level.
+bool WalkPlanar(const Transform& t, Transform::PlanarFrame& f) {
+  if (t.Parent() && !WalkPlanar(*t.Parent(), f)) {
+    return false;
+  }
+  const Vector3& e = t.LocalEulerAngles();
+  if (e.x != 0.0f || e.y != 0.0f) {
+    return false;
+  }
+  const Vector3& p = t.LocalPosition();
+  const Vector3& s = t.LocalScale();
+  f.position = f.position + f.axisX * p.x + f.axisY * p.y;
+  const float c = e.z != 0.0f ? std::cos(e.z * kDegToRad) : 1.0f;
+  const float sn = e.z != 0.0f ? std::sin(e.z * kDegToRad) : 0.0f;
+  const Vector2 ax = f.axisX * (c * s.x) + f.axisY * (sn * s.x);
+  const Vector2 ay = f.axisX * (-sn * s.y) + f.axisY * (c * s.y);
+  f.axisX = ax;
+  f.axisY = ay;
+  return true;
+}
+
+std::uint32_t Bits(float v) { return std::bit_cast<std::uint32_t>(v); }
+
+void ExpectSameBits(const Vector3& actual, const Vector3& expected, const std::string& what) {
+  EXPECT_EQ(Bits(actual.x), Bits(expected.x)) << what << " x: " << actual.x << " vs " << expected.x;
+  EXPECT_EQ(Bits(actual.y), Bits(expected.y)) << what << " y: " << actual.y << " vs " << expected.y;
+  EXPECT_EQ(Bits(actual.z), Bits(expected.z)) << what << " z: " << actual.z << " vs " << expected.z;
+}
+
+void ExpectSameBits(const Vector2& actual, const Vector2& expected, const std::string& what) {
+  ExpectSameBits(Vector3(actual), Vector3(expected), what);
+}
+
+// Random changes to a small tree (containers at the identity, -0 values,
+// turns about z and about x or y, mirrors, zero scales, re-parenting, world
+// moves) with every remembered answer checked against the plain walk after
+// each change: the caches and the identity short cut change no bit.
+TEST(TransformTest, RememberedAnswersAreBitForBitThoseOfThePlainWalk) {
+  Scene scene;
+  Random random(11);
+  std::vector<SceneObject*> nodes;
+  nodes.push_back(&scene.CreateObject("root"));
+  for (int i = 1; i < 9; ++i) {
+    nodes.push_back(&scene.CreateObject("node" + std::to_string(i), nodes[static_cast<std::size_t>(random.Range(0, i))]));
+  }
+  const auto pick = [&random](std::initializer_list<float> values) {
+    const int index = random.Range(0, static_cast<int>(values.size()));
+    return *(values.begin() + index);
+  };
+  const auto coordinate = [&] { return random.Value() < 0.5f ? pick({0.0f, -0.0f, 0.0f}) : random.Range(-9.0f, 9.0f); };
+  const Vector3 probes[] = {{0.0f, 0.0f, 0.0f},   {1.0f, 0.0f, 0.0f},  {-0.0f, 2.5f, -0.0f}, {0.3f, -7.0f, 1.0f},
+                            {-0.0f, -0.0f, -0.0f}, {0.0f, -0.0f, 0.0f}, {3.0f, 0.0f, -0.0f},  {-0.0f, -4.0f, 0.0f}};
+  for (int round = 0; round < 400; ++round) {
+    SceneObject& node = *nodes[static_cast<std::size_t>(random.Range(0, static_cast<int>(nodes.size())))];
+    Transform& t = node.GetTransform();
+    switch (random.Range(0, 7)) {
+      case 0:
+        t.SetLocalPosition({coordinate(), coordinate(), pick({0.0f, -0.0f, 1.5f})});
+        break;
+      case 1:
+        t.SetLocalEulerAngles({pick({0.0f, 0.0f, -0.0f, 180.0f}), pick({0.0f, 0.0f, -0.0f, 180.0f, 20.0f}),
+                               random.Value() < 0.4f ? pick({0.0f, -0.0f, 90.0f}) : random.Range(-360.0f, 360.0f)});
+        break;
+      case 2:
+        t.SetLocalScale({pick({1.0f, 1.0f, -1.0f, 2.0f, 0.0f}), pick({1.0f, 1.0f, 0.5f}), pick({1.0f, 1.0f, -1.0f})});
+        break;
+      case 3:
+        t.SetPosition({random.Range(-20.0f, 20.0f), coordinate(), 0.0f});
+        break;
+      case 4:
+        node.SetParent(random.Value() < 0.2f ? nullptr : nodes[static_cast<std::size_t>(random.Range(0, 9))],
+                       random.Value() < 0.5f);
+        break;
+      default:
+        t.SetLocalPosition({});  // back to the identity's +0
+        t.SetLocalEulerAngles({});
+        t.SetLocalScale(Vector3::One());
+        break;
+    }
+    // Answers asked in a varying order, so caches are filled from different ends.
+    for (int k = 0; k < static_cast<int>(nodes.size()); ++k) {
+      const std::size_t index = round % 2 == 0 ? static_cast<std::size_t>(k) : nodes.size() - 1 - static_cast<std::size_t>(k);
+      const Transform& q = nodes[index]->GetTransform();
+      const std::string what = "round " + std::to_string(round) + ", node " + std::to_string(index);
+      ExpectSameBits(q.Position(), q.Parent() ? WalkPoint(*q.Parent(), q.LocalPosition()) : q.LocalPosition(),
+                     what + " position");
+      ExpectSameBits(q.LossyScale(), WalkScale(q), what + " scale");
+      const Matrix3 rotation = q.Rotation();
+      const Matrix3 walked = WalkRotation(q);
+      for (int i = 0; i < 3; ++i) {
+        ExpectSameBits({rotation.m[i][0], rotation.m[i][1], rotation.m[i][2]},
+                       {walked.m[i][0], walked.m[i][1], walked.m[i][2]}, what + " rotation");
+      }
+      const Transform::WorldPoints& points = q.UnitPoints();
+      ExpectSameBits(points.origin, WalkPoint(q, {0.0f, 0.0f, 0.0f}), what + " origin");
+      ExpectSameBits(points.unitX, WalkPoint(q, {1.0f, 0.0f, 0.0f}), what + " unit x");
+      ExpectSameBits(points.unitY, WalkPoint(q, {0.0f, 1.0f, 0.0f}), what + " unit y");
+      for (const Vector3& p : probes) {
+        ExpectSameBits(q.TransformPoint(p), WalkPoint(q, p), what + " point");
+        ExpectSameBits(q.InverseTransformPoint(p), WalkInverse(q, p), what + " inverse");
+      }
+      Transform::PlanarFrame expected;
+      expected.isPlanar = WalkPlanar(q, expected);
+      const Transform::PlanarFrame& planar = q.Planar();
+      ASSERT_EQ(planar.isPlanar, expected.isPlanar) << what;
+      if (expected.isPlanar) {
+        ExpectSameBits(planar.position, expected.position, what + " planar origin");
+        ExpectSameBits(planar.axisX, expected.axisX, what + " planar x");
+        ExpectSameBits(planar.axisY, expected.axisY, what + " planar y");
+      }
+    }
+    if (HasFailure()) {
+      return;
+    }
+  }
 }
 
 TEST(TransformTest, EulerRoundTripsThroughMatrices) {

@@ -170,6 +170,45 @@ TEST_F(RoutineTest, RoutineStopAllStopsOnlyThatComponentsRoutines) {
   EXPECT_EQ(scene.Routines().RunningCount(), 2u);
 }
 
+Routine FramesThenEnd(const Scene& scene, Frames& frames, int count) {
+  for (int i = 0; i < count; ++i) {
+    co_await NextFrame{};
+    frames.push_back(FrameOf(scene));
+  }
+}
+
+// Stopping all of a component's routines skips the search when it has none
+// left running, so the count behind that must follow every way a routine
+// ends: on its own, by its handle, by a throw, by stop-all, by a hidden owner.
+TEST_F(RoutineTest, RoutineStopAllStillFindsWhatIsLeftAfterOthersEnded) {
+  Frames ownEnd, byHandle, left, again;
+  probe.StartRoutine(FramesThenEnd(scene, ownEnd, 1));
+  const RoutineHandle handle = probe.StartRoutine(FramesThenEnd(scene, byHandle, 10));
+  bool& leftDestroyed = Flag();
+  probe.StartRoutine(RecordEveryFrame(scene, left, leftDestroyed));
+  driver.Step(2);
+  probe.StopRoutine(handle);
+  driver.Step(1);
+  probe.StopAllRoutines();
+  driver.Step(1);
+  EXPECT_EQ(ownEnd, (Frames{1}));
+  EXPECT_EQ(byHandle, (Frames{1, 2}));
+  EXPECT_EQ(left, (Frames{1, 2, 3}));
+  EXPECT_TRUE(leftDestroyed);
+  EXPECT_EQ(scene.Routines().RunningCount(), 0u);
+
+  // Hidden and shown again: a routine started afterwards is still stopped by stop-all.
+  object.SetActive(false);
+  object.SetActive(true);
+  bool& againDestroyed = Flag();
+  probe.StartRoutine(RecordEveryFrame(scene, again, againDestroyed));
+  driver.Step(1);
+  probe.StopAllRoutines();
+  driver.Step(1);
+  EXPECT_EQ(again.size(), 1u);
+  EXPECT_TRUE(againDestroyed);
+}
+
 // The owner's object stops being active in the scene, or goes, between frames
 // 5 and 6; afterwards the test brings it back if it can.
 enum class OwnerChange { kDeactivateSelf, kDeactivateParent, kDestroySelf, kDestroyParent, kDisableComponent };
