@@ -48,7 +48,7 @@
 #include "game/ui/AimJoystick.h"
 #include "game/services/AdsManager.h"
 #include "game/ui/LoadingUi.h"
-#include "game/ui/NoticePopup.h"
+#include "game/ui/Popup.h"
 #include "game/ui/Revival.h"
 #include "game/ui/ScaleCamera.h"
 #include "game/ui/TrainGunProcess.h"
