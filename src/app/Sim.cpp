@@ -79,8 +79,8 @@ SimLevelResult Sim::PlayLevel(int setLevel) {
 
 namespace {
 
-// What a level's record reads from the game once it is decided, refreshed
-// every frame until the next level's set-up resets those values.
+// What a level's record reads from the game when it is decided (the next
+// level's set-up resets these values; nothing changes them in between).
 struct LevelEndSnapshot {
   int coinsEarned = 0;
   int eggs = 0;
@@ -211,6 +211,7 @@ int Sim::Play(int maxLevels, const std::function<bool(const SimLevelResult&)>& o
           result.simMilliseconds = SimReport::ToMilliseconds(driver.Seconds() - startSeconds);
           result.trainLevel = refs.gameManager->CurrentTrainLevel();
           endFrameLimit = driver.Frames() + framesFor(kLevelEndTimeLimitSeconds);
+          snapshot.Take(refs);
           if (result.result == SimOutcome::Timeout) {
             bot_.LeaveLevel();
           }
@@ -220,7 +221,6 @@ int Sim::Play(int maxLevels, const std::function<bool(const SimLevelResult&)>& o
         if (setUps() > setUpsAtStart || driver.Frames() >= endFrameLimit) {
           break;
         }
-        snapshot.Take(refs);
       }
       step();
     }

@@ -10,10 +10,14 @@
 
 namespace testsupport {
 
-inline nlohmann::json ShippedSceneSection(const std::string& name) {
+// The whole shipped data/scene.json.
+inline nlohmann::json ShippedSceneJson() {
   std::ifstream in(std::string(RAILGUARD_SOURCE_DATA_DIR) + "/scene.json");
-  const nlohmann::json scene = nlohmann::json::parse(in);
-  return nlohmann::json{{name, scene.at(name)}};
+  return nlohmann::json::parse(in);
+}
+
+inline nlohmann::json ShippedSceneSection(const std::string& name) {
+  return nlohmann::json{{name, ShippedSceneJson().at(name)}};
 }
 
 }  // namespace testsupport

@@ -42,15 +42,6 @@ engine::Vector3 ReadPoint(JsonFields& fields, std::string_view key, engine::Vect
   return v;
 }
 
-std::string ReadAnimName(JsonFields& fields, std::string_view key, const std::string& fallback) {
-  std::string name = fields.String(key, fallback);
-  if (fields.IsObject() && fields.Has(key) && name.empty()) {
-    fields.Error(key, "must not be empty");
-    return fallback;
-  }
-  return name;
-}
-
 void ReadHourPosLoop(JsonFields& fields, std::vector<int>& out) {
   const nlohmann::json* list = fields.Array("hourPosLoop");
   if (list == nullptr) {
@@ -120,7 +111,7 @@ void ReadEnemyKindValues(JsonFields& enemy, int kind, EnemyKindSceneValues& out)
   out.kind = kind;
   switch (kind) {
     case static_cast<int>(EnemyName::SpiderCreep1): {
-      out.attackNotMoveAnim = ReadAnimName(enemy, "attackNotMoveAnim", out.attackNotMoveAnim);
+      out.attackNotMoveAnim = enemy.Name("attackNotMoveAnim", out.attackNotMoveAnim);
       out.minBackwardX = enemy.Float("minBackwardX", out.minBackwardX, 0.0f, 20.0f);
       out.maxBackwardX = enemy.Float("maxBackwardX", out.maxBackwardX, 0.0f, 20.0f);
       out.minForwardX = enemy.Float("minForwardX", out.minForwardX, 0.0f, 20.0f);
@@ -147,7 +138,7 @@ void ReadEnemyKindValues(JsonFields& enemy, int kind, EnemyKindSceneValues& out)
       break;
     case static_cast<int>(EnemyName::SpiderCreep2):
       ReadRanged(enemy, out);
-      out.attack2Anim = ReadAnimName(enemy, "attack2Anim", out.attack2Anim);
+      out.attack2Anim = enemy.Name("attack2Anim", out.attack2Anim);
       out.posHighest = enemy.Float("posHighest", out.posHighest, -50.0f, 50.0f);
       break;
     case static_cast<int>(EnemyName::BatCreep):

@@ -14,14 +14,6 @@ namespace {
 
 constexpr std::size_t kMaxHandPoses = 8;
 
-std::string ReadName(JsonFields& f, std::string_view key, const std::string& fallback) {
-  std::string value = f.String(key, fallback);
-  if (f.Has(key) && value.empty()) {
-    f.Error(key, "must not be empty");
-  }
-  return value;
-}
-
 // A size: both sides above 0.
 engine::Vector3 ReadSize(JsonFields& f, std::string_view key, const engine::Vector3& fallback) {
   const engine::Vector3 size = f.Vector(key, fallback);
@@ -39,8 +31,8 @@ void ReadJoystick(JsonFields& gun, AimJoystickSceneValues& out) {
   out.restPosition = f.Vector("restPosition", out.restPosition);
   out.backgroundSize = ReadSize(f, "backgroundSize", out.backgroundSize);
   out.handleSize = ReadSize(f, "handleSize", out.handleSize);
-  out.backgroundSprite = ReadName(f, "backgroundSprite", out.backgroundSprite);
-  out.handleSprite = ReadName(f, "handleSprite", out.handleSprite);
+  out.backgroundSprite = f.Name("backgroundSprite", out.backgroundSprite);
+  out.handleSprite = f.Name("handleSprite", out.handleSprite);
   f.RejectUnknown();
 }
 
@@ -49,9 +41,9 @@ void ReadJoystick(JsonFields& gun, AimJoystickSceneValues& out) {
 void ReadGunSceneValues(JsonFields& root, std::vector<std::string>& errors, GunSceneValues& out) {
   (void)errors;
   JsonFields gun = root.Object("gun");
-  out.skeleton = ReadName(gun, "skeleton", out.skeleton);
-  out.shootAnim = ReadName(gun, "shootAnim", out.shootAnim);
-  out.idleAnim = ReadName(gun, "idleAnim", out.idleAnim);
+  out.skeleton = gun.Name("skeleton", out.skeleton);
+  out.shootAnim = gun.Name("shootAnim", out.shootAnim);
+  out.idleAnim = gun.Name("idleAnim", out.idleAnim);
   out.offsetZ = gun.Float("offsetZ", out.offsetZ, -360.0f, 360.0f);
   out.speed = gun.Float("speed", out.speed, 0.01f, 1000.0f);
   out.minAngle = gun.Float("minAngle", out.minAngle, -360.0f, 720.0f);

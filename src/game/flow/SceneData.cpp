@@ -139,14 +139,6 @@ ExpSeedType ReadSeedType(JsonFields& fields) {
   return ExpSeedType::Blue;
 }
 
-std::string NonEmpty(JsonFields& fields, std::string_view key) {
-  std::string text = fields.String(key);
-  if (fields.IsObject() && fields.Has(key) && text.empty()) {
-    fields.Error(key, "must not be empty");
-  }
-  return text;
-}
-
 void ReadEnemies(JsonFields& root, const std::string& fileName, std::vector<std::string>& errors,
                  std::vector<EnemyTemplateSceneData>& out) {
   out.clear();
@@ -168,7 +160,7 @@ void ReadEnemies(JsonFields& root, const std::string& fileName, std::vector<std:
         e.Error("kind", "kind " + std::to_string(t.kind) + " has a template already");
       }
     }
-    t.name = NonEmpty(e, "name");
+    t.name = e.Name("name");
     // The name is the template's prefab name: a second template of one name
     // would replace the first, and both kinds would build the later one.
     for (std::size_t j = 0; j < out.size(); ++j) {
@@ -182,10 +174,10 @@ void ReadEnemies(JsonFields& root, const std::string& fileName, std::vector<std:
     t.expSeedType = ReadSeedType(e);
     t.expSeedCount = e.Int("expSeedCount", 0, 0, 100);
     t.speedMove = e.Float("speedMove", 1.0f, 0.01f, 100.0f);
-    t.idleAnim = NonEmpty(e, "idleAnim");
-    t.moveAnim = NonEmpty(e, "moveAnim");
+    t.idleAnim = e.Name("idleAnim");
+    t.moveAnim = e.Name("moveAnim");
     t.attackAnim = e.String("attackAnim");
-    t.skeleton = NonEmpty(e, "skeleton");
+    t.skeleton = e.Name("skeleton");
     t.scale = e.Float("scale", 1.0f, 0.05f, 20.0f);
     t.colliderRadius = e.Float("colliderRadius", 0.4f, 0.01f, 10.0f);
     t.healBarOffsetY = e.Float("healBarOffsetY", 1.0f, -10.0f, 10.0f);

@@ -21,14 +21,6 @@ constexpr float kMaxSpeed = 100.0f;
 
 bool IsStrikeLeap(BossClass c) { return c == BossClass::Gorvak || c == BossClass::Vorrlok || c == BossClass::SmallVorrlok; }
 
-std::string NonEmpty(JsonFields& entry, std::string_view key) {
-  std::string text = entry.String(key);
-  if (entry.IsObject() && entry.Has(key) && text.empty()) {
-    entry.Error(key, "must not be empty");
-  }
-  return text;
-}
-
 float Wait(JsonFields& entry, std::string_view key, float fallback) { return entry.Float(key, fallback, 0.0f, kMaxWait); }
 float X(JsonFields& entry, std::string_view key, float fallback) { return entry.Float(key, fallback, -kMaxX, kMaxX); }
 float Share(JsonFields& entry, std::string_view key, float fallback) { return entry.Float(key, fallback, 0.0f, 1.0f); }
@@ -89,7 +81,7 @@ std::optional<BossClass> BossClassFromText(std::string_view text) {
 
 BossPrefabValues ReadBossPrefab(JsonFields& entry) {
   BossPrefabValues out;
-  out.name = NonEmpty(entry, "name");
+  out.name = entry.Name("name");
   const std::string className = entry.String("class");
   if (const auto bossClass = BossClassFromText(className)) {
     out.bossClass = *bossClass;
@@ -99,12 +91,12 @@ BossPrefabValues ReadBossPrefab(JsonFields& entry) {
   }
   const BossClass c = out.bossClass;
 
-  out.skeleton = NonEmpty(entry, "skeleton");
-  out.idleAnim = NonEmpty(entry, "idleAnim");
-  out.moveAnim = NonEmpty(entry, "moveAnim");
-  out.deathAnim = NonEmpty(entry, "deathAnim");
-  out.attack1Anim = NonEmpty(entry, "attack1Anim");
-  out.attack2Anim = NonEmpty(entry, "attack2Anim");
+  out.skeleton = entry.Name("skeleton");
+  out.idleAnim = entry.Name("idleAnim");
+  out.moveAnim = entry.Name("moveAnim");
+  out.deathAnim = entry.Name("deathAnim");
+  out.attack1Anim = entry.Name("attack1Anim");
+  out.attack2Anim = entry.Name("attack2Anim");
   out.scale = entry.Float("scale", out.scale, 0.05f, 20.0f);
   if (c != BossClass::PlinketMini) {
     out.spawnPos = entry.Vector("spawnPos", out.spawnPos);

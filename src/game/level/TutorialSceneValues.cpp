@@ -8,15 +8,6 @@ namespace game {
 
 namespace {
 
-// A name that must not be empty.
-std::string Name(JsonFields& s, const char* key, const std::string& fallback) {
-  std::string value = s.String(key, fallback);
-  if (s.IsObject() && s.Has(key) && value.empty()) {
-    s.Error(key, "must not be empty");
-  }
-  return value;
-}
-
 engine::Vector2 Size(JsonFields& s, const char* key, engine::Vector2 fallback, float min, float max) {
   const engine::Vector3 v = s.Vector(key, {fallback.x, fallback.y, 0.0f});
   if (s.IsObject() && s.Has(key) && !(v.x >= min && v.x <= max && v.y >= min && v.y <= max)) {
@@ -41,13 +32,13 @@ void ReadTutorialSceneValues(JsonFields& root, std::vector<std::string>& errors,
   v.handSize = Size(s, "handSize", v.handSize, 1.0f, 2000.0f);
   v.handPivot = Size(s, "handPivot", v.handPivot, 0.0f, 1.0f);
   v.bgAlpha = s.Float("bgAlpha", v.bgAlpha, 0.0f, 1.0f);
-  v.handSkeleton = Name(s, "handSkeleton", v.handSkeleton);
-  v.touchAnim = Name(s, "touchAnim", v.touchAnim);
-  v.handAnimator = Name(s, "handAnimator", v.handAnimator);
-  v.idleState = Name(s, "idleState", v.idleState);
-  v.moveState = Name(s, "moveState", v.moveState);
-  v.bgSprite = Name(s, "bgSprite", v.bgSprite);
-  v.handSprite = Name(s, "handSprite", v.handSprite);
+  v.handSkeleton = s.Name("handSkeleton", v.handSkeleton);
+  v.touchAnim = s.Name("touchAnim", v.touchAnim);
+  v.handAnimator = s.Name("handAnimator", v.handAnimator);
+  v.idleState = s.Name("idleState", v.idleState);
+  v.moveState = s.Name("moveState", v.moveState);
+  v.bgSprite = s.Name("bgSprite", v.bgSprite);
+  v.handSprite = s.Name("handSprite", v.handSprite);
   if (errors.size() == before && s.IsObject() && (v.top - v.bot).Magnitude() < 1.0f) {
     s.Error("bot", "must lie away from top: the hand would not move");
   }

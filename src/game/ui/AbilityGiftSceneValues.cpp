@@ -32,14 +32,6 @@ engine::Vector3 Place(JsonFields& f, const char* key, const engine::Vector3& fal
   return v;
 }
 
-std::string Name(JsonFields& f, const char* key, const std::string& fallback) {
-  std::string value = f.String(key, fallback);
-  if (f.IsObject() && f.Has(key) && value.empty()) {
-    f.Error(key, "must not be empty");
-  }
-  return value;
-}
-
 engine::Color Colour(JsonFields& f, const char* key, const engine::Color& fallback) {
   if (!f.IsObject() || !f.Has(key)) {
     f.FloatList(key);  // reports the missing field
@@ -89,12 +81,12 @@ void ReadAbilityGiftSceneValues(JsonFields& root, std::vector<std::string>& erro
   out.growDuration = s.Float("growDuration", out.growDuration, 0.0f, 5.0f);
   out.sortingOrder = s.Int("sortingOrder", out.sortingOrder, -1000, 1000);
   out.backdropColor = Colour(s, "backdropColor", out.backdropColor);
-  out.panelSprite = Name(s, "panelSprite", out.panelSprite);
+  out.panelSprite = s.Name("panelSprite", out.panelSprite);
   out.panelSize = Size(s, "panelSize", out.panelSize);
   out.title = s.String("title", out.title);
   out.titlePosition = Place(s, "titlePosition", out.titlePosition);
   out.titleFontSize = s.Float("titleFontSize", out.titleFontSize, 1.0f, kMaxFont);
-  out.cardSprite = Name(s, "cardSprite", out.cardSprite);
+  out.cardSprite = s.Name("cardSprite", out.cardSprite);
   out.cardSize = Size(s, "cardSize", out.cardSize);
   out.iconPosition = Place(s, "iconPosition", out.iconPosition);
   out.iconSize = Size(s, "iconSize", out.iconSize);
@@ -102,14 +94,14 @@ void ReadAbilityGiftSceneValues(JsonFields& root, std::vector<std::string>& erro
   out.nameFontSize = s.Float("nameFontSize", out.nameFontSize, 1.0f, kMaxFont);
   out.buttonPosition = Place(s, "buttonPosition", out.buttonPosition);
   out.buttonSize = Size(s, "buttonSize", out.buttonSize);
-  out.buttonSprite = Name(s, "buttonSprite", out.buttonSprite);
+  out.buttonSprite = s.Name("buttonSprite", out.buttonSprite);
   out.priceFontSize = s.Float("priceFontSize", out.priceFontSize, 1.0f, kMaxFont);
-  out.adsIconSprite = Name(s, "adsIconSprite", out.adsIconSprite);
+  out.adsIconSprite = s.Name("adsIconSprite", out.adsIconSprite);
   out.adsIconSize = Size(s, "adsIconSize", out.adsIconSize);
   out.nextButtonPosition = Place(s, "nextButtonPosition", out.nextButtonPosition);
   out.nextButtonSize = Size(s, "nextButtonSize", out.nextButtonSize);
-  out.nextButtonSprite = Name(s, "nextButtonSprite", out.nextButtonSprite);
-  out.nextButtonText = Name(s, "nextButtonText", out.nextButtonText);
+  out.nextButtonSprite = s.Name("nextButtonSprite", out.nextButtonSprite);
+  out.nextButtonText = s.Name("nextButtonText", out.nextButtonText);
   out.nextButtonFontSize = s.Float("nextButtonFontSize", out.nextButtonFontSize, 1.0f, kMaxFont);
   out.stripPosition = Place(s, "stripPosition", out.stripPosition);
   s.RejectUnknown();
@@ -125,10 +117,10 @@ void ReadChangeGunStripSceneValues(JsonFields& root, std::vector<std::string>& e
   out.viewportSize = Size(s, "viewportSize", out.viewportSize);
   out.height = s.Float("height", out.height, 1.0f, kMaxCanvas);
   out.iconSize = Size(s, "iconSize", out.iconSize);
-  out.cellSprite = Name(s, "cellSprite", out.cellSprite);
-  out.lockSprite = Name(s, "lockSprite", out.lockSprite);
+  out.cellSprite = s.Name("cellSprite", out.cellSprite);
+  out.lockSprite = s.Name("lockSprite", out.lockSprite);
   out.lockSize = Size(s, "lockSize", out.lockSize);
-  out.frameSprite = Name(s, "frameSprite", out.frameSprite);
+  out.frameSprite = s.Name("frameSprite", out.frameSprite);
   out.frameSize = Size(s, "frameSize", out.frameSize);
   out.frameAlpha = s.Float("frameAlpha", out.frameAlpha, 0.05f, 1.0f);
   out.abilityPopupPosition = Place(s, "abilityPopupPosition", out.abilityPopupPosition);

@@ -6,14 +6,6 @@ namespace game {
 
 namespace {
 
-std::string Sprite(JsonFields& s, const char* key, const std::string& fallback) {
-  std::string name = s.String(key, fallback);
-  if (s.IsObject() && s.Has(key) && name.empty()) {
-    s.Error(key, "must name a sprite");
-  }
-  return name;
-}
-
 engine::Vector3 Size(JsonFields& s, const char* key, engine::Vector3 fallback) {
   const engine::Vector3 size = s.Vector(key, fallback);
   if (s.IsObject() && s.Has(key) && !(size.x > 0.0f && size.y > 0.0f && size.x <= 2000.0f && size.y <= 2000.0f)) {
@@ -25,8 +17,8 @@ engine::Vector3 Size(JsonFields& s, const char* key, engine::Vector3 fallback) {
 void ReadExpBar(JsonFields& s, ExpBarSceneValues& v) {
   v.position = s.Vector("position", v.position);
   v.size = Size(s, "size", v.size);
-  v.backSprite = Sprite(s, "backSprite", v.backSprite);
-  v.fillSprite = Sprite(s, "fillSprite", v.fillSprite);
+  v.backSprite = s.Name("backSprite", v.backSprite, "must name a sprite");
+  v.fillSprite = s.Name("fillSprite", v.fillSprite, "must name a sprite");
   v.levelFontSize = s.Float("levelFontSize", v.levelFontSize, 8.0f, 200.0f);
   s.RejectUnknown();
 }
@@ -35,16 +27,16 @@ void ReadWaveStrip(JsonFields& s, WaveStripSceneValues& v) {
   v.position = s.Vector("position", v.position);
   v.originSize = s.Float("originSize", v.originSize, 0.0f, 2000.0f);
   v.height = s.Float("height", v.height, 1.0f, 1000.0f);
-  v.stripSprite = Sprite(s, "stripSprite", v.stripSprite);
-  v.passedSprite = Sprite(s, "passedSprite", v.passedSprite);
-  v.playingSprite = Sprite(s, "playingSprite", v.playingSprite);
-  v.notPassSprite = Sprite(s, "notPassSprite", v.notPassSprite);
+  v.stripSprite = s.Name("stripSprite", v.stripSprite, "must name a sprite");
+  v.passedSprite = s.Name("passedSprite", v.passedSprite, "must name a sprite");
+  v.playingSprite = s.Name("playingSprite", v.playingSprite, "must name a sprite");
+  v.notPassSprite = s.Name("notPassSprite", v.notPassSprite, "must name a sprite");
   v.waveHeight = s.Float("waveHeight", v.waveHeight, 1.0f, 1000.0f);
   v.checkpointHeight = s.Float("checkpointHeight", v.checkpointHeight, 1.0f, 1000.0f);
-  v.thunderSprite = Sprite(s, "thunderSprite", v.thunderSprite);
-  v.bossSprite = Sprite(s, "bossSprite", v.bossSprite);
+  v.thunderSprite = s.Name("thunderSprite", v.thunderSprite, "must name a sprite");
+  v.bossSprite = s.Name("bossSprite", v.bossSprite, "must name a sprite");
   v.iconSize = Size(s, "iconSize", v.iconSize);
-  v.arrowSprite = Sprite(s, "arrowSprite", v.arrowSprite);
+  v.arrowSprite = s.Name("arrowSprite", v.arrowSprite, "must name a sprite");
   v.arrowSize = Size(s, "arrowSize", v.arrowSize);
   v.arrowMoveDur = s.Float("arrowMoveDur", v.arrowMoveDur, 0.0f, 10.0f);
   v.arrowIdleLength = s.Float("arrowIdleLength", v.arrowIdleLength, 0.05f, 10.0f);
@@ -56,13 +48,13 @@ void ReadRail(JsonFields& s, RailSceneValues& v) {
   v.position = s.Vector("position", v.position);
   v.startPos = s.Float("startPos", v.startPos, -2000.0f, 2000.0f);
   v.lengthRails = s.Float("lengthRails", v.lengthRails, 1.0f, 2000.0f);
-  v.railSprite = Sprite(s, "railSprite", v.railSprite);
+  v.railSprite = s.Name("railSprite", v.railSprite, "must name a sprite");
   v.railHeight = s.Float("railHeight", v.railHeight, 1.0f, 200.0f);
-  v.markerSprite = Sprite(s, "markerSprite", v.markerSprite);
+  v.markerSprite = s.Name("markerSprite", v.markerSprite, "must name a sprite");
   v.markerSize = Size(s, "markerSize", v.markerSize);
-  v.lastCheckPointSprite = Sprite(s, "lastCheckPointSprite", v.lastCheckPointSprite);
+  v.lastCheckPointSprite = s.Name("lastCheckPointSprite", v.lastCheckPointSprite, "must name a sprite");
   v.lastCheckPointSize = Size(s, "lastCheckPointSize", v.lastCheckPointSize);
-  v.trainSprite = Sprite(s, "trainSprite", v.trainSprite);
+  v.trainSprite = s.Name("trainSprite", v.trainSprite, "must name a sprite");
   v.trainSize = Size(s, "trainSize", v.trainSize);
   s.RejectUnknown();
 }

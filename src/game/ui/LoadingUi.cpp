@@ -51,20 +51,16 @@ void SetUpLevel() {
 
 }  // namespace
 
-bool LoadingUi::IsShowing() const { return panel != nullptr ? panel->ActiveSelf() : isLoading && fill_ < 1.0f; }
+bool LoadingUi::IsShowing() const { return panel != nullptr && panel->ActiveSelf(); }
 
 void LoadingUi::ShowLoadingFirstTime() {
   CancelRunning();
   MigrateGunIds();
   const bool isFirstOpening = SavedStore::GetInt(SavedKeyName::FirstOpened, 0) == 0;
   firstLoadingTime = IsOnline(GetScene()) && !isFirstOpening ? defaultFirstLoadingTime : fastFirstLoadingTime;
-  isLoading = true;
   isPlayImmediate = false;
   AnalyticsEvents::Instance().PushEventAsync("LOADING_START");
-  SetFill(0.0f);
-  StartChase();
-  ShowPanel();
-  labelRoutine_ = StartRoutine(LabelRoutine());
+  ShowScreen();
   SetUpLevel();
   StartRoutine(LoadingRoutine(/*isLaunch=*/true));
   delayShowOpenAds = StartRoutine(OpenAdRoutine());
@@ -75,17 +71,13 @@ void LoadingUi::ShowLoadingLevel(bool playImmediate) {
   firstLoadingTime = fastFirstLoadingTime;
   SetUpLevel();
   isPlayImmediate = playImmediate;
-  isLoading = true;
-  SetFill(0.0f);
-  StartChase();
-  ShowPanel();
-  labelRoutine_ = StartRoutine(LabelRoutine());
+  ShowScreen();
   // What the last level left flying or lying goes: numbers, bullets, seeds
-  // (so no experience carries over into the next level), the boss.
+  // (so no experience carries over into the next level). The set-up above
+  // has removed the boss.
   if (ObjectPooling* pools = ObjectPooling::InstanceIfAny()) {
     pools->ReturnAllToPool();
   }
-  LevelManager::Instance().DestroyBoss();
   if (engine::AudioListener* listener = engine::AudioListener::Find(GetScene())) {
     listener->FadeMasterVolume(0.0f, kVolumeFadeSeconds).SetUnscaledTime().SetTarget(&Object());
   }
@@ -95,14 +87,17 @@ void LoadingUi::ShowLoadingLevel(bool playImmediate) {
 void LoadingUi::CancelRunning() {
   StopAllRoutines();
   delayShowOpenAds = {};
-  labelRoutine_ = {};
   GetScene().Tweens().Kill(Object());
 }
 
-void LoadingUi::ShowPanel() {
+void LoadingUi::ShowScreen() {
+  isLoading = true;
+  SetFill(0.0f);
+  StartChase();
   if (panel != nullptr) {
     panel->SetActive(true);
   }
+  StartRoutine(LabelRoutine());
 }
 
 void LoadingUi::SetFill(float fill) {

@@ -72,7 +72,8 @@ class LoadingUi : public engine::Component {
  private:
   // What a loading had still to do is dropped: its waits, its bar and chase tweens.
   void CancelRunning();
-  void ShowPanel();
+  // The screen comes up empty: bar at 0, the figures set off, the label runs.
+  void ShowScreen();
   void FillTo(float target, float seconds);
   void StartChase();
   engine::Routine LabelRoutine();
@@ -85,7 +86,6 @@ class LoadingUi : public engine::Component {
 
   float fill_ = 0.0f;
   std::string label_;
-  engine::RoutineHandle labelRoutine_;
 };
 
 }  // namespace game

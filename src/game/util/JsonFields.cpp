@@ -116,6 +116,15 @@ std::string JsonFields::String(std::string_view key, std::string fallback) {
   return value->get<std::string>();
 }
 
+std::string JsonFields::Name(std::string_view key, std::string fallback, std::string_view problem) {
+  const bool isGiven = Has(key);
+  std::string text = String(key, std::move(fallback));
+  if (isGiven && text.empty()) {
+    Error(key, problem);
+  }
+  return text;
+}
+
 std::optional<engine::Vector3> ParsePoint(const nlohmann::json& value) {
   // Coordinates are world units: far past any screen, and never past what a float holds.
   const bool shaped = value.is_array() && (value.size() == 2 || value.size() == 3) &&

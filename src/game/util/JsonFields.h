@@ -34,6 +34,8 @@ class JsonFields {
   int Int(std::string_view key, int fallback, int min = -1000000000, int max = 1000000000);
   bool Bool(std::string_view key, bool fallback);
   std::string String(std::string_view key, std::string fallback = {});
+  // A text that, when given, must not be empty (a sprite, animation or asset name).
+  std::string Name(std::string_view key, std::string fallback = {}, std::string_view problem = "must not be empty");
   // [x, y] or [x, y, z] (z defaults to 0).
   engine::Vector3 Vector(std::string_view key, engine::Vector3 fallback = {});
   std::vector<float> FloatList(std::string_view key);

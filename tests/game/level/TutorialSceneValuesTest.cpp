@@ -7,7 +7,6 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -15,15 +14,11 @@
 #include "game/util/JsonFields.h"
 #include "support/CommandLineRun.h"
 #include "support/JsonEdit.h"
+#include "support/SceneSection.h"
 #include "support/ScratchDir.h"
 #include "support/ShippedGame.h"
 
 namespace {
-
-nlohmann::json ShippedScene() {
-  std::ifstream in(std::string(RAILGUARD_SOURCE_DATA_DIR) + "/scene.json");
-  return nlohmann::json::parse(in);
-}
 
 struct Read {
   game::TutorialSceneValues values;
@@ -39,7 +34,7 @@ Read ReadFrom(const nlohmann::json& doc) {
 }
 
 TEST(TutorialSceneValues, TheShippedSectionReadsAndItsNamesAreTheSkeletons) {
-  const Read read = ReadFrom(nlohmann::json{{"tutorial", ShippedScene().at("tutorial")}});
+  const Read read = ReadFrom(testsupport::ShippedSceneSection("tutorial"));
   ASSERT_TRUE(read.errors.empty()) << testsupport::Joined(read.errors);
   EXPECT_FLOAT_EQ(read.values.frameSize.x, 450.0f);
   EXPECT_FLOAT_EQ(read.values.frameGrowDuration, 0.5f);
@@ -80,7 +75,7 @@ TEST(TutorialSceneValues, MistakesAreNamedAndNothingIsHalfLoaded) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pointer);
-    nlohmann::json doc{{"tutorial", ShippedScene().at("tutorial")}};
+    nlohmann::json doc = testsupport::ShippedSceneSection("tutorial");
     testsupport::ApplyJsonEdit(doc, c.pointer, c.value);
     const Read read = ReadFrom(doc);
     ASSERT_FALSE(read.errors.empty());
@@ -92,7 +87,7 @@ TEST(TutorialSceneValues, MistakesAreNamedAndNothingIsHalfLoaded) {
 TEST(TutorialSceneValues, CheckDataRefusesAPressTheHandCannotPlay) {
   testsupport::ScratchDir dir("railguard-tutorialdata");
   const std::filesystem::path data = dir.CopyTables(RAILGUARD_SOURCE_DATA_DIR, "data");
-  nlohmann::json scene = ShippedScene();
+  nlohmann::json scene = testsupport::ShippedSceneJson();
   scene["tutorial"]["touchAnim"] = "Tap";
   dir.Write("data/scene.json", scene.dump(2));
   const testsupport::CommandLineResult r = testsupport::RunCli({"check-data", "--data", data.string()});
