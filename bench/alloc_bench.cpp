@@ -5,10 +5,14 @@
 // the process makes meanwhile. This program replaces malloc and its kin
 // (forwarding to glibc's own), so allocations made by C code are counted as
 // well as operator new's. It also wraps the headless driver's Step at link
-// time (-Wl,--wrap), which tells it where each frame starts and ends:
-//   1. a frame whose scene clock is still at 0 frames is a level's first
-//      frame; it and everything before it (the level's set-up) may allocate;
-//   2. any later frame is steady: what it allocates is "frame" allocations;
+// time (-Wl,--wrap), which tells it where each frame starts and ends, and
+// the level flow's SetupNewLevel and StartLevel, which tell it which frames
+// set a level up (one scene lives through the whole run: the loading screen
+// sets each level up inside a frame):
+//   1. the scene's first frame, and a frame in which a level is set up or
+//      started (the play press, the loading's hand-over), may allocate: that
+//      is the level's set-up;
+//   2. any other frame is steady: what it allocates is "frame" allocations;
 //   3. what runs between two steady frames (the bot's presses, the advert
 //      clock) is "between" allocations; what runs after a level's last frame
 //      (its report line, the scene torn down) is the level's end, not counted.
@@ -48,6 +52,7 @@
 #include "engine/store/MemoryStore.h"
 #include "game/combat/ShippedEnemyKinds.h"
 #include "game/flow/GameData.h"
+#include "game/level/LevelManager.h"
 #include "BenchShippedData.h"
 
 // ---- the malloc family, counted --------------------------------------------
@@ -90,6 +95,9 @@ std::size_t g_unrecorded = 0;  // steady allocations whose stack found no room
 
 Phase g_phase = Phase::Off;
 bool g_inHook = false;
+bool g_setUpFrame = false;        // the frame running set a level up or started it
+std::size_t g_frameStart = 0;     // g_frameAllocs when the frame began
+std::size_t g_frameStackStart = 0;  // g_pendingCount when the frame began
 std::size_t g_frameAllocs = 0;    // in steady frames
 std::size_t g_pendingAllocs = 0;  // since the last frame ended; steady if another frame follows
 std::size_t g_betweenAllocs = 0;
@@ -136,8 +144,13 @@ void Counted() {
   }
   g_inHook = true;
   if (g_phase == Phase::Frame) {
+    // Kept until the frame ends: a set-up inside it makes it a set-up frame.
     ++g_frameAllocs;
-    Record(Capture(true));
+    if (g_pendingCount < kPendingSize) {
+      g_pending[g_pendingCount++] = Capture(true);
+    } else if (!g_setUpFrame) {
+      ++g_unrecorded;
+    }
   } else {
     ++g_pendingAllocs;
     if (g_pendingCount < kPendingSize) {
@@ -209,11 +222,40 @@ void __wrap__ZN6engine14HeadlessDriver4StepEi(engine::HeadlessDriver* driver, in
   if (counting) {
     SettlePending(steady);
     g_phase = steady ? Phase::Frame : Phase::SetUp;
+    g_setUpFrame = false;
+    g_frameStart = g_frameAllocs;
+    g_frameStackStart = g_pendingCount;
   }
   __real__ZN6engine14HeadlessDriver4StepEi(driver, frames);
   if (counting) {
+    if (g_phase == Phase::Frame) {
+      if (g_setUpFrame) {
+        // A level was set up or started in this frame: its allocations are the set-up's.
+        g_otherAllocs += g_frameAllocs - g_frameStart;
+        g_frameAllocs = g_frameStart;
+      } else {
+        for (std::size_t i = g_frameStackStart; i < g_pendingCount; ++i) {
+          Record(g_pending[i]);
+        }
+      }
+      g_pendingCount = g_frameStackStart;
+    }
     g_phase = Phase::Between;
   }
+}
+
+// The level flow's set-up and start: the frame they run in is a set-up frame.
+void __real__ZN4game12LevelManager13SetupNewLevelEv(game::LevelManager* level);
+void __real__ZN4game12LevelManager10StartLevelEv(game::LevelManager* level);
+
+void __wrap__ZN4game12LevelManager13SetupNewLevelEv(game::LevelManager* level) {
+  g_setUpFrame = true;
+  __real__ZN4game12LevelManager13SetupNewLevelEv(level);
+}
+
+void __wrap__ZN4game12LevelManager10StartLevelEv(game::LevelManager* level) {
+  g_setUpFrame = true;
+  __real__ZN4game12LevelManager10StartLevelEv(level);
 }
 
 }  // extern "C"
