@@ -46,13 +46,18 @@ void AbilityGift::SetIcon(std::string_view sprite) {
   }
 }
 
+const Ability& AbilityGift::OfferedAbility() const {
+  static const Ability kNone;
+  return ability_ != nullptr ? *ability_ : kNone;
+}
+
 void AbilityGift::SetUp(const Ability& ability) {
-  ability_ = ability;
+  ability_ = &ability;
   isAbilty = true;
   if (nameText != nullptr) {
-    nameText->SetText(ability_.name);
+    nameText->SetText(ability.name);
   }
-  SetIcon(ability_.sprite);
+  SetIcon(ability.sprite);
   ShowAndGrow();
   UpdatePrice();
 }
@@ -113,7 +118,7 @@ void AbilityGift::UpdatePrice() {
   if (priceText != nullptr) {
     priceText->Object().SetActive(form_ != PriceForm::Video);
     if (form_ == PriceForm::Coins) {
-      priceText->SetText(std::to_string(price) + kCoinTag);
+      priceText->SetTextFormatted("{}{}", price, kCoinTag);
     } else if (form_ == PriceForm::Use) {
       priceText->SetText(kUseText);
     }
@@ -169,9 +174,10 @@ void AbilityGift::OnPress() {
 void AbilityGift::BuySuccess() {
   isTaken_ = true;
   if (isAbilty) {
-    AbilitesSystem::Instance().ChooseAbilityTemp(ability_.abilityType);
+    const AbilityType type = OfferedAbility().abilityType;
+    AbilitesSystem::Instance().ChooseAbilityTemp(type);
     AnalyticsEvents::Instance().PushEventVersionAndLevel("LEVEL_CP_ABILITY_",
-                                                         "_" + std::to_string(static_cast<int>(ability_.abilityType)));
+                                                         "_" + std::to_string(static_cast<int>(type)));
   } else {
     GameManager::Instance().ChangeGun(gunId);
     AnalyticsEvents::Instance().PushEventVersionAndLevel("LEVEL_CP_GUN_", "_" + std::to_string(gunId));
