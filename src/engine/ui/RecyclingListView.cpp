@@ -124,6 +124,27 @@ void RecyclingListView::ReloadData(float scrollPositionFactor) {
   LayoutContent();
 }
 
+void RecyclingListView::PrepareFor(int count, float cellSize) {
+  const auto n = static_cast<std::size_t>(std::max(0, count));
+  offsets_.reserve(n);
+  sizes_.reserve(n);
+  // As MaxVisibleCells counts for equal cells: those starting within one cell and a viewport.
+  const float step = std::max(0.0f, cellSize) + spacing_;
+  const float reach = std::max(0.0f, cellSize) + ViewportSize();
+  std::size_t needed = 0;
+  while (needed < n && (step <= 0.0f || static_cast<float>(needed) * step < reach)) {
+    ++needed;
+  }
+  while (pool_.size() < needed) {
+    if (CreateCell() == nullptr) {
+      break;
+    }
+  }
+  active_.reserve(pool_.size());
+  activeScratch_.reserve(pool_.size());
+  free_.reserve(pool_.size());
+}
+
 void RecyclingListView::RefreshVisibleCells() {
   for (std::size_t i = 0; i < active_.size(); ++i) {
     active_[i]->RefreshCellView();

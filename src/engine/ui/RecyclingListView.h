@@ -98,6 +98,11 @@ class RecyclingListView : public PointerHandler {
   void ReloadData(float scrollPositionFactor = 0.0f);
   // RefreshCellView on every visible cell.
   void RefreshVisibleCells();
+  // Makes, now, the cells and the room a load of `count` cells of `cellSize`
+  // will need with the viewport as it is (a set-up step, so that the first
+  // load in play creates and allocates nothing). More cells are still made
+  // by a load that needs them.
+  void PrepareFor(int count, float cellSize);
   int Count() const { return static_cast<int>(sizes_.size()); }
 
   // ---- scrolling

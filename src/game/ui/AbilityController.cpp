@@ -51,6 +51,9 @@ void AbilityController::MakeRoomFor(const std::vector<Ability>& catalogue) {
   currentAbility.name.reserve(name);
   currentAbility.sprite.reserve(sprite);
   currentAbility.conflictAbilities.reserve(conflicts);
+  if (scroller != nullptr) {
+    scroller->PrepareFor(static_cast<int>(catalogue.size()), height);
+  }
 }
 
 void AbilityController::Reload(const std::vector<const Ability*>& abilities) {

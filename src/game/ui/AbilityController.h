@@ -51,7 +51,7 @@ class AbilityController : public engine::Component, public engine::ListViewDeleg
   void InitDelegate();
   // The reel's entries (the catalogue's, by address), shown from the top.
   void Reload(const std::vector<const Ability*>& abilities);
-  // Room for a catalogue's entries, in the list and in currentAbility.
+  // Room for a catalogue's entries, in the list, in currentAbility and in the list view's cells.
   void MakeRoomFor(const std::vector<Ability>& catalogue);
   // Spins to the last entry (plus offsetPosition), loopCount passes, then snaps.
   // The middle reel (isMid) fades the roll sound out when it completes; the

@@ -10,6 +10,7 @@
 #include "game/level/LevelManager.h"
 #include "game/rewards/RewardProcess.h"
 #include "game/services/AdsManager.h"
+#include "game/ui/ChangeGunController.h"
 #include "game/ui/CountdownPause.h"
 #include "game/ui/GunShop.h"
 #include "game/ui/Home.h"
@@ -27,6 +28,7 @@
 namespace game {
 
 void UiManager::Launch() {
+  ChangeGunController::ForEachStrip([](ChangeGunController& strip) { strip.Prepare(); });
   if (AdsManager* ads = AdsManager::InstanceIfAny()) {
     ads->LoadOpenAds();
   }
