@@ -145,6 +145,7 @@ class RecyclingListView : public PointerHandler {
   const std::vector<ListCellView*>& VisibleCells() const { return active_; }
   // Cell objects made so far (visible and recycled).
   std::size_t PooledCellCount() const { return pool_.size(); }
+  const std::vector<ListCellView*>& PooledCells() const { return pool_; }
   SceneObject& Content();
 
   // ---- pointer

@@ -4,6 +4,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/ListCellView.h"
 #include "engine/ui/RecyclingListView.h"
 #include "engine/ui/RectTransform.h"
 #include "game/abilities/AbilityGiftEndCheckpoint.h"
@@ -41,8 +42,17 @@ void ChangeGunController::Prepare() {
   }
   const std::size_t guns = gm->gunData->guns.size();
   datas.reserve(guns);
-  if (scroller != nullptr) {
-    scroller->PrepareFor(static_cast<int>(guns) - 1, height);  // entry 0 is the placeholder
+  if (scroller == nullptr) {
+    return;
+  }
+  scroller->PrepareFor(static_cast<int>(guns) - 1, height);  // entry 0 is the placeholder
+  // The frame visits every cell once, so each cell has room for it among its children.
+  if (selecting != nullptr) {
+    engine::SceneObject* home = selecting->Parent();
+    for (engine::ListCellView* cell : scroller->PooledCells()) {
+      selecting->SetParent(&cell->Object(), false);
+    }
+    selecting->SetParent(home, false);
   }
 }
 

@@ -37,7 +37,8 @@ struct GunInfo;
 
 class ChangeGunController : public engine::Component, public engine::ListViewDelegate {
  public:
-  // Room for the game manager's gun table, and the cells to show it (a set-up step).
+  // Room for the game manager's gun table, and the cells to show it, each
+  // with room for the selection frame (a set-up step).
   void Prepare();
   void Show();
   void UpdateChangeGunUI(int newGunID);
