@@ -21,7 +21,11 @@ constexpr float kArrived = 1e-4f;
 
 // ---- set-up
 
-void RecyclingListView::OnCreate() {
+void RecyclingListView::OnCreate() { PrepareViewport(); }
+
+// The mask and the content; at creation, or earlier by PrepareFor (a list in
+// a hidden popup is created only when the popup first shows).
+void RecyclingListView::PrepareViewport() {
   if (Object().GetComponent<RectMask>() == nullptr) {
     Object().AddComponent<RectMask>();
   }
@@ -125,6 +129,7 @@ void RecyclingListView::ReloadData(float scrollPositionFactor) {
 }
 
 void RecyclingListView::PrepareFor(int count, float cellSize) {
+  PrepareViewport();
   const auto n = static_cast<std::size_t>(std::max(0, count));
   offsets_.reserve(n);
   sizes_.reserve(n);

@@ -163,6 +163,7 @@ class RecyclingListView : public PointerHandler {
   enum class Motion { None, Snap, Jump };
 
   RectTransform& Viewport();
+  void PrepareViewport();
   void LayoutContent();
   void ApplyScroll(float position);
   void UpdateVisible();
