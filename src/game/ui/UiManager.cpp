@@ -29,6 +29,9 @@ namespace game {
 
 void UiManager::Launch() {
   ChangeGunController::ForEachStrip([](ChangeGunController& strip) { strip.Prepare(); });
+  if (gunShop != nullptr) {
+    gunShop->Prepare();
+  }
   if (AdsManager* ads = AdsManager::InstanceIfAny()) {
     ads->LoadOpenAds();
   }
