@@ -10,11 +10,14 @@
 // ran out of plays) lends that level the furthest arrival it had, with the
 // level to play moved on; level 1 is a new save.
 //
-// One campaign per seed gives the arrivals for all its levels, so a sweep
-// plays the seeds' campaigns first (ArrivalSaves travel as one JSON line
-// from a worker) and then every run from a copy of its seed's arrival;
-// `railguard sim --arrive --level L --seed S` plays the same campaign and
-// then the same run.
+// One campaign gives the arrivals for all its levels, so a sweep plays the
+// campaigns first (ArrivalSaves travel as one JSON line from a worker) and
+// then every run from a copy of its arrival; `railguard sim --arrive
+// --level L --seed S` plays the same campaign and then the same run. Run
+// seeds share kArrivalCampaigns campaigns (seed S arrives as campaign
+// ArrivalCampaignSeed(S) did): twenty ways there are variety enough, and a
+// sweep of thousands of seeds split over many machines plays at most twenty
+// campaigns on each instead of one per seed.
 #pragma once
 
 #include <cstdint>
@@ -37,6 +40,13 @@ namespace app {
 
 // A campaign that has not arrived after this many level plays is stuck.
 constexpr int kArrivalMaxPlays = 100;
+constexpr std::uint64_t kArrivalCampaigns = 20;
+
+// The campaign whose arrivals a run of `runSeed` starts from: 1..20, seed
+// 21 arriving as seed 1 did.
+constexpr std::uint64_t ArrivalCampaignSeed(std::uint64_t runSeed) {
+  return runSeed % kArrivalCampaigns == 0 ? kArrivalCampaigns : runSeed % kArrivalCampaigns;
+}
 
 struct ArrivalSaves {
   std::uint64_t seed = 1;

@@ -120,9 +120,10 @@ bool WriteRunsFile(std::ofstream& file, const BalanceRunsFile& runs, const std::
   return true;
 }
 
-// Each seed's arrivals (the smart campaign of that seed up to the highest
-// level `plans` play), one campaign per worker, by seed; a seed whose
-// campaign crashed has none, and `why` says why.
+// The arrivals `plans` start from (the smart campaigns of their
+// ArrivalCampaignSeed, each up to the highest level its runs play), one
+// campaign per worker, by campaign seed; a campaign that crashed gives
+// none, and `why` says why.
 struct SeedArrivals {
   std::optional<ArrivalSaves> saves;
   std::string why;
@@ -134,7 +135,8 @@ std::map<std::uint64_t, SeedArrivals> PlayArrivals(const game::GameData& data,
                                                    const WorkerPool::ProgressFn& progress) {
   std::map<std::uint64_t, int> lastLevel;
   for (const BalanceRunPlan& plan : plans) {
-    lastLevel[plan.seed] = std::max(lastLevel[plan.seed], plan.level);
+    const std::uint64_t seed = ArrivalCampaignSeed(plan.seed);
+    lastLevel[seed] = std::max(lastLevel[seed], plan.level);
   }
   std::vector<std::pair<std::uint64_t, int>> campaigns;
   std::map<std::uint64_t, SeedArrivals> arrivals;
@@ -324,7 +326,7 @@ int RunBalanceCommand(const Options& o, const game::GameData& data, std::ostream
   runs.runs = runner.Run(
       plans,
       [&data, &arrivals](const BalanceRunPlan& plan) {
-        const SeedArrivals& seed = arrivals.at(plan.seed);
+        const SeedArrivals& seed = arrivals.at(ArrivalCampaignSeed(plan.seed));
         if (!seed.saves) {
           BalanceRunResult none;
           none.plan = plan;

@@ -341,7 +341,7 @@ int RunSimCommand(const Options& o, const game::GameData& data, std::ostream& ou
     // The way there is the balance tool's, quiet: only the run is reported.
     const engine::IntKeyMap arrival = [&] {
       const ScopedLogLevel logLevel(true);
-      return PlayArrivalCampaign(data, o.seed, o.level, kLevelTimeLimitSeconds).For(o.level);
+      return PlayArrivalCampaign(data, ArrivalCampaignSeed(o.seed), o.level, kLevelTimeLimitSeconds).For(o.level);
     }();
     if (!WriteArrivalSave(*store, arrival)) {
       err << "railguard: --store: writing the arrival save failed\n";

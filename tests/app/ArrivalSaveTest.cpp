@@ -59,6 +59,13 @@ TEST(ArrivalSave, ALevelStartsFromItsArrivalOrTheFurthestOneBeforeIt) {
   EXPECT_EQ(save.at(SavedKeyName::TutorialShowed), 1);
 }
 
+TEST(ArrivalSave, RunSeedsShareTwentyCampaigns) {
+  const std::pair<std::uint64_t, std::uint64_t> cases[] = {{1, 1}, {7, 7}, {20, 20}, {21, 1}, {40, 20}, {5003, 3}, {0, 20}};
+  for (const auto& [run, campaign] : cases) {
+    EXPECT_EQ(ArrivalCampaignSeed(run), campaign) << run;
+  }
+}
+
 TEST(ArrivalSave, SavesRoundTripThroughTheirJsonLineInKeyOrder) {
   ArrivalSaves saves;
   saves.seed = 12;
