@@ -26,8 +26,6 @@
 
 namespace app {
 
-enum class HudBanner { None, Paused, Won, Lost };
-
 // Block: the press lands on the HUD (a modal card's backdrop) and goes no further.
 enum class HudAction { None, Block, ChangeGun, ChooseAbility, LeaveStation };
 
@@ -42,8 +40,6 @@ class GameHud {
 
   // The level's objects (a fresh scene each level); null members are skipped.
   void Bind(const game::LevelScene& scene) { scene_ = scene; }
-  void SetBanner(HudBanner banner) { banner_ = banner; }
-  HudBanner Banner() const { return banner_; }
 
   // Draws into an output of the given pixel size; `safe` is the safe area in SDL pixels (y down).
   void Draw(int outputWidth, int outputHeight, const SDL_FRect& safe);
@@ -68,12 +64,10 @@ class GameHud {
   void DrawGunButtons(float unit, const SDL_FRect& safe);
   void DrawCard(float unit, int width, int height, const char* title, const char* body, const char* button,
                 HudAction action);
-  void DrawBanner(float unit, int width, int height);
 
   Shapes& shapes_;
   TextRenderer& text_;
   game::LevelScene scene_;
-  HudBanner banner_ = HudBanner::None;
   std::array<HitBox, 8> hits_{};  // a few buttons at most
   std::size_t hitCount_ = 0;
 };
