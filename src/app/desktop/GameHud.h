@@ -2,8 +2,7 @@
 // rather than UI objects: the train's experience bar and level, the coin and
 // egg counters, the checkpoint and wave progress, the level's name, the
 // change-gun buttons, and stand-in cards for the choices that have no
-// screen of their own yet (the ability choice, the station interlude), plus
-// the desktop's own pause card and level-end banner.
+// screen of their own yet (the ability choice, the station interlude).
 //
 // Each part steps aside as soon as the game gives it real UI: the bar when
 // the experience bar has its fill image, a change-gun button when it has its
