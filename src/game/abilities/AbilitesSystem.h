@@ -53,7 +53,9 @@ class AbilitesSystem : public Singleton<AbilitesSystem> {
 
   // ---- catalogue and registry
   // Takes the catalogue. Set it before the scene's creation hooks run; set
-  // on a manager already created, it gathers abilitiesPossible again.
+  // on a manager already created, it gathers abilitiesPossible again and
+  // forgets the offer (offers, reels and gift cards point into the
+  // catalogue: a reel or card still showing the old one must be loaded again).
   void SetCatalogue(const AbilityCatalogue& catalogue);
   // Level + 1 (1 on the first take), then the ability's immediate effect.
   void ChooseAbility(AbilityType abilityType);
