@@ -72,6 +72,10 @@ void GunShop::Prepare() {
   if (gm == nullptr || gm->gunData == nullptr) {
     return;
   }
+  // The muzzle pool's sorting group, off until the shop shows (as after a visit).
+  if (engine::SortingGroup* group = MuzzleSortingGroup(true)) {
+    group->SetEnabled(false);
+  }
   const std::size_t guns = gm->gunData->guns.size();
   datas.reserve(guns);
   if (scroller != nullptr) {
