@@ -5,12 +5,33 @@
 // its gun strip once prepared) allocates nothing either.
 #include <gtest/gtest.h>
 
+#include "game/abilities/AbilityRig.h"
 #include "game/flow/GameManager.h"
 #include "game/ui/AbilityPopupFlowRig.h"
 #include "game/ui/ChangeGunController.h"
 #include "support/AllocationCounter.h"
 
 namespace {
+
+// Both rule sets, at every roll level, with the takes piling up: building an
+// offer (filters, fallbacks, the previous offer kept out) allocates nothing.
+TEST(AbilityOffer, BuildingAnOfferAllocatesNothingUnderEitherRules) {
+  for (const bool isNewRules : {true, false}) {
+    SCOPED_TRACE(isNewRules ? "newer rules" : "older rules");
+    testsupport::AbilityRig rig(testsupport::ShippedAbilities(), 11);
+    rig.SetLevelNumber(5);  // every bullet kind may come
+    game::AbilityRolls& rolls = rig.Abilities().rolls;
+    for (int level = 1; level <= 12; ++level) {
+      rig.SetRollLevel(level);
+      testsupport::AllocationCounter counter;
+      rolls.Build(isNewRules, rig.scene.GetRandom());
+      const std::size_t allocations = counter.Count();
+      EXPECT_EQ(allocations, 0u) << "roll level " << level;
+      ASSERT_FALSE(rolls.abilitiesInRoll.empty());
+      rig.Abilities().ChooseAbility(rolls.abilitiesInRoll.front()->abilityType);
+    }
+  }
+}
 
 TEST(AbilityOffer, ShowingAnOfferAllocatesNothingOnceTheCatalogueIsGathered) {
   testsupport::AbilityPopupFlowRig rig;
