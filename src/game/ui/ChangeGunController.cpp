@@ -67,6 +67,7 @@ void ChangeGunController::Show() {
   const GameManager* gm = GameManager::InstanceIfAny();
   if (gm != nullptr && gm->gunData != nullptr) {
     const std::vector<GunInfo>& guns = gm->gunData->guns;
+    datas.reserve(guns.size());  // nothing once prepared
     const int equipped = gm->currentGunIndex;
     const auto isEquipped = [equipped](const GunInfo& gun) { return static_cast<int>(gun.type) == equipped; };
     // Entry 0 is the placeholder. Equipped first, then unlocked, then locked, table order within each.
