@@ -150,24 +150,28 @@ void AbilityGift::OnPress() {
     }
     case PriceForm::Video: {
       isVideoUnderWay_ = true;
+      // Each callback holds the card and the showing only, small enough for
+      // the callback's own storage.
       const int showing = shownCount_;
-      const auto settle = [this, showing] {
-        if (showing == shownCount_) {
-          isVideoUnderWay_ = false;
-        }
-      };
-      AdsManager::Instance().CheckAndShowVideoReward(
-          [this, showing, settle] {
-            const bool isSameShowing = showing == shownCount_ && isVideoUnderWay_;
-            settle();
-            // The card must still be this showing's, untaken, in a popup still open.
-            if (isSameShowing && Object().ActiveInScene() && !isTaken_ && (popup == nullptr || popup->IsTakingPresses())) {
-              BuySuccess();
-            }
-          },
-          settle);
+      AdsManager::Instance().CheckAndShowVideoReward([this, showing] { OnVideoRewarded(showing); },
+                                                     [this, showing] { SettleVideo(showing); });
       return;
     }
+  }
+}
+
+void AbilityGift::SettleVideo(int showing) {
+  if (showing == shownCount_) {
+    isVideoUnderWay_ = false;
+  }
+}
+
+void AbilityGift::OnVideoRewarded(int showing) {
+  const bool isSameShowing = showing == shownCount_ && isVideoUnderWay_;
+  SettleVideo(showing);
+  // The card must still be this showing's, untaken, in a popup still open.
+  if (isSameShowing && Object().ActiveInScene() && !isTaken_ && (popup == nullptr || popup->IsTakingPresses())) {
+    BuySuccess();
   }
 }
 

@@ -72,6 +72,9 @@ class AbilityGift : public engine::Component {
   void BindButton();
   void ShowAndGrow();
   void BuySuccess();
+  // The video asked in showing `showing` ended (either way), or paid out.
+  void SettleVideo(int showing);
+  void OnVideoRewarded(int showing);
   void SetIcon(std::string_view sprite);
 
   const Ability* ability_ = nullptr;
