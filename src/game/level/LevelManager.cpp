@@ -253,6 +253,9 @@ void LevelManager::SetupNewLevel() {
   }
   GameManager::Instance().StartGame();
   DestroyBoss();
+  if (bossData != nullptr && levelData != nullptr && currentLevel > 0 && currentLevel <= levelData->MaxLevel()) {
+    bossReserve_.Reserve(GetScene(), levelData->levels[static_cast<std::size_t>(currentLevel)], *bossData);
+  }
   bossKillCount = 0;
   bossLeftCount = 0;
   if (BoosterManager* boosters = BoosterManager::InstanceIfAny()) {
@@ -513,10 +516,14 @@ void LevelManager::PlaceBoss(const Enemy& boss) {
   }
   const BossTemplate* bossTemplate = bossData != nullptr ? bossData->Find(boss.index) : nullptr;
   engine::SceneObject* object = nullptr;
-  if (bossTemplate != nullptr) {
+  BaseBoss* placed = bossTemplate != nullptr ? bossReserve_.Take(boss.index) : nullptr;
+  if (placed != nullptr) {
+    object = &placed->Object();
+    object->SetActive(true);  // its first hooks run now, as if it were built now
+  } else if (bossTemplate != nullptr) {
     object = GetScene().Instantiate(bossTemplate->prefab);
+    placed = object != nullptr ? object->GetComponent<BaseBoss>() : nullptr;
   }
-  BaseBoss* placed = object != nullptr ? object->GetComponent<BaseBoss>() : nullptr;
   if (placed == nullptr) {
     // A turn waits for its boss to die; a boss that cannot be built must not hold the level forever.
     engine::Log::Warn("level manager: boss template {} cannot be built; the turn goes on without it", boss.index);
