@@ -73,7 +73,7 @@ void ParallaxManager::CheckToLoadNewBg() {
 
 void ParallaxManager::CheckToLoadNewBg(int level) {
   engine::Scene& scene = GetScene();
-  if (currentMap == nullptr && !Object().Children().empty()) {
+  if (currentMap == nullptr && nextMap_ == nullptr && !Object().Children().empty()) {
     // A map placed in the scene beforehand goes once the level's own is decided.
     StartRoutine(DestroyNextFrame(Object().Children().front()));
   }
@@ -90,6 +90,7 @@ void ParallaxManager::CheckToLoadNewBg(int level) {
   }
   const int serial = ++loadSerial_;
   const int index = map.index;
+  BuildNextMapHidden(index);
   scene.Assets().LoadAsync(kMapKeyPrefix + std::to_string(index), [this, index, serial](const engine::Prefab* prefab) {
     if (serial != loadSerial_) {
       return;  // a later level asked for another map meanwhile
@@ -118,7 +119,28 @@ engine::Routine ParallaxManager::SwapMapNextFrame(int mapIndex, int serial) {
     GetScene().Destroy(*currentMap);
     currentMap = nullptr;
   }
+  if (nextMap_ != nullptr && nextMapIndex_ == mapIndex) {
+    currentMap = nextMap_;
+    nextMap_ = nullptr;
+    currentMap->SetActive(true);  // its first hooks run now, as if it were built now
+    co_return;
+  }
   currentMap = GetScene().Instantiate(kMapKeyPrefix + std::to_string(mapIndex), &Object());
+}
+
+void ParallaxManager::BuildNextMapHidden(int mapIndex) {
+  engine::Scene& scene = GetScene();
+  if (nextMap_ != nullptr) {
+    scene.Destroy(*nextMap_);  // asked for by a level that was left before its map came
+    nextMap_ = nullptr;
+  }
+  engine::Scene::BuildScope build(scene);
+  nextMap_ = scene.Instantiate(kMapKeyPrefix + std::to_string(mapIndex), &Object());
+  if (nextMap_ != nullptr) {
+    nextMapIndex_ = mapIndex;
+    nextMap_->SetActive(false);
+    scene.PlaceOnFirstUse(*nextMap_);
+  }
 }
 
 }  // namespace game
