@@ -49,6 +49,9 @@ namespace game {
 
 namespace {
 
+// The asset a mine-cart turn loads.
+constexpr const char* kMineCartAsset = "MineCart";
+
 SceneStatic<int> g_receiveDriverBlueHpRate;
 
 // Bosses and the waiting gunner appear at this spawn point.
@@ -270,6 +273,7 @@ void LevelManager::SetupNewLevel() {
   ++tunnelSerial_;
   GunnerCheck();
   DriverCheck();
+  ReserveMineCart();
 }
 
 void LevelManager::StartLevel() {
@@ -1092,7 +1096,7 @@ engine::Routine LevelManager::MineCartRoutine() {
   isMineCartComing_ = true;
   co_await engine::WaitSeconds{delaySpawnMineCart};
   const int serial = ++mineCartSerial_;
-  GetScene().Assets().LoadAsync("MineCart", [this, serial](const engine::Prefab* prefab) {
+  GetScene().Assets().LoadAsync(kMineCartAsset, [this, serial](const engine::Prefab* prefab) {
     if (serial != mineCartSerial_) {
       return;  // the level was left or set up again meanwhile
     }
@@ -1104,13 +1108,48 @@ engine::Routine LevelManager::MineCartRoutine() {
   });
 }
 
+void LevelManager::ReserveMineCart() {
+  engine::Scene& scene = GetScene();
+  if (reservedCart_ != nullptr) {
+    scene.Destroy(*reservedCart_);
+    reservedCart_ = nullptr;
+  }
+  // The turns send a cart from level 3 on, until the driver has been received.
+  if (currentLevel <= 2 || SavedStore::GetInt(SavedKeyName::ReceiveBazookaBlue, 0) != 0 ||
+      Driver::Instance() != nullptr) {
+    return;
+  }
+  const engine::Prefab* prefab = scene.Prefabs().Find(kMineCartAsset);
+  if (prefab == nullptr) {
+    return;
+  }
+  engine::Scene::BuildScope build(scene);
+  engine::SceneObject* object = scene.Instantiate(*prefab);
+  if (object == nullptr || object->GetComponent<MineCart>() == nullptr) {
+    if (object != nullptr) {
+      scene.Destroy(*object);  // the turn reports the asset when it asks for it
+    }
+    return;
+  }
+  object->SetActive(false);
+  scene.PlaceOnFirstUse(*object);
+  reservedCart_ = object;
+}
+
 engine::Routine LevelManager::PlaceMineCart(const engine::Prefab* prefab, int serial) {
   co_await engine::NextFrame{};
   isMineCartComing_ = false;
   if (serial != mineCartSerial_ || mineCart != nullptr || Driver::Instance() != nullptr) {
     co_return;
   }
-  engine::SceneObject* object = GetScene().Instantiate(*prefab);
+  engine::SceneObject* object = nullptr;
+  if (reservedCart_ != nullptr) {
+    object = reservedCart_;
+    reservedCart_ = nullptr;
+    object->SetActive(true);  // its first hooks run now, as if it were built now
+  } else {
+    object = GetScene().Instantiate(*prefab);
+  }
   mineCart = object != nullptr ? object->GetComponent<MineCart>() : nullptr;
   if (mineCart == nullptr) {
     engine::Log::Warn("level manager: the \"MineCart\" asset has no cart; no driver comes this turn");

@@ -253,6 +253,10 @@ class LevelManager : public Singleton<LevelManager> {
   float travelElapsed_ = 0.0f;
   // This level's bosses, built hidden at set-up.
   BossReserve bossReserve_;
+  // The mine cart of a level that may send one, built hidden at set-up the
+  // same way (its hooks run when the cart is brought out); null when none waits.
+  engine::SceneObject* reservedCart_ = nullptr;
+  void ReserveMineCart();
 };
 
 }  // namespace game
