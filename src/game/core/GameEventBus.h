@@ -64,7 +64,7 @@ class GameEventBus {
 
   // Made with the bus: more than a crowded level has listening at once.
   static constexpr std::size_t kPreparedEntries = 256;
-  static constexpr std::size_t kChannelRoom = 64;
+  static constexpr std::size_t kChannelRoom = 256;
 
   std::array<Channel, kEventIdCount> channels_;
   // Removed entries kept for reuse: pooled enemies register and remove on every
