@@ -5,20 +5,17 @@
 #include "game/combat/BaseBoss.h"
 #include "game/level/BossData.h"
 #include "game/level/LevelData.h"
+#include "game/util/BuildHidden.h"
 
 namespace game {
 
 void BossReserve::Reserve(engine::Scene& scene, const Level& level, const BossData& bosses) {
   Drop(scene);
-  engine::Scene::BuildScope build(scene);
   for (const CheckpointStation& checkpoint : level.checkpointStations) {
     for (const Wave& wave : checkpoint.waves) {
       for (const Turn& turn : wave.turns) {
         const BossTemplate* entry = turn.HasBoss() ? bosses.Find(turn.boss.index) : nullptr;
-        if (entry == nullptr) {
-          continue;
-        }
-        engine::SceneObject* object = scene.Instantiate(entry->prefab);
+        engine::SceneObject* object = entry != nullptr ? BuildHidden(scene, entry->prefab) : nullptr;
         BaseBoss* boss = object != nullptr ? object->GetComponent<BaseBoss>() : nullptr;
         if (boss == nullptr) {
           // Left to the turn, which reports it and goes on without the boss.
@@ -27,8 +24,6 @@ void BossReserve::Reserve(engine::Scene& scene, const Level& level, const BossDa
           }
           continue;
         }
-        object->SetActive(false);
-        scene.PlaceOnFirstUse(*object);
         entries_.push_back({turn.boss.index, boss});
       }
     }

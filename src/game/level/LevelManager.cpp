@@ -43,14 +43,16 @@
 #include "game/ui/TrainWaveProcess.h"
 #include "game/ui/LoadingUi.h"
 #include "game/ui/UiManager.h"
+#include "game/util/BuildHidden.h"
 #include "game/util/ObjectPooling.h"
 
 namespace game {
 
 namespace {
 
-// The asset a mine-cart turn loads.
+// The assets a mine-cart turn and the first level's start load.
 constexpr const char* kMineCartAsset = "MineCart";
+constexpr const char* kTutorialAsset = "Tutorial";
 
 SceneStatic<int> g_receiveDriverBlueHpRate;
 
@@ -291,8 +293,19 @@ void LevelManager::StartLevel() {
     }
     UiManager::Instance().ShowSelectStartAbilityPopup(true, 0);
   } else {
-    GetScene().Assets().LoadAsync("Tutorial", [this](const engine::Prefab* prefab) {
-      if (prefab != nullptr && GetScene().Instantiate(*prefab, UiManager::Instance().inGamePopup) != nullptr) {
+    // Built hidden now, in the start's own frame; shown when the asset answers.
+    engine::SceneObject* built = BuildHidden(GetScene(), kTutorialAsset, UiManager::Instance().inGamePopup);
+    GetScene().Assets().LoadAsync(kTutorialAsset, [this, built](const engine::Prefab* prefab) {
+      engine::SceneObject* shown = nullptr;
+      if (prefab != nullptr && built != nullptr) {
+        shown = built;
+        shown->SetActive(true);  // its first hooks run now, as if it were built now
+      } else if (prefab != nullptr) {
+        shown = GetScene().Instantiate(*prefab, UiManager::Instance().inGamePopup);
+      } else if (built != nullptr) {
+        GetScene().Destroy(*built);
+      }
+      if (shown != nullptr) {
         return;  // the tutorial starts the first checkpoint when it ends
       }
       // Without its tutorial the first level still has to be playable.
@@ -1119,20 +1132,11 @@ void LevelManager::ReserveMineCart() {
       Driver::Instance() != nullptr) {
     return;
   }
-  const engine::Prefab* prefab = scene.Prefabs().Find(kMineCartAsset);
-  if (prefab == nullptr) {
-    return;
+  engine::SceneObject* object = BuildHidden(scene, kMineCartAsset);
+  if (object != nullptr && object->GetComponent<MineCart>() == nullptr) {
+    scene.Destroy(*object);  // the turn reports the asset when it asks for it
+    object = nullptr;
   }
-  engine::Scene::BuildScope build(scene);
-  engine::SceneObject* object = scene.Instantiate(*prefab);
-  if (object == nullptr || object->GetComponent<MineCart>() == nullptr) {
-    if (object != nullptr) {
-      scene.Destroy(*object);  // the turn reports the asset when it asks for it
-    }
-    return;
-  }
-  object->SetActive(false);
-  scene.PlaceOnFirstUse(*object);
   reservedCart_ = object;
 }
 

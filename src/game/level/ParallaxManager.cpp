@@ -9,6 +9,7 @@
 #include "game/level/LevelManager.h"
 #include "game/level/MapData.h"
 #include "game/ui/UiManager.h"
+#include "game/util/BuildHidden.h"
 
 namespace game {
 
@@ -134,13 +135,8 @@ void ParallaxManager::BuildNextMapHidden(int mapIndex) {
     scene.Destroy(*nextMap_);  // asked for by a level that was left before its map came
     nextMap_ = nullptr;
   }
-  engine::Scene::BuildScope build(scene);
-  nextMap_ = scene.Instantiate(kMapKeyPrefix + std::to_string(mapIndex), &Object());
-  if (nextMap_ != nullptr) {
-    nextMapIndex_ = mapIndex;
-    nextMap_->SetActive(false);
-    scene.PlaceOnFirstUse(*nextMap_);
-  }
+  nextMap_ = BuildHidden(scene, kMapKeyPrefix + std::to_string(mapIndex), &Object());
+  nextMapIndex_ = mapIndex;
 }
 
 }  // namespace game
