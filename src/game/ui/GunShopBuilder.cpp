@@ -52,7 +52,7 @@ GunUICellView& BuildCard(engine::Scene& scene, engine::SceneObject& row, int slo
                                               {v.cardWidth * 0.8f, 76.0f}, v.buttonSprites[2], "", 34.0f);
   card.actionButton = &action;
   card.buttonImage = action.Object().GetComponent<engine::UiImage>();
-  card.priceText = action.Object().GetComponentInChildren<engine::UiText>();
+  card.priceText = action.Object().GetComponentInChildren<engine::UiText>(true);
   return card;
 }
 

@@ -67,7 +67,7 @@ WinPopup& BuildWinPopup(engine::Scene& scene, engine::SceneObject& parent, const
       &UiLabelledButton(scene, bar, "MoreRewardButton", {0.0f, -60.0f}, {520.0f, 120.0f}, "button_green", "", 52.0f);
   engine::SceneObject& more = popup.moreRewardButton->Object();
   popup.videoIcon = &UiStillImage(scene, more, "VideoIcon", {-200.0f, 0.0f}, {80.0f, 80.0f}, "icon_ads").Object();
-  popup.lostCoinWithRateText = more.GetComponentInChildren<engine::UiText>();
+  popup.lostCoinWithRateText = more.GetComponentInChildren<engine::UiText>(true);
   popup.handGraphic = &UiStillImage(scene, more, "HandGraphic", {230.0f, -60.0f}, {90.0f, 90.0f}, "hand_dot", kGold).Object();
   popup.handGraphic->SetActive(false);
   popup.noThankButton = &UiTinted(

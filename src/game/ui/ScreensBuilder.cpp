@@ -159,11 +159,11 @@ Popup& BuildConfirm(engine::Scene& scene, engine::SceneObject& parent, const Scr
   popup.contentText = &UiLabel(scene, panel, "Content", {0.0f, 30.0f}, {900.0f, 260.0f}, 42.0f);
   popup.yesButton =
       &UiLabelledButton(scene, panel, "YesButton", {200.0f, -210.0f}, {340.0f, 110.0f}, "button_green", "OK", 48.0f);
-  popup.yesText = popup.yesButton->Object().GetComponentInChildren<engine::UiText>();
+  popup.yesText = popup.yesButton->Object().GetComponentInChildren<engine::UiText>(true);
   popup.noButton = &UiTinted(
       UiLabelledButton(scene, panel, "NoButton", {-200.0f, -210.0f}, {340.0f, 110.0f}, "button_green", "", 48.0f),
       kGrey);
-  popup.noText = popup.noButton->Object().GetComponentInChildren<engine::UiText>();
+  popup.noText = popup.noButton->Object().GetComponentInChildren<engine::UiText>(true);
   root.SetActive(false);
   return popup;
 }

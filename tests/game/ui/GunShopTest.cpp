@@ -35,6 +35,19 @@ using testsupport::kLargeCannon;
 
 const std::string& LargeViewName(const GunShopRig& rig) { return rig.Shop().currentGunNameText->Text(); }
 
+// The launch makes the shop's rows while the shop is hidden: their cards
+// must still find their button's text, or every price shows blank.
+TEST(GunShop, CardsMadeWhileTheShopIsHiddenStillShowTheirButtonText) {
+  engine::MemoryStore store;
+  GunShopRig rig(store);
+  rig.Shop().Prepare();
+  ASSERT_TRUE(rig.OpenShop());
+  game::GunUICellView* card = rig.Card(rig.Game().currentGunIndex);
+  ASSERT_NE(card, nullptr);
+  ASSERT_NE(card->priceText, nullptr);
+  EXPECT_EQ(card->priceText->Text(), "Using");
+}
+
 TEST(GunShop, BuyingWithEnoughCoinsPaysThePriceUnlocksAndEquipsTheGun) {
   engine::MemoryStore store;
   store.SetInt(SavedKeyName::CurrentCoin, 350);
