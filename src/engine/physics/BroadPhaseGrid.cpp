@@ -199,11 +199,16 @@ void BroadPhaseGrid::FindPairs(const std::vector<Proxy>& proxies, std::vector<Pa
     // bucketStart_[bucket] is used as the write cursor and ends at the next bucket's start.
     sorted_[bucketStart_[e.bucket]++] = e;
   }
-  // After the scatter, bucket b spans [bucketStart_[b-1], bucketStart_[b]) (0 for the first).
-
-  std::uint32_t begin = 0;
-  for (std::size_t b = 0; b < bucketCount; ++b) {
-    const std::uint32_t end = bucketStart_[b];
+  // Now sorted_ holds the buckets one after the other in ascending order;
+  // they are walked through the entries, not the table, so the empty
+  // buckets (most of the table) cost nothing.
+  const auto entryCount = static_cast<std::uint32_t>(sorted_.size());
+  for (std::uint32_t begin = 0; begin < entryCount;) {
+    const std::uint32_t bucket = sorted_[begin].bucket;
+    std::uint32_t end = begin + 1;
+    while (end < entryCount && sorted_[end].bucket == bucket) {
+      ++end;
+    }
     if (end - begin > kCrowdedBucket) {
       PairCrowdedBucket(begin, end, pairs);
     } else {
