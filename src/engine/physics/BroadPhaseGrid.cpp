@@ -74,6 +74,17 @@ void BroadPhaseGrid::PairCrowdedBucket(std::uint32_t begin, std::uint32_t end, s
   // of groups that never meet (enemy with enemy, bullet with bullet, two
   // solids) is skipped whole instead of pair by pair. The order within a
   // group is fixed by cell and proxy, so the result depends on the input only.
+  const auto sameKind = [](const Entry& a, const Entry& b) {
+    return a.category == b.category && a.mask == b.mask && a.isTrigger == b.isTrigger;
+  };
+  // A bucket of one kind that never meets itself (a volley at the muzzle)
+  // holds no pair at all: nothing to sort.
+  const Entry& head = sorted_[begin];
+  if (!(head.isTrigger && (head.category & head.mask) != 0) &&
+      std::all_of(sorted_.begin() + begin + 1, sorted_.begin() + end,
+                  [&](const Entry& e) { return sameKind(head, e); })) {
+    return;
+  }
   const auto first = sorted_.begin() + begin;
   const auto last = sorted_.begin() + end;
   std::sort(first, last, [](const Entry& a, const Entry& b) {
@@ -84,9 +95,6 @@ void BroadPhaseGrid::PairCrowdedBucket(std::uint32_t begin, std::uint32_t end, s
     if (a.cx != b.cx) return a.cx < b.cx;
     return a.proxy < b.proxy;
   });
-  const auto sameKind = [](const Entry& a, const Entry& b) {
-    return a.category == b.category && a.mask == b.mask && a.isTrigger == b.isTrigger;
-  };
   for (std::uint32_t groupA = begin; groupA < end;) {
     std::uint32_t endA = groupA + 1;
     while (endA < end && sameKind(sorted_[groupA], sorted_[endA])) {
