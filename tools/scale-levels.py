@@ -10,21 +10,26 @@ at most two decimals and a point.
 
   tools/scale-levels.py --levels 4-16 --hp 1.15 --damage 1.1
   tools/scale-levels.py --levels 9 --count 1.2 --csv data/LD.csv
+  tools/scale-levels.py --levels 10-16 --checkpoints 1 --waves 1 --hp 0.85
+
+--checkpoints and --waves narrow the change to those checkpoints of each
+level and those waves of each checkpoint (counted from 1, as the table
+opens them).
 """
 import argparse
 import sys
 
-COL_LEVEL, COL_BOSS_DAMAGE, COL_BOSS_HP, COL_COUNT, COL_DAMAGE, COL_HP = 0, 5, 6, 8, 9, 10
+COL_LEVEL, COL_CHECKPOINT, COL_WAVE, COL_BOSS_DAMAGE, COL_BOSS_HP, COL_COUNT, COL_DAMAGE, COL_HP = 0, 1, 2, 5, 6, 8, 9, 10
 
 
-def parse_levels(text):
+def parse_range(text, flag="levels"):
     first, _, last = text.partition("-")
     try:
         a, b = int(first), int(last or first)
     except ValueError:
-        sys.exit(f"scale-levels: --levels: '{text}' is not a level or a range A-B")
+        sys.exit(f"scale-levels: --{flag}: '{text}' is not a number or a range A-B")
     if a < 1 or a > b:
-        sys.exit(f"scale-levels: --levels: '{text}' is not a range of levels")
+        sys.exit(f"scale-levels: --{flag}: '{text}' is not a range from 1 up")
     return a, b
 
 
@@ -42,6 +47,8 @@ def main():
     p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     p.add_argument("--csv", default="data/LD.csv")
     p.add_argument("--levels", required=True, help="A or A-B")
+    p.add_argument("--checkpoints", default="1-999", help="A or A-B: only these checkpoints of each level")
+    p.add_argument("--waves", default="1-999", help="A or A-B: only these waves of each checkpoint")
     p.add_argument("--hp", type=float, default=1.0, help="factor on hit-point rates (enemies and bosses)")
     p.add_argument("--damage", type=float, default=1.0, help="factor on damage rates (enemies and bosses)")
     p.add_argument("--count", type=float, default=1.0, help="factor on enemy counts (rounded, at least 1)")
@@ -49,11 +56,13 @@ def main():
     for name in ("hp", "damage", "count"):
         if not getattr(args, name) > 0:
             sys.exit(f"scale-levels: --{name}: must be above 0")
-    first, last = parse_levels(args.levels)
+    first, last = parse_range(args.levels)
+    first_cp, last_cp = parse_range(args.checkpoints, "checkpoints")
+    first_wave, last_wave = parse_range(args.waves, "waves")
 
     with open(args.csv, newline="") as f:
         lines = f.read().split("\n")
-    level = 0
+    level = checkpoint = wave = 0
     changed = 0
     for i, line in enumerate(lines):
         if i < 3 or line == "":
@@ -61,7 +70,13 @@ def main():
         cells = line.split(",")
         if cells[COL_LEVEL].strip():
             level += 1
-        if not first <= level <= last:
+            checkpoint = 0
+        if cells[COL_CHECKPOINT].strip():
+            checkpoint += 1
+            wave = 0
+        if cells[COL_WAVE].strip():
+            wave += 1
+        if not (first <= level <= last and first_cp <= checkpoint <= last_cp and first_wave <= wave <= last_wave):
             continue
         cells[COL_HP] = scaled(cells[COL_HP], args.hp)
         cells[COL_DAMAGE] = scaled(cells[COL_DAMAGE], args.damage)

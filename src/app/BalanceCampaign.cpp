@@ -6,6 +6,7 @@
 #include "app/EnumByName.h"
 #include "app/Sim.h"
 #include "engine/store/MemoryStore.h"
+#include "game/core/SavedKeyName.h"
 #include "game/flow/GameData.h"
 
 namespace app {
@@ -44,7 +45,7 @@ std::string_view CampaignOutcomeName(CampaignOutcome outcome) {
 }
 
 CampaignRunResult PlayCampaignRun(const game::GameData& data, const CampaignPlan& plan, int maxPlays,
-                                  double levelTimeLimitSeconds) {
+                                  double levelTimeLimitSeconds, const CampaignArrivalFn& onArrival) {
   engine::MemoryStore store;  // a new save: nothing in it
   SimSettings settings;
   settings.seed = plan.seed;
@@ -67,6 +68,13 @@ CampaignRunResult PlayCampaignRun(const game::GameData& data, const CampaignPlan
     if (level.level >= maxLevel && level.result == SimOutcome::Win) {
       result.outcome = CampaignOutcome::Finished;
       return false;
+    }
+    // A play is told once the next level is set up, so a win's save already
+    // holds the level it moved on to and what the level's end paid.
+    const int arrivedAt = level.level + 1;
+    if (onArrival && level.result == SimOutcome::Win &&
+        store.GetInt(game::SavedKeyName::CurrentLevel, 0) == arrivedAt) {
+      return onArrival(arrivedAt, store);
     }
     return true;
   });

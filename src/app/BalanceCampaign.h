@@ -13,12 +13,17 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/SimBot.h"
+
+namespace engine {
+class MemoryStore;
+}
 
 namespace game {
 struct GameData;
@@ -53,8 +58,13 @@ struct CampaignRunResult {
 
 std::string_view CampaignOutcomeName(CampaignOutcome outcome);
 
+// Told each time a won level has moved the save on and the game has set the
+// next level up: that level and the save as the player arrives there.
+// Returning false ends the campaign there ("stopped").
+using CampaignArrivalFn = std::function<bool(int level, const engine::MemoryStore& save)>;
+
 CampaignRunResult PlayCampaignRun(const game::GameData& data, const CampaignPlan& plan, int maxPlays,
-                                  double levelTimeLimitSeconds);
+                                  double levelTimeLimitSeconds, const CampaignArrivalFn& onArrival = {});
 
 std::string CampaignRunToJson(const CampaignRunResult& result);
 std::optional<CampaignRunResult> CampaignRunFromJson(std::string_view line, std::string& error);

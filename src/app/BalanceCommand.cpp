@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -15,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/ArrivalSave.h"
 #include "app/BalanceCampaign.h"
 #include "app/BalancePlot.h"
 #include "app/BalanceProgress.h"
@@ -116,6 +118,56 @@ bool WriteRunsFile(std::ofstream& file, const BalanceRunsFile& runs, const std::
     return false;
   }
   return true;
+}
+
+// The arrivals `plans` start from (the smart campaigns of their
+// ArrivalCampaignSeed, each up to the highest level its runs play), one
+// campaign per worker, by campaign seed; a campaign that crashed gives
+// none, and `why` says why.
+struct SeedArrivals {
+  std::optional<ArrivalSaves> saves;
+  std::string why;
+};
+
+std::map<std::uint64_t, SeedArrivals> PlayArrivals(const game::GameData& data,
+                                                   const std::vector<BalanceRunPlan>& plans, int jobs,
+                                                   double runTimeoutSeconds,
+                                                   const WorkerPool::ProgressFn& progress) {
+  std::map<std::uint64_t, int> lastLevel;
+  for (const BalanceRunPlan& plan : plans) {
+    const std::uint64_t seed = ArrivalCampaignSeed(plan.seed);
+    lastLevel[seed] = std::max(lastLevel[seed], plan.level);
+  }
+  std::vector<std::pair<std::uint64_t, int>> campaigns;
+  std::map<std::uint64_t, SeedArrivals> arrivals;
+  for (const auto& [seed, level] : lastLevel) {
+    if (level > 1) {
+      campaigns.emplace_back(seed, level);
+    } else {
+      arrivals[seed].saves = PlayArrivalCampaign(data, seed, 1, kLevelTimeLimitSeconds);  // a new save, no play
+    }
+  }
+  const WorkerPool pool(jobs, runTimeoutSeconds);
+  const auto answers = pool.Run(
+      campaigns.size(),
+      [&](std::size_t i) {
+        return PlayArrivalCampaign(data, campaigns[i].first, campaigns[i].second, kLevelTimeLimitSeconds).ToJson();
+      },
+      progress);
+  for (std::size_t i = 0; i < campaigns.size(); ++i) {
+    SeedArrivals& seed = arrivals[campaigns[i].first];
+    if (!answers[i].isAnswered) {
+      seed.why = "its arrival campaign: " + answers[i].crashReason;
+      continue;
+    }
+    std::string error;
+    seed.saves = ArrivalSaves::FromJson(answers[i].line, error);
+    if (!seed.saves || seed.saves->seed != campaigns[i].first) {
+      seed.saves.reset();
+      seed.why = "its arrival campaign: unreadable answer";
+    }
+  }
+  return arrivals;
 }
 
 // The campaign mode: every seed's campaign in a worker of its own, then the
@@ -258,15 +310,34 @@ int RunBalanceCommand(const Options& o, const game::GameData& data, std::ostream
   if (showProgress) {
     bar.emplace(err);
   }
+  // First every seed's way there, then the runs, each from its seed's arrival.
+  std::size_t campaignsTotal = 0;
+  const auto arrivals = PlayArrivals(data, plans, jobs, b.runTimeoutSeconds,
+                                     [&](std::size_t done, std::size_t total) {
+                                       campaignsTotal = total;
+                                       if (bar) {
+                                         bar->Update(done, total + plans.size());
+                                       }
+                                     });
   const BalanceRunner runner(jobs, b.runTimeoutSeconds);
   BalanceRunsFile runs;
   runs.sweep = sweep;
   runs.shard = shard;
   runs.runs = runner.Run(
-      plans, [&data](const BalanceRunPlan& plan) { return PlayBalanceRun(data, plan, kLevelTimeLimitSeconds); },
-      [&bar](std::size_t done, std::size_t total) {
+      plans,
+      [&data, &arrivals](const BalanceRunPlan& plan) {
+        const SeedArrivals& seed = arrivals.at(ArrivalCampaignSeed(plan.seed));
+        if (!seed.saves) {
+          BalanceRunResult none;
+          none.plan = plan;
+          none.crashReason = seed.why;
+          return none;
+        }
+        return PlayBalanceRun(data, plan, seed.saves->For(plan.level), kLevelTimeLimitSeconds);
+      },
+      [&](std::size_t done, std::size_t total) {
         if (bar) {
-          bar->Update(done, total);
+          bar->Update(campaignsTotal + done, campaignsTotal + total);
         }
       });
   if (bar) {

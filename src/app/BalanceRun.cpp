@@ -2,11 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/ArrivalSave.h"
 #include "app/EnumByName.h"
 #include "app/Sim.h"
 #include "engine/store/MemoryStore.h"
 #include "game/flow/GameData.h"
-#include "game/core/SavedKeyName.h"
 
 namespace app {
 
@@ -45,17 +45,10 @@ std::string_view BalanceOutcomeName(BalanceOutcome outcome) {
 
 std::string_view BalanceBotName(SimBotKind bot) { return bot == SimBotKind::Smart ? "smart" : "idle"; }
 
-void SeedArrivalSave(engine::KeyValueStore& store, int level) {
-  store.SetInt(game::SavedKeyName::CurrentLevel, level);
-  if (level > 1) {
-    store.SetInt(game::SavedKeyName::TutorialShowed, 1);
-  }
-}
-
 BalanceRunResult PlayBalanceRun(const game::GameData& data, const BalanceRunPlan& plan,
-                                double levelTimeLimitSeconds) {
+                                const engine::IntKeyMap& arrival, double levelTimeLimitSeconds) {
   engine::MemoryStore store;
-  SeedArrivalSave(store, plan.level);
+  WriteArrivalSave(store, arrival);
   SimSettings settings;
   settings.firstLevel = plan.level;
   settings.seed = plan.seed;

@@ -1,9 +1,9 @@
 // One run of a balance sweep: a level, a seed and a bot, played in a game of
 // its own, and what the table needs from its end.
 //
-// A run starts from a fresh in-memory save seeded as a player arriving at the
-// level has it (SeedArrivalSave), and plays exactly what
-//   railguard sim --level L --seed S --bot B --store :memory:
+// A run starts from a fresh in-memory save holding what a player arriving at
+// the level has (its seed's ArrivalSaves), and plays exactly what
+//   railguard sim --arrive --level L --seed S --bot B --store :memory:
 // plays, so any cell of the table can be replayed and watched on its own.
 // Records travel as one JSON object a line: from a worker to the sweep, and
 // into a shard's runs file that --merge reads back.
@@ -15,10 +15,7 @@
 #include <string_view>
 
 #include "app/SimBot.h"
-
-namespace engine {
-class KeyValueStore;
-}
+#include "engine/store/KeyMap.h"
 
 namespace game {
 struct GameData;
@@ -56,17 +53,11 @@ struct BalanceRunResult {
 std::string_view BalanceOutcomeName(BalanceOutcome outcome);
 std::string_view BalanceBotName(SimBotKind bot);
 
-// Writes the keys a player arriving at `level` for the first time has: the
-// level to play, and the tutorial done once past level 1. Everything else
-// keeps its first-launch default: the starting train and gun, no coins or
-// eggs (nothing in a level spends them), the mine cart's driver not yet
-// taken aboard, no replay.
-void SeedArrivalSave(engine::KeyValueStore& store, int level);
-
-// Plays one run in a fresh scene on a fresh in-memory save. Needs the
-// shipped enemy kinds registered (game::ShippedEnemyKinds) by the caller.
+// Plays one run in a fresh scene on a fresh in-memory save holding `arrival`
+// (ArrivalSaves::For the plan's level). Needs the shipped enemy kinds
+// registered (game::ShippedEnemyKinds) by the caller.
 BalanceRunResult PlayBalanceRun(const game::GameData& data, const BalanceRunPlan& plan,
-                                double levelTimeLimitSeconds);
+                                const engine::IntKeyMap& arrival, double levelTimeLimitSeconds);
 
 // One JSON object, no newline; and back (nullopt with `error` set).
 std::string BalanceRunToJson(const BalanceRunResult& result);

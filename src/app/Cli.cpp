@@ -174,6 +174,8 @@ std::optional<int> ParseCommandLine(const std::vector<std::string>& args, Option
   sim->add_option_function<std::string>(
       "--levels", [&o](const std::string& s) { o.levels = ParseCountFlag("--levels", s); },
       "How many levels to play in a row");
+  sim->add_flag("--arrive", o.arrive,
+                "Start from the save the smart bot's campaign of this seed has on arriving at --level");
   AddSeedOption(*sim, o);
   sim->add_option("--bot", o.bot, "Bot that plays: smart or idle")->check(CLI::IsMember({"smart", "idle"}));
   AddDataOptions(*sim, o, true);

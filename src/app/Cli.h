@@ -44,6 +44,7 @@ struct Options {
   // sim
   int level = 1;
   bool levelGiven = false;  // without --level the sim starts at the saved level
+  bool arrive = false;      // start from the balance tool's arrival save for --level
   int levels = 1;
   std::string bot = "smart";
   std::string analyticsOut;

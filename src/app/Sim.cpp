@@ -11,6 +11,7 @@
 #include <memory>
 #include <ostream>
 
+#include "app/ArrivalSave.h"
 #include "app/Cli.h"
 #include "app/GameStart.h"
 #include "app/RunOptions.h"
@@ -292,6 +293,10 @@ int RunSimCommand(const Options& o, const game::GameData& data, std::ostream& ou
         << ")\n";
     return kExitBadInput;
   }
+  if (o.arrive && !o.levelGiven) {
+    err << "railguard: --arrive: needs --level, the level arrived at\n";
+    return kExitBadInput;
+  }
   settings.firstLevel = o.levelGiven ? o.level : 0;
   settings.levels = o.levels;
   settings.seed = o.seed;
@@ -333,6 +338,17 @@ int RunSimCommand(const Options& o, const game::GameData& data, std::ostream& ou
 
   // The enemy kinds are classes, not data: the run plays with all four.
   const game::ShippedEnemyKinds kinds;
+  if (o.arrive) {
+    // The way there is the balance tool's, quiet: only the run is reported.
+    const engine::IntKeyMap arrival = [&] {
+      const ScopedLogLevel logLevel(true);
+      return PlayArrivalCampaign(data, ArrivalCampaignSeed(o.seed), o.level, kLevelTimeLimitSeconds).For(o.level);
+    }();
+    if (!WriteArrivalSave(*store, arrival)) {
+      err << "railguard: --store: writing the arrival save failed\n";
+      return kExitInternal;
+    }
+  }
   SimReport report = [&] {
     const ScopedLogLevel logLevel(o.quiet);
     Sim sim(data, *store, settings, analytics.get());

@@ -91,8 +91,8 @@ TEST(BalanceCommand, TheTableIsTheSameWhateverJobsAndARowIsTheSimsOwnRun) {
   EXPECT_EQ(ReadText(dir.path() / "one" / "runs.jsonl"), ReadText(dir.path() / "three" / "runs.jsonl"));
   EXPECT_EQ(ReadText(dir.path() / "one" / "balance.csv"), ReadText(dir.path() / "three" / "balance.csv"));
 
-  // Level 2, smart, seed 2 is `sim --level 2 --seed 2` on a fresh save.
-  const auto sim = RunCli({"sim", "--store", ":memory:", "--quiet", "--level", "2", "--seed", "2"});
+  // Level 2, smart, seed 2 is `sim --arrive --level 2 --seed 2` on a fresh save.
+  const auto sim = RunCli({"sim", "--store", ":memory:", "--quiet", "--arrive", "--level", "2", "--seed", "2"});
   ASSERT_EQ(sim.status, kExitOk) << sim.err;
   const auto level = nlohmann::json::parse(sim.out)["levels"][0];
   std::istringstream runs(ReadText(dir.path() / "one" / "runs.jsonl"));

@@ -77,6 +77,7 @@ TEST(SimCommand, BadFlagsAndBadDataExitWithStatusTwoAndNameTheProblem) {
       {{"--dt", "fast"}, "--dt"},
       {{"--levels", "0"}, "--levels"},
       {{"--level", "99999"}, "--level"},
+      {{"--arrive"}, "--arrive"},
       {{"--data", "/nonexistent/railguard-data"}, "--data"},
       {{"--data", emptyData.string()}, "bad data"},
       {{"--store", dir.path().string()}, "--store"},

@@ -311,7 +311,6 @@ void DesktopApp::PlayGame(std::ostream& err) {
   level.refs = StartGame(scene, store_, data_, *services_, w.audio.clips.get(), w.audio.backend.get());
   ApplyScreen(scene);
   w.hud->Bind(level.refs);
-  w.hud->SetBanner(HudBanner::None);
   if (settings_.bot) {
     level.bot.emplace(*settings_.bot);
     level.bot->BeginGame(level.refs);

@@ -73,7 +73,6 @@ void GameHud::Draw(int outputWidth, int outputHeight, const SDL_FRect& safe) {
     DrawCard(unit, outputWidth, outputHeight, "Checkpoint reached", "The crew patched up the train.",
              "Roll on", HudAction::LeaveStation);
   }
-  DrawBanner(unit, outputWidth, outputHeight);
 }
 
 void GameHud::DrawTopBar(float unit, const SDL_FRect& safe) {
@@ -219,49 +218,7 @@ void GameHud::DrawCard(float unit, int width, int height, const char* title, con
   AddHit(buttonBox, action);
 }
 
-void GameHud::DrawBanner(float unit, int width, int height) {
-  const char* text = nullptr;
-  const char* sub = nullptr;
-  SDL_Color tint{40, 46, 74, 235};
-  switch (banner_) {
-    case HudBanner::None:
-      return;
-    case HudBanner::Paused:
-      text = "Paused";
-      sub = "Press Esc to carry on";
-      break;
-    case HudBanner::Won:
-      text = "Station reached!";
-      sub = "The next run starts in a moment";
-      tint = SDL_Color{40, 110, 70, 235};
-      break;
-    case HudBanner::Lost:
-      text = "The train is down";
-      sub = "Try again in a moment";
-      tint = SDL_Color{130, 40, 40, 235};
-      break;
-  }
-  shapes_.FillRect(0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height), SDL_Color{10, 12, 24, 120});
-  const float w = 820.0f * unit;
-  const float h = 240.0f * unit;
-  const float x = (static_cast<float>(width) - w) * 0.5f;
-  const float y = (static_cast<float>(height) - h) * 0.5f;
-  shapes_.FillRoundedRect(x, y, w, h, 40.0f * unit, tint);
-  shapes_.StrokeRoundedRect(x, y, w, h, 40.0f * unit, 4.0f * unit, SDL_Color{255, 255, 255, 120});
-  TextBoxStyle style;
-  style.pixelSize = 72.0f * unit;
-  style.shadow = kShadowText;
-  text_.DrawInBox(text, SDL_FRect{x, y + 30.0f * unit, w, 110.0f * unit}, style);
-  style.pixelSize = 34.0f * unit;
-  style.bold = false;
-  text_.DrawInBox(sub, SDL_FRect{x, y + 150.0f * unit, w, 60.0f * unit}, style);
-}
-
 HudHit GameHud::HitTest(float x, float y) const {
-  if (banner_ != HudBanner::None) {
-    // Paused or over: the banner covers the level, and nothing under it takes a press.
-    return HudHit{HudAction::Block, 0};
-  }
   for (std::size_t i = hitCount_; i > 0; --i) {
     if (Inside(hits_[i - 1].box, x, y)) {
       return hits_[i - 1].hit;

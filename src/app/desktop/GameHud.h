@@ -2,8 +2,7 @@
 // rather than UI objects: the train's experience bar and level, the coin and
 // egg counters, the checkpoint and wave progress, the level's name, the
 // change-gun buttons, and stand-in cards for the choices that have no
-// screen of their own yet (the ability choice, the station interlude), plus
-// the desktop's own pause card and level-end banner.
+// screen of their own yet (the ability choice, the station interlude).
 //
 // Each part steps aside as soon as the game gives it real UI: the bar when
 // the experience bar has its fill image, a change-gun button when it has its
@@ -26,8 +25,6 @@
 
 namespace app {
 
-enum class HudBanner { None, Paused, Won, Lost };
-
 // Block: the press lands on the HUD (a modal card's backdrop) and goes no further.
 enum class HudAction { None, Block, ChangeGun, ChooseAbility, LeaveStation };
 
@@ -42,8 +39,6 @@ class GameHud {
 
   // The level's objects (a fresh scene each level); null members are skipped.
   void Bind(const game::LevelScene& scene) { scene_ = scene; }
-  void SetBanner(HudBanner banner) { banner_ = banner; }
-  HudBanner Banner() const { return banner_; }
 
   // Draws into an output of the given pixel size; `safe` is the safe area in SDL pixels (y down).
   void Draw(int outputWidth, int outputHeight, const SDL_FRect& safe);
@@ -68,12 +63,10 @@ class GameHud {
   void DrawGunButtons(float unit, const SDL_FRect& safe);
   void DrawCard(float unit, int width, int height, const char* title, const char* body, const char* button,
                 HudAction action);
-  void DrawBanner(float unit, int width, int height);
 
   Shapes& shapes_;
   TextRenderer& text_;
   game::LevelScene scene_;
-  HudBanner banner_ = HudBanner::None;
   std::array<HitBox, 8> hits_{};  // a few buttons at most
   std::size_t hitCount_ = 0;
 };

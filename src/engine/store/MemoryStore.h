@@ -16,6 +16,9 @@ class MemoryStore final : public KeyValueStore {
   void DeleteKey(std::string_view key) override;
   void Flush() override {}
 
+  // Every key and its value: a save copied whole (the balance tool's arrival saves).
+  const IntKeyMap& Values() const { return values_; }
+
  private:
   IntKeyMap values_;
 };

@@ -56,26 +56,4 @@ TEST(GameHudTest, AnAbilityChoiceWithItsOwnScreenGetsNoCardAndItsPressesPassThro
   SDL_FreeSurface(surface);
 }
 
-TEST(GameHudTest, ABannerOverTheLevelTakesEveryPress) {
-  // A press that falls through a banner reaches the joystick and the game's
-  // buttons under it: while paused, that would aim and change guns.
-  app::Shapes shapes;
-  app::TextRenderer text;
-  app::GameHud hud(shapes, text);
-  struct Case {
-    app::HudBanner banner;
-    app::HudAction expected;
-  };
-  const Case cases[] = {
-      {app::HudBanner::None, app::HudAction::None},
-      {app::HudBanner::Paused, app::HudAction::Block},
-      {app::HudBanner::Won, app::HudAction::Block},
-      {app::HudBanner::Lost, app::HudAction::Block},
-  };
-  for (const Case& c : cases) {
-    hud.SetBanner(c.banner);
-    EXPECT_EQ(hud.HitTest(400.0f, 700.0f).action, c.expected) << static_cast<int>(c.banner);
-  }
-}
-
 }  // namespace
