@@ -86,7 +86,9 @@ struct Stack {
 // open-addressed table; allocations between frames wait in `g_pending`
 // until the next frame tells whether they were steady.
 constexpr std::size_t kTableSize = 1 << 13;
-constexpr std::size_t kPendingSize = 1 << 12;
+// A frame's stacks wait here too until the frame is known steady: room for
+// the largest frames (a pool's pre-creation makes thousands at once).
+constexpr std::size_t kPendingSize = 1 << 15;
 Stack g_stacks[kTableSize];
 std::size_t g_stackCount = 0;
 Stack g_pending[kPendingSize];
@@ -596,7 +598,8 @@ int Check() {
   int failures = 0;
   for (const RunCase& run : kRuns) {
     const RunCount count = PlayRun(run);
-    if (Report(run, count).others > 0) {
+    // An allocation whose stack found no room cannot be told apart from play's.
+    if (Report(run, count).others > 0 || g_unrecorded > 0) {
       ++failures;
     }
   }

@@ -44,6 +44,17 @@ AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data) : data_
   free_.reserve(8);
   retired_.reserve(8);
   pendingEnds_.reserve(8);
+  // A few entries and listener slots come with the state, so a pooled copy
+  // built ahead of play sets its first animations and hears its events
+  // without touching the heap when it is brought out.
+  for (std::size_t i = 0; i < kPreparedEntries; ++i) {
+    entries_.push_back(std::make_unique<TrackEntry>());
+    free_.push_back(entries_.back().get());
+  }
+  listeners_.reserve(kPreparedListeners);
+  for (std::size_t i = 0; i < kPreparedListeners; ++i) {
+    listeners_.push_back(std::make_unique<Listener>());
+  }
 }
 
 // Quiet teardown: the owners of end callbacks are usually being destroyed too.

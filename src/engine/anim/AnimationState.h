@@ -110,6 +110,11 @@ class AnimationState {
   std::size_t PooledEntryCount() const { return entries_.size(); }
 
  private:
+  // Made with the state (see the constructor): what one skeleton of the game
+  // holds at once in its usual play (current, queued and the one it mixes from).
+  static constexpr std::size_t kPreparedEntries = 3;
+  static constexpr std::size_t kPreparedListeners = 2;
+
   enum class Kind : std::uint8_t { Start, Complete, End, Event };
   // Removed listeners keep their callback until no dispatch runs (one may be
   // removing itself); then the slot is freed for the next AddListener.

@@ -167,6 +167,13 @@ class ParticleEffect : public Component {
   std::span<const Particle> Particles() const { return particles_; }
   ParticleView GetParticle(std::size_t index) const;
   std::uint64_t Seed() const { return random_.Seed(); }
+  // Reserves the particle array for main.maxParticles now, for an effect
+  // built ahead of its use (a pooled copy), so coming alive in play does not.
+  void ReserveParticles() {
+    if (main.maxParticles > 0 && particles_.capacity() < static_cast<std::size_t>(main.maxParticles)) {
+      particles_.reserve(static_cast<std::size_t>(main.maxParticles));
+    }
+  }
 
   // One step of the simulation, as the per-frame hook runs it with the frame's delta.
   void Simulate(float delta);

@@ -34,7 +34,13 @@ LocalAdNetwork::LocalAdNetwork(LocalAdFill fill, const MonotonicClock& clock, Lo
       clock_(clock),
       settings_(std::move(settings)),
       isViewerWatchingToEnd_(isViewerWatchingToEnd),
-      completions_("local ad network") {}
+      completions_("local ad network") {
+  constexpr std::size_t kTextRoom = 64;
+  impression_.adNetwork.reserve(kTextRoom);
+  impression_.adUnit.reserve(kTextRoom);
+  impression_.instanceName.reserve(kTextRoom);
+  impression_.placement.reserve(kTextRoom);
+}
 
 void LocalAdNetwork::Initialize(std::string_view appKey, std::function<void(bool isInitialized)> onInitialized) {
   Log::Info("ads: local ad network starting for app key '{}' ({})", appKey,
@@ -117,13 +123,16 @@ void LocalAdNetwork::Start(Showing showing) {
     showing_->callbacks.onOpened();
   }
   if (onImpression_) {
-    AdImpression impression;
+    AdImpression& impression = impression_;
     impression.format = showing_->format;
-    impression.adNetwork = settings_.networkName;
-    impression.adUnit = std::string(FormatName(showing_->format));
-    impression.instanceName = settings_.networkName + " " + std::string(FormatName(showing_->format));
-    impression.placement = showing_->placement;
+    impression.adNetwork.assign(settings_.networkName);
+    impression.adUnit.assign(FormatName(showing_->format));
+    impression.instanceName.assign(settings_.networkName);
+    impression.instanceName += ' ';
+    impression.instanceName += FormatName(showing_->format);
+    impression.placement.assign(showing_->placement);
     impression.revenue = settings_.revenuePerImpression;
+    impression.currency.assign("USD");
     onImpression_(impression);
   }
 }

@@ -115,6 +115,9 @@ class LocalAdNetwork final : public AdMediation {
   bool isViewerWatchingToEnd_;
   CompletionQueue completions_;
   std::function<void(const AdImpression&)> onImpression_;
+  // Filled anew for each showing; its texts keep their room, so reporting an
+  // impression in play builds no string.
+  AdImpression impression_;
   std::vector<PendingLoad> loads_;
   std::vector<PendingLoad> dueLoads_;
   std::optional<Showing> requested_;

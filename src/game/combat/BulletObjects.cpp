@@ -70,6 +70,7 @@ void BuildBullet(engine::SceneObject& root, const BulletTemplateValues& t) {
     fx.main.simulationSpace = engine::ParticleSimulationSpace::World;
     fx.main.startLifetime = engine::ParticleRange::Constant(0.15f);
     fx.main.maxParticles = 16;
+    fx.ReserveParticles();  // a pooled bullet's first flight allocates nothing
     fx.emission.rateOverTime = 60.0f;
     bullet.fx = &fx;
   }
@@ -112,6 +113,7 @@ void BuildEffect(engine::SceneObject& root, float duration) {
   fx.main.playOnEnable = false;  // the pool plays it once placed
   fx.main.startLifetime = engine::ParticleRange::Constant(std::min(duration, 0.5f));
   fx.main.maxParticles = 24;
+  fx.ReserveParticles();  // a pooled copy's first showing allocates nothing
   // Copies handed out without a timed return hide themselves when done.
   fx.main.stopAction = engine::ParticleStopAction::Disable;
   fx.emission.rateOverTime = 0.0f;

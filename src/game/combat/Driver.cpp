@@ -309,37 +309,41 @@ void Driver::JumpUpToTrain() {
 void Driver::MoveToClaimEgg(std::function<void()> completeAction) {
   StopShoot();
   KillMoves();
-  auto done = std::make_shared<std::function<void()>>(std::move(completeAction));
+  // Kept here rather than shared among the steps' callbacks: no heap copy.
+  // A new fetch replaces it, as it kills the steps of the one before.
+  claimEggDone_ = std::move(completeAction);
   const float trainX = Train() != nullptr ? Train()->GetTransform().Position().x : 0.0f;
   const auto o = [trainX](const engine::Vector3& v) { return engine::Vector3{v.x + trainX, v.y, 0.0f}; };
   SetAnim(Nogun(anims.moveAnim), true);
-  WalkTo(o(moveToJump), speedBoostMove).OnComplete([this, done, o] {
+  WalkTo(o(moveToJump), speedBoostMove).OnComplete([this, o] {
     SetAnim(Nogun(anims.jumpUpAnim), false);
     AddAnim(Nogun(anims.jumpDownAnim), false);
-    JumpTo(o(jumpDownPos), jumpPower, jumpDuration).OnComplete([this, done, o] {
+    JumpTo(o(jumpDownPos), jumpPower, jumpDuration).OnComplete([this, o] {
       if (skeleton != nullptr) {
         skeleton->timeScale = 1.2f;
       }
       Face(false);
       SetAnim(Nogun(anims.moveAnim), true);
       const engine::Vector3 p = GetTransform().Position();
-      WalkTo({-3.0f - Common::RightBorderX(), p.y, 0.0f}, speedBoostMove).OnComplete([this, done, o] {
+      WalkTo({-3.0f - Common::RightBorderX(), p.y, 0.0f}, speedBoostMove).OnComplete([this, o] {
         Face(true);
         SetAnim(Egg(anims.moveAnim), true);
-        WalkTo(o(jumpDownPos), speedBoostMove).OnComplete([this, done, o] {
+        WalkTo(o(jumpDownPos), speedBoostMove).OnComplete([this, o] {
           if (skeleton != nullptr) {
             skeleton->timeScale = 1.0f;
           }
           SetAnim(Egg(anims.jumpUpAnim), false);
           AddAnim(Egg(anims.jumpDownAnim), false);
-          JumpTo(o(moveToJump), jumpPower, jumpDuration).OnComplete([this, done] {
+          JumpTo(o(moveToJump), jumpPower, jumpDuration).OnComplete([this] {
             SetAnim(Egg(anims.moveAnim), true);
-            WalkTo(AiPos(0), speedMove).OnComplete([this, done] {
+            WalkTo(AiPos(0), speedMove).OnComplete([this] {
               Face(true);
               const int pick = GetScene().GetRandom().Range(1, 3);
               SetAnim(Egg(anims.winAnim + std::to_string(pick)), true);
-              if (*done) {
-                (*done)();
+              std::function<void()> done = std::move(claimEggDone_);
+              claimEggDone_ = nullptr;
+              if (done) {
+                done();
               }
             });
           });

@@ -73,6 +73,8 @@ class Driver : public ImpostorAIBase {
   std::string Egg(const std::string& base) const { return base + egg; }
 
   bool isThrow = false;
+  // What the egg fetch calls once the driver is back at his place.
+  std::function<void()> claimEggDone_;
 };
 
 }  // namespace game

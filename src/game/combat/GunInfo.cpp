@@ -36,12 +36,12 @@ bool GunInfo::UpdateCurrentAdsWatchedToUnlock() const {
     return false;
   }
   const int watched = std::min(CurrentAdsWatched() + 1, std::max(price, 1));
-  const std::string adsKey = SavedKeyName::CurrentAdsOfGun(Id());
+  const NumberedKey adsKey = SavedKeyName::CurrentAdsOfGun(Id());
   if (watched < price) {
     SavedStore::SetInt(adsKey, watched);
     return false;
   }
-  const std::string unlockKey = SavedKeyName::UnlockGunId(Id());
+  const NumberedKey unlockKey = SavedKeyName::UnlockGunId(Id());
   const engine::KeyIntWrite writes[] = {{adsKey, watched}, {unlockKey, 1}};
   return SavedStore::SetInts(writes);
 }

@@ -13,6 +13,18 @@ SceneStatic<std::shared_ptr<GameEventBus>> g_bus;
 
 }  // namespace
 
+GameEventBus::GameEventBus() {
+  // The listeners' entries and each event's list are made with the bus, so
+  // pooled enemies registering on their first spawn in play build nothing.
+  for (Channel& channel : channels_) {
+    channel.entries.reserve(kChannelRoom);
+  }
+  spare_.reserve(kPreparedEntries);
+  for (std::size_t i = 0; i < kPreparedEntries; ++i) {
+    spare_.push_back(std::make_unique<Entry>());
+  }
+}
+
 GameEventBus& GameEventBus::Instance() {
   auto& bus = g_bus.Get();
   if (!bus) {
@@ -33,9 +45,6 @@ EventListenerHandle GameEventBus::RegisterListener(const void* /*sender*/, Event
     return {};
   }
   Channel& channel = ChannelOf(id);
-  if (channel.entries.capacity() == 0) {
-    channel.entries.reserve(64);
-  }
   const std::uint32_t handle = nextId_++;
   std::unique_ptr<Entry> entry;
   if (!spare_.empty()) {

@@ -34,6 +34,8 @@ class GameEventBus {
  public:
   using Callback = std::function<void(const void* param)>;
 
+  GameEventBus();
+
   static GameEventBus& Instance();
 
   EventListenerHandle RegisterListener(const void* sender, EventID id, Callback callback);
@@ -59,6 +61,10 @@ class GameEventBus {
   Channel& ChannelOf(EventID id) { return channels_[static_cast<std::size_t>(id)]; }
 
   void Recycle(std::unique_ptr<Entry> entry);
+
+  // Made with the bus: more than a crowded level has listening at once.
+  static constexpr std::size_t kPreparedEntries = 256;
+  static constexpr std::size_t kChannelRoom = 256;
 
   std::array<Channel, kEventIdCount> channels_;
   // Removed entries kept for reuse: pooled enemies register and remove on every

@@ -5,8 +5,9 @@
 // the value changes (SavedStore). Per-item keys are built from a decimal id.
 #pragma once
 
-#include <string>
 #include <type_traits>
+
+#include "game/core/NumberedKey.h"
 
 namespace game {
 
@@ -31,24 +32,25 @@ struct SavedKeyName {
   static constexpr const char* SoundFxValue = "SoundFxValue";
   static constexpr const char* VibrateValue = "VibrateValue";
 
-  static std::string UnlockGunId(int gunId) { return "UnlockGunID_" + std::to_string(gunId); }
-  static std::string CurrentAdsOfGun(int gunId) { return "CurrentAdsOfGun_" + std::to_string(gunId); }
-  static std::string UnlockTrainId(int trainId) { return "UnlockTrainID_" + std::to_string(trainId); }
+  // Built in a fixed buffer: no heap allocation when play reads one.
+  static NumberedKey UnlockGunId(int gunId) { return {"UnlockGunID_", gunId}; }
+  static NumberedKey CurrentAdsOfGun(int gunId) { return {"CurrentAdsOfGun_", gunId}; }
+  static NumberedKey UnlockTrainId(int trainId) { return {"UnlockTrainID_", trainId}; }
 
   // The GunType / TrainType forms use the enumeration's number, so both forms give the same key.
   template <typename E>
     requires std::is_enum_v<E>
-  static std::string UnlockGunId(E gunType) {
+  static NumberedKey UnlockGunId(E gunType) {
     return UnlockGunId(static_cast<int>(gunType));
   }
   template <typename E>
     requires std::is_enum_v<E>
-  static std::string CurrentAdsOfGun(E gunType) {
+  static NumberedKey CurrentAdsOfGun(E gunType) {
     return CurrentAdsOfGun(static_cast<int>(gunType));
   }
   template <typename E>
     requires std::is_enum_v<E>
-  static std::string UnlockTrainId(E trainType) {
+  static NumberedKey UnlockTrainId(E trainType) {
     return UnlockTrainId(static_cast<int>(trainType));
   }
 };

@@ -103,7 +103,7 @@ bool GameManager::SpendAndUnlockGun(const GunInfo& gun) {
   if (balance < gun.price) {
     return false;
   }
-  const std::string unlockKey = SavedKeyName::UnlockGunId(gun.Id());
+  const NumberedKey unlockKey = SavedKeyName::UnlockGunId(gun.Id());
   const engine::KeyIntWrite writes[] = {
       {isCoin ? SavedKeyName::CurrentCoin : SavedKeyName::CurrentEgg, balance - gun.price}, {unlockKey, 1}};
   if (!SavedStore::SetInts(writes)) {

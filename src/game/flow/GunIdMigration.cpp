@@ -22,7 +22,7 @@ bool MigrateGunIds() {
     return false;
   }
   for (const GunMove& move : kMoves) {
-    const std::string oldKey = SavedKeyName::UnlockGunId(move.from);
+    const NumberedKey oldKey = SavedKeyName::UnlockGunId(move.from);
     if (SavedStore::GetInt(oldKey, 0) == 1) {
       SavedStore::SetInt(SavedKeyName::UnlockGunId(move.to), 1);
       SavedStore::DeleteKey(oldKey);

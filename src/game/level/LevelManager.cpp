@@ -43,11 +43,16 @@
 #include "game/ui/TrainWaveProcess.h"
 #include "game/ui/LoadingUi.h"
 #include "game/ui/UiManager.h"
+#include "game/util/BuildHidden.h"
 #include "game/util/ObjectPooling.h"
 
 namespace game {
 
 namespace {
+
+// The assets a mine-cart turn and the first level's start load.
+constexpr const char* kMineCartAsset = "MineCart";
+constexpr const char* kTutorialAsset = "Tutorial";
 
 SceneStatic<int> g_receiveDriverBlueHpRate;
 
@@ -253,6 +258,9 @@ void LevelManager::SetupNewLevel() {
   }
   GameManager::Instance().StartGame();
   DestroyBoss();
+  if (bossData != nullptr && levelData != nullptr && currentLevel > 0 && currentLevel <= levelData->MaxLevel()) {
+    bossReserve_.Reserve(GetScene(), levelData->levels[static_cast<std::size_t>(currentLevel)], *bossData);
+  }
   bossKillCount = 0;
   bossLeftCount = 0;
   if (BoosterManager* boosters = BoosterManager::InstanceIfAny()) {
@@ -267,6 +275,7 @@ void LevelManager::SetupNewLevel() {
   ++tunnelSerial_;
   GunnerCheck();
   DriverCheck();
+  ReserveMineCart();
 }
 
 void LevelManager::StartLevel() {
@@ -284,8 +293,19 @@ void LevelManager::StartLevel() {
     }
     UiManager::Instance().ShowSelectStartAbilityPopup(true, 0);
   } else {
-    GetScene().Assets().LoadAsync("Tutorial", [this](const engine::Prefab* prefab) {
-      if (prefab != nullptr && GetScene().Instantiate(*prefab, UiManager::Instance().inGamePopup) != nullptr) {
+    // Built hidden now, in the start's own frame; shown when the asset answers.
+    engine::SceneObject* built = BuildHidden(GetScene(), kTutorialAsset, UiManager::Instance().inGamePopup);
+    GetScene().Assets().LoadAsync(kTutorialAsset, [this, built](const engine::Prefab* prefab) {
+      engine::SceneObject* shown = nullptr;
+      if (prefab != nullptr && built != nullptr) {
+        shown = built;
+        shown->SetActive(true);  // its first hooks run now, as if it were built now
+      } else if (prefab != nullptr) {
+        shown = GetScene().Instantiate(*prefab, UiManager::Instance().inGamePopup);
+      } else if (built != nullptr) {
+        GetScene().Destroy(*built);
+      }
+      if (shown != nullptr) {
         return;  // the tutorial starts the first checkpoint when it ends
       }
       // Without its tutorial the first level still has to be playable.
@@ -513,10 +533,14 @@ void LevelManager::PlaceBoss(const Enemy& boss) {
   }
   const BossTemplate* bossTemplate = bossData != nullptr ? bossData->Find(boss.index) : nullptr;
   engine::SceneObject* object = nullptr;
-  if (bossTemplate != nullptr) {
+  BaseBoss* placed = bossTemplate != nullptr ? bossReserve_.Take(boss.index) : nullptr;
+  if (placed != nullptr) {
+    object = &placed->Object();
+    object->SetActive(true);  // its first hooks run now, as if it were built now
+  } else if (bossTemplate != nullptr) {
     object = GetScene().Instantiate(bossTemplate->prefab);
+    placed = object != nullptr ? object->GetComponent<BaseBoss>() : nullptr;
   }
-  BaseBoss* placed = object != nullptr ? object->GetComponent<BaseBoss>() : nullptr;
   if (placed == nullptr) {
     // A turn waits for its boss to die; a boss that cannot be built must not hold the level forever.
     engine::Log::Warn("level manager: boss template {} cannot be built; the turn goes on without it", boss.index);
@@ -1085,7 +1109,7 @@ engine::Routine LevelManager::MineCartRoutine() {
   isMineCartComing_ = true;
   co_await engine::WaitSeconds{delaySpawnMineCart};
   const int serial = ++mineCartSerial_;
-  GetScene().Assets().LoadAsync("MineCart", [this, serial](const engine::Prefab* prefab) {
+  GetScene().Assets().LoadAsync(kMineCartAsset, [this, serial](const engine::Prefab* prefab) {
     if (serial != mineCartSerial_) {
       return;  // the level was left or set up again meanwhile
     }
@@ -1097,13 +1121,39 @@ engine::Routine LevelManager::MineCartRoutine() {
   });
 }
 
+void LevelManager::ReserveMineCart() {
+  engine::Scene& scene = GetScene();
+  if (reservedCart_ != nullptr) {
+    scene.Destroy(*reservedCart_);
+    reservedCart_ = nullptr;
+  }
+  // The turns send a cart from level 3 on, until the driver has been received.
+  if (currentLevel <= 2 || SavedStore::GetInt(SavedKeyName::ReceiveBazookaBlue, 0) != 0 ||
+      Driver::Instance() != nullptr) {
+    return;
+  }
+  engine::SceneObject* object = BuildHidden(scene, kMineCartAsset);
+  if (object != nullptr && object->GetComponent<MineCart>() == nullptr) {
+    scene.Destroy(*object);  // the turn reports the asset when it asks for it
+    object = nullptr;
+  }
+  reservedCart_ = object;
+}
+
 engine::Routine LevelManager::PlaceMineCart(const engine::Prefab* prefab, int serial) {
   co_await engine::NextFrame{};
   isMineCartComing_ = false;
   if (serial != mineCartSerial_ || mineCart != nullptr || Driver::Instance() != nullptr) {
     co_return;
   }
-  engine::SceneObject* object = GetScene().Instantiate(*prefab);
+  engine::SceneObject* object = nullptr;
+  if (reservedCart_ != nullptr) {
+    object = reservedCart_;
+    reservedCart_ = nullptr;
+    object->SetActive(true);  // its first hooks run now, as if it were built now
+  } else {
+    object = GetScene().Instantiate(*prefab);
+  }
   mineCart = object != nullptr ? object->GetComponent<MineCart>() : nullptr;
   if (mineCart == nullptr) {
     engine::Log::Warn("level manager: the \"MineCart\" asset has no cart; no driver comes this turn");

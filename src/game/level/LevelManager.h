@@ -22,6 +22,7 @@
 
 #include "game/core/GameEventBus.h"
 #include "game/core/Singleton.h"
+#include "game/level/BossReserve.h"
 #include "game/level/LevelData.h"
 
 namespace engine {
@@ -250,6 +251,12 @@ class LevelManager : public Singleton<LevelManager> {
   int tunnelSerial_ = 0;
   // Travel time run in the current checkpoint (while its timer plays).
   float travelElapsed_ = 0.0f;
+  // This level's bosses, built hidden at set-up.
+  BossReserve bossReserve_;
+  // The mine cart of a level that may send one, built hidden at set-up the
+  // same way (its hooks run when the cart is brought out); null when none waits.
+  engine::SceneObject* reservedCart_ = nullptr;
+  void ReserveMineCart();
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "game/level/LevelManager.h"
 #include "game/level/MapData.h"
 #include "game/ui/UiManager.h"
+#include "game/util/BuildHidden.h"
 
 namespace game {
 
@@ -73,7 +74,7 @@ void ParallaxManager::CheckToLoadNewBg() {
 
 void ParallaxManager::CheckToLoadNewBg(int level) {
   engine::Scene& scene = GetScene();
-  if (currentMap == nullptr && !Object().Children().empty()) {
+  if (currentMap == nullptr && nextMap_ == nullptr && !Object().Children().empty()) {
     // A map placed in the scene beforehand goes once the level's own is decided.
     StartRoutine(DestroyNextFrame(Object().Children().front()));
   }
@@ -90,6 +91,7 @@ void ParallaxManager::CheckToLoadNewBg(int level) {
   }
   const int serial = ++loadSerial_;
   const int index = map.index;
+  BuildNextMapHidden(index);
   scene.Assets().LoadAsync(kMapKeyPrefix + std::to_string(index), [this, index, serial](const engine::Prefab* prefab) {
     if (serial != loadSerial_) {
       return;  // a later level asked for another map meanwhile
@@ -118,7 +120,23 @@ engine::Routine ParallaxManager::SwapMapNextFrame(int mapIndex, int serial) {
     GetScene().Destroy(*currentMap);
     currentMap = nullptr;
   }
+  if (nextMap_ != nullptr && nextMapIndex_ == mapIndex) {
+    currentMap = nextMap_;
+    nextMap_ = nullptr;
+    currentMap->SetActive(true);  // its first hooks run now, as if it were built now
+    co_return;
+  }
   currentMap = GetScene().Instantiate(kMapKeyPrefix + std::to_string(mapIndex), &Object());
+}
+
+void ParallaxManager::BuildNextMapHidden(int mapIndex) {
+  engine::Scene& scene = GetScene();
+  if (nextMap_ != nullptr) {
+    scene.Destroy(*nextMap_);  // asked for by a level that was left before its map came
+    nextMap_ = nullptr;
+  }
+  nextMap_ = BuildHidden(scene, kMapKeyPrefix + std::to_string(mapIndex), &Object());
+  nextMapIndex_ = mapIndex;
 }
 
 }  // namespace game

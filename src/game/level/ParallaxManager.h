@@ -54,8 +54,13 @@ class ParallaxManager : public Singleton<ParallaxManager> {
   void ContinueBoosters();
   engine::Routine SwapMapNextFrame(int mapIndex, int serial);
   engine::Routine DestroyNextFrame(engine::SceneObject* placed);
+  void BuildNextMapHidden(int mapIndex);
 
   int loadSerial_ = 0;
+  // The next map, built hidden when the level asking for it is set up, so
+  // the swap a couple of frames later builds nothing; null when none waits.
+  engine::SceneObject* nextMap_ = nullptr;
+  int nextMapIndex_ = 0;
 };
 
 }  // namespace game

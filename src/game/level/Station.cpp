@@ -1,6 +1,6 @@
 #include "game/level/Station.h"
 
-#include <memory>
+#include <utility>
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Scene.h"
@@ -20,6 +20,8 @@ namespace {
 constexpr const char* kOpen = "Open_Start";
 constexpr const char* kClose = "Close_Start";
 }  // namespace
+
+Station::Station() { timers_.reserve(kTimers); }
 
 void Station::SetupStationOrCheckpoint(const engine::Vector3& spawnPos, bool isCheckpoint) {
   // Both gates close, without a callback.
@@ -190,7 +192,7 @@ void Station::JumpCrewFightersBackOn() {
   }
 }
 
-void Station::PlayGate(engine::SkeletonAnimation* gate, const char* animation, Action onComplete) {
+void Station::PlayGate(engine::SkeletonAnimation* gate, const char* animation, Deferred onComplete) {
   if (gate == nullptr) {
     // A station built without gate skeletons still opens, at once.
     if (onComplete) {
@@ -198,18 +200,38 @@ void Station::PlayGate(engine::SkeletonAnimation* gate, const char* animation, A
     }
     return;
   }
+  // The entry this replaces takes its waiting callback with it.
+  Deferred& waiting = gate == leftGate ? leftGateDone_ : rightGateDone_;
+  waiting = nullptr;
   engine::TrackEntry* entry = gate->SetAnimation(0, animation, false);
   if (entry != nullptr && onComplete) {
-    auto shared = std::make_shared<Action>(std::move(onComplete));
-    entry->onComplete = [shared](engine::TrackEntry&) { (*shared)(); };
+    waiting = std::move(onComplete);
+    entry->onComplete = [&waiting](engine::TrackEntry&) { RunOnce(waiting); };
   }
 }
 
-void Station::AfterSeconds(float seconds, Action action) {
+void Station::AfterSeconds(float seconds, Deferred action) {
   // A tween timer rather than a routine: the station is hidden while it
   // travels, and a hidden object's routines stop.
-  auto shared = std::make_shared<Action>(std::move(action));
-  GetScene().Tweens().CreateSequence().AppendInterval(seconds).AppendCallback([shared] { (*shared)(); });
+  std::size_t slot = 0;
+  while (slot < timers_.size() && timers_[slot].action && timers_[slot].sequence.IsActive()) {
+    ++slot;
+  }
+  if (slot == timers_.size()) {
+    timers_.emplace_back();
+  }
+  Timer& timer = timers_[slot];
+  timer.action = std::move(action);
+  timer.sequence =
+      GetScene().Tweens().CreateSequence().AppendInterval(seconds).AppendCallback([this, slot] {
+        RunOnce(timers_[slot].action);
+      });
+}
+
+void Station::RunOnce(Deferred& waiting) {
+  Deferred action = std::move(waiting);
+  waiting = nullptr;
+  action();
 }
 
 }  // namespace game

@@ -7,13 +7,19 @@
 // reports only while the game is in the in-game screen, so a level left in
 // the meantime starts nothing. Each gate's front part (drawn over the train)
 // is shown only while that gate stands open.
+//
+// The callbacks wait without touching the heap: each gate keeps the one
+// waiting for its animation in a member, and the timers (tween sequences)
+// keep theirs in slots reserved with the station, freed when a timer has
+// run or was killed.
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/tween/InplaceFunction.h"
+#include "engine/tween/Tween.h"
 
 namespace engine {
 class SkeletonAnimation;
@@ -25,7 +31,9 @@ class BaseStaff;
 
 class Station : public engine::Component {
  public:
-  using Action = std::function<void()>;
+  using Action = engine::InplaceFunction<void()>;
+
+  Station();
 
   void SetupStationOrCheckpoint(const engine::Vector3& spawnPos, bool isCheckpoint);
   void OpenRightGate(Action completeAction);
@@ -76,8 +84,23 @@ class Station : public engine::Component {
   // The repair crew who are out (shown) leave the train / drift off with the scenery.
   void StaffsLeaveFromTrain();
   void StaffsMoveOutScreen();
-  void PlayGate(engine::SkeletonAnimation* gate, const char* animation, Action onComplete);
-  void AfterSeconds(float seconds, Action action);
+  // Room for an Action and what a wrapper around it captures.
+  using Deferred = engine::InplaceFunction<void(), 96>;
+  struct Timer {
+    engine::Sequence sequence;
+    Deferred action;
+  };
+  // Timers the crew's longest chain and both gates have out at once, with room to spare.
+  static constexpr std::size_t kTimers = 8;
+
+  void PlayGate(engine::SkeletonAnimation* gate, const char* animation, Deferred onComplete);
+  void AfterSeconds(float seconds, Deferred action);
+  // Runs a waiting callback once, moved out first: it may start the next wait in its own place.
+  static void RunOnce(Deferred& waiting);
+
+  Deferred leftGateDone_;
+  Deferred rightGateDone_;
+  std::vector<Timer> timers_;
 };
 
 }  // namespace game

@@ -30,7 +30,11 @@ engine::AnalyticsSink* Sink(const engine::Scene& scene) {
 
 }  // namespace
 
-AnalyticsEvents::AnalyticsEvents() { Setup(BuildVersion(), settings_); }
+AnalyticsEvents::AnalyticsEvents() {
+  // Room for a long level's events: logging one in play does not grow the list.
+  logged.reserve(kLoggedPerLevel);
+  Setup(BuildVersion(), settings_);
+}
 
 void AnalyticsEvents::Setup(std::string_view version, const AnalyticsSettings& settings) {
   appVersion.clear();
@@ -93,18 +97,18 @@ void AnalyticsEvents::VersionAndLevel(std::string& out, std::string_view id, int
   }
 }
 
-void AnalyticsEvents::PushEventVersionAndLevel(const std::string& id, const std::string& suffix) {
+void AnalyticsEvents::PushEventVersionAndLevel(std::string_view id, std::string_view suffix) {
   if (id == kLevelStartId) {
     logged.clear();
   }
-  logged.push_back({id, suffix});
+  logged.push_back({std::string(id), std::string(suffix)});
   const LevelManager* flow = LevelManager::InstanceIfAny();
   VersionAndLevel(name_, id, flow != nullptr ? flow->CurrentLevel() : 1, suffix);
   Send(name_);
 }
 
-void AnalyticsEvents::PushEventVersionAndLevelWin(const std::string& id, const std::string& suffix) {
-  logged.push_back({id, suffix});
+void AnalyticsEvents::PushEventVersionAndLevelWin(std::string_view id, std::string_view suffix) {
+  logged.push_back({std::string(id), std::string(suffix)});
   VersionAndLevel(name_, id, SavedStore::GetInt(SavedKeyName::CurrentLevel, 1) - 1, suffix);
   Send(name_);
 }

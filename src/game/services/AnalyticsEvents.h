@@ -36,6 +36,7 @@ class AnalyticsEvents : public Singleton<AnalyticsEvents> {
  public:
   // The event that opens a level; it clears what the previous level logged.
   static constexpr std::string_view kLevelStartId = "LEVEL_PLAY_";
+  static constexpr std::size_t kLoggedPerLevel = 128;
 
   struct Logged {
     std::string id;
@@ -59,9 +60,9 @@ class AnalyticsEvents : public Singleton<AnalyticsEvents> {
   void PushEventWithSuffix(std::string_view id, std::string_view suffix);
   void PushEventWithPosition(std::string_view id, std::string_view position);
   // id + version + "_" + level + suffix + the level flow's replay mark.
-  void PushEventVersionAndLevel(const std::string& id, const std::string& suffix);
+  void PushEventVersionAndLevel(std::string_view id, std::string_view suffix);
   // The same for the level just won (the saved level, already advanced, minus 1).
-  void PushEventVersionAndLevelWin(const std::string& id, const std::string& suffix);
+  void PushEventVersionAndLevelWin(std::string_view id, std::string_view suffix);
   void PushEventWithVersion(std::string_view id, std::string_view suffix);
   void PushEventWithVersionString(std::string_view name, std::string_view suffix);
   void PushAdImpresstion(const engine::AdImpression& impression);

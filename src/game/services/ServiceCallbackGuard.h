@@ -6,31 +6,41 @@
 // manager. A manager holds one guard and wraps every callback it hands a
 // service; once the guard is destroyed with its manager, the wrapped
 // callbacks do nothing.
+//
+// A guard is a number, never given out twice, listed as alive from the
+// guard's construction to its destruction. A wrapped callback carries only
+// that number and the manager's small lambda, so a std::function holding it
+// keeps it in its own buffer: handing an advert its callbacks in play does
+// not touch the heap. The list is shared by every game of the process (the
+// balance tool runs several on their threads), so it is locked; it is read
+// only when a service calls back.
 #pragma once
 
-#include <memory>
+#include <cstdint>
 #include <utility>
 
 namespace game {
 
 class ServiceCallbackGuard {
  public:
-  ServiceCallbackGuard() = default;
-  ~ServiceCallbackGuard() { *alive_ = false; }
+  ServiceCallbackGuard();
+  ~ServiceCallbackGuard();
   ServiceCallbackGuard(const ServiceCallbackGuard&) = delete;
   ServiceCallbackGuard& operator=(const ServiceCallbackGuard&) = delete;
 
   template <typename F>
   auto Wrap(F f) const {
-    return [alive = alive_, f = std::move(f)](auto&&... args) {
-      if (*alive) {
+    return [token = token_, f = std::move(f)](auto&&... args) {
+      if (IsAlive(token)) {
         f(std::forward<decltype(args)>(args)...);
       }
     };
   }
 
+  static bool IsAlive(std::uint64_t token);
+
  private:
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  std::uint64_t token_;
 };
 
 }  // namespace game

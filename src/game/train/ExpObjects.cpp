@@ -30,6 +30,7 @@ void AddTrail(engine::Scene& scene, engine::SceneObject& root, ExpSeed& seed) {
   trail.main.startSpeed = engine::ParticleRange::Constant(0.0f);
   trail.main.startSize = {0.12f, 0.2f};
   trail.main.maxParticles = 40;
+  trail.ReserveParticles();  // a pooled seed's first flight allocates nothing
   trail.emission.rateOverTime = 60.0f;
   trail.sizeOverLifetime.endMultiplier = 0.2f;
   trail.colorOverLifetime.endAlpha = 0.0f;

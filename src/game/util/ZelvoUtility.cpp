@@ -1,7 +1,5 @@
 #include "game/util/ZelvoUtility.h"
 
-#include <memory>
-
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "game/core/SavedKeyName.h"
@@ -46,8 +44,8 @@ void PunchScale(engine::Transform& transform, const std::string& id, std::functi
     tween.SetId(id);
   }
   if (completeAction) {
-    auto shared = std::make_shared<std::function<void()>>(std::move(completeAction));
-    tween.OnComplete([shared] { (*shared)(); });
+    // Moved into the tween's own callback room: no shared copy on the heap.
+    tween.OnComplete([action = std::move(completeAction)] { action(); });
   }
 }
 

@@ -86,5 +86,25 @@ TEST(AnimAllocationTest, SteadyFramesOfManySkeletonsDoNotAllocate) {
   EXPECT_GT(hits, 0);
 }
 
+// A pooled copy built ahead of play sets its first animations, queues one and
+// listens to its events when it is first brought out: none of that allocates.
+TEST(AnimAllocationTest, AFreshSkeletonsFirstAnimationsAndListenersDoNotAllocate) {
+  Scene scene;
+  const auto data = Skeleton("SpiderCreep1", {Anim("Move", 0.6f, {{"SoundFoot1", 0.15f}}), Anim("Attack", 0.5f)});
+  SceneObject& object = scene.CreateObject("enemy");
+  auto& skeleton = object.AddComponent<SkeletonAnimation>();
+  skeleton.SetSkeletonData(data);
+  skeleton.Initialize();
+  int events = 0;
+  testsupport::AllocationCounter counter;
+  skeleton.State().AddEventListener([&events](TrackEntry&, const EventData&) { ++events; });
+  skeleton.State().AddCompleteListener([](TrackEntry&) {});
+  skeleton.SetAnimation(0, "Attack", false);
+  skeleton.AddAnimation(0, "Move", true);
+  skeleton.State().Update(0.7f);
+  EXPECT_EQ(counter.Count(), 0u);
+  EXPECT_EQ(skeleton.CurrentAnimationName(0), "Move");
+}
+
 }  // namespace
 }  // namespace engine

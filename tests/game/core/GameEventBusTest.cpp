@@ -4,6 +4,7 @@
 
 #include "engine/core/Scene.h"
 #include "game/core/GameEventBus.h"
+#include "support/AllocationCounter.h"
 
 namespace {
 
@@ -126,6 +127,25 @@ TEST(GameEventBus, ListenersLeavingWithTheirSceneLeaveNothingForTheNext) {
     scene.CreateObject("b").AddComponent<Subscriber>();
     EXPECT_EQ(game::GameEventBus::Instance().ListenerCount(game::EventID::HasBoss), 2u) << round;
   }
+}
+
+// Pooled enemies register on their first spawn in play: a fresh bus takes a
+// crowd of listeners, posts to them and lets them go without the heap.
+TEST(GameEventBus, AFreshBusTakesACrowdOfListenersWithoutAllocating) {
+  GameEventBus bus;
+  std::vector<EventListenerHandle> handles(200);
+  int heard = 0;
+  testsupport::AllocationCounter counter;
+  for (EventListenerHandle& handle : handles) {
+    handle = bus.RegisterListener(&bus, EventID::TrainStopMove, [&heard](const void*) { ++heard; });
+  }
+  bus.PostEvent(&bus, EventID::TrainStopMove);
+  for (EventListenerHandle& handle : handles) {
+    bus.RemoveListener(&bus, EventID::TrainStopMove, handle);
+  }
+  EXPECT_EQ(counter.Count(), 0u);
+  EXPECT_EQ(heard, 200);
+  EXPECT_EQ(bus.ListenerCount(EventID::TrainStopMove), 0u);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "game/core/SavedKeyName.h"
 #include "game/core/SavedStore.h"
 #include "game/util/ZelvoUtility.h"
+#include "support/AllocationCounter.h"
 
 namespace {
 
@@ -20,6 +21,21 @@ TEST(SavedKeyName, PerItemKeysFromNumbersAndEnumerationsAgree) {
   EXPECT_EQ(SavedKeyName::UnlockGunId(SomeGun::Shotgun), "UnlockGunID_4");
   EXPECT_EQ(SavedKeyName::CurrentAdsOfGun(12), "CurrentAdsOfGun_12");
   EXPECT_EQ(SavedKeyName::UnlockTrainId(3), "UnlockTrainID_3");
+}
+
+// Read in play by the gun cards, past the short-string length: built without the heap, any id.
+TEST(SavedKeyName, PerItemKeysAreBuiltWithoutAllocatingForAnyId) {
+  engine::Scene scene;
+  engine::MemoryStore store;
+  SavedStore::Bind(store);
+  testsupport::AllocationCounter counter;
+  const game::NumberedKey wide = SavedKeyName::CurrentAdsOfGun(-2147483647 - 1);
+  const game::NumberedKey big = SavedKeyName::UnlockTrainId(2147483647);
+  const int read = SavedStore::GetInt(SavedKeyName::CurrentAdsOfGun(123456), 7);
+  EXPECT_EQ(counter.Count(), 0u);
+  EXPECT_EQ(wide, "CurrentAdsOfGun_-2147483648");
+  EXPECT_EQ(big, "UnlockTrainID_2147483647");
+  EXPECT_EQ(read, 7);
 }
 
 TEST(SavedStore, AnUnboundSceneGetsItsOwnMemoryStore) {

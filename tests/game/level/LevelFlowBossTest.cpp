@@ -97,6 +97,31 @@ TEST(LevelFlowBossTurn, TheBossTurnPlacesTheBossWithTheTurnsRatesAndPostsHasBoss
   EXPECT_FALSE(run.Level().isWarningShown);
 }
 
+// The boss is built hidden at set-up and the turn brings that copy out; a
+// second set-up replaces a copy never used instead of adding one.
+TEST(LevelFlowBossTurn, TheTurnBringsOutTheBossBuiltHiddenAtSetUp) {
+  BossTurnRun run(kGorvak);
+  std::vector<game::BaseBoss*> hidden;
+  run.scene.FindObjectsOfType(hidden, /*includeInactive=*/true);
+  ASSERT_EQ(hidden.size(), 1u);
+  EXPECT_FALSE(hidden[0]->Object().ActiveInScene());
+  game::BaseBoss* reserved = hidden[0];
+  const int reservedId = reserved->Object().GetInstanceID();
+  ASSERT_TRUE(run.StepUntilBoss());
+  EXPECT_EQ(run.Level().currentBoss, reserved);
+  EXPECT_TRUE(reserved->Object().ActiveInScene());
+
+  run.LeaveLevel();
+  run.driver.Step(2);
+  run.Level().SetupNewLevel();
+  run.driver.Step(2);
+  hidden.clear();
+  run.scene.FindObjectsOfType(hidden, /*includeInactive=*/true);
+  ASSERT_EQ(hidden.size(), 1u);
+  EXPECT_NE(hidden[0]->Object().GetInstanceID(), reservedId);
+  EXPECT_FALSE(hidden[0]->Object().ActiveInScene());
+}
+
 TEST(LevelFlowBossTurn, ATrainBrokenInABossTurnOffersTheRevivalAndDeclinedLosesOnce) {
   BossTurnRun run(kGorvak);
   ASSERT_TRUE(run.StepUntilBoss());
