@@ -21,7 +21,11 @@ constexpr float kArrived = 1e-4f;
 
 // ---- set-up
 
-void RecyclingListView::OnCreate() {
+void RecyclingListView::OnCreate() { PrepareViewport(); }
+
+// The mask and the content; at creation, or earlier by PrepareFor (a list in
+// a hidden popup is created only when the popup first shows).
+void RecyclingListView::PrepareViewport() {
   if (Object().GetComponent<RectMask>() == nullptr) {
     Object().AddComponent<RectMask>();
   }
@@ -122,6 +126,28 @@ void RecyclingListView::ReloadData(float scrollPositionFactor) {
   scrollPosition_ = Clamp01(scrollPositionFactor) * ScrollSize();
   laidOutViewport_ = -1.0f;
   LayoutContent();
+}
+
+void RecyclingListView::PrepareFor(int count, float cellSize) {
+  PrepareViewport();
+  const auto n = static_cast<std::size_t>(std::max(0, count));
+  offsets_.reserve(n);
+  sizes_.reserve(n);
+  // As MaxVisibleCells counts for equal cells: those starting within one cell and a viewport.
+  const float step = std::max(0.0f, cellSize) + spacing_;
+  const float reach = std::max(0.0f, cellSize) + ViewportSize();
+  std::size_t needed = 0;
+  while (needed < n && (step <= 0.0f || static_cast<float>(needed) * step < reach)) {
+    ++needed;
+  }
+  while (pool_.size() < needed) {
+    if (CreateCell() == nullptr) {
+      break;
+    }
+  }
+  active_.reserve(pool_.size());
+  activeScratch_.reserve(pool_.size());
+  free_.reserve(pool_.size());
 }
 
 void RecyclingListView::RefreshVisibleCells() {

@@ -98,6 +98,11 @@ class RecyclingListView : public PointerHandler {
   void ReloadData(float scrollPositionFactor = 0.0f);
   // RefreshCellView on every visible cell.
   void RefreshVisibleCells();
+  // Makes, now, the cells and the room a load of `count` cells of `cellSize`
+  // will need with the viewport as it is (a set-up step, so that the first
+  // load in play creates and allocates nothing). More cells are still made
+  // by a load that needs them.
+  void PrepareFor(int count, float cellSize);
   int Count() const { return static_cast<int>(sizes_.size()); }
 
   // ---- scrolling
@@ -140,6 +145,7 @@ class RecyclingListView : public PointerHandler {
   const std::vector<ListCellView*>& VisibleCells() const { return active_; }
   // Cell objects made so far (visible and recycled).
   std::size_t PooledCellCount() const { return pool_.size(); }
+  const std::vector<ListCellView*>& PooledCells() const { return pool_; }
   SceneObject& Content();
 
   // ---- pointer
@@ -157,6 +163,7 @@ class RecyclingListView : public PointerHandler {
   enum class Motion { None, Snap, Jump };
 
   RectTransform& Viewport();
+  void PrepareViewport();
   void LayoutContent();
   void ApplyScroll(float position);
   void UpdateVisible();

@@ -45,10 +45,13 @@ class RichText {
 // What UI texts and world texts share: the raw string, its font size and
 // alignment, and its runs, parsed again only after the text changed.
 // SetTextFormatted writes a formatted value without a temporary string, for
-// counters that change every frame.
+// counters that change every frame; the string keeps room for kTextRoom
+// characters from the start, so a label rewritten in play (a counter, a
+// price) does not allocate.
 class TextContent {
  public:
   static constexpr float kDefaultFontSize = 36.0f;
+  static constexpr std::size_t kTextRoom = 48;
 
   const std::string& Text() const { return text_; }
   void SetText(std::string_view text);
@@ -68,8 +71,8 @@ class TextContent {
   const std::vector<TextRun>& Runs() const;
 
  protected:
-  TextContent() = default;
-  explicit TextContent(std::string_view text) : text_(text) {}
+  TextContent() { text_.reserve(kTextRoom); }
+  explicit TextContent(std::string_view text) : TextContent() { text_.assign(text.data(), text.size()); }
 
  private:
   std::string text_;

@@ -8,6 +8,11 @@
 
 namespace engine {
 
+UiButton::UiButton() {
+  listeners_.reserve(kListenerRoom);
+  added_.reserve(kListenerRoom);
+}
+
 void UiButton::SetInteractable(bool interactable) {
   interactable_ = interactable;
   if (!interactable) {

@@ -13,8 +13,9 @@
 // the usual "replace this button's listeners" included: removals take effect
 // at once (a removed listener that has not run yet does not run), additions
 // from the next click; the storage of a running listener is never touched
-// while it runs. Listeners live inline (no heap) once the list has grown to
-// its largest size.
+// while it runs. Listeners live inline (no heap); the lists are reserved for
+// kListenerRoom entries when the button is made, so the usual "replace the
+// listener" of a popup in play allocates nothing.
 #pragma once
 
 #include <cstddef>
@@ -29,7 +30,9 @@ class UiButton : public PointerHandler {
  public:
   using Listener = InplaceFunction<void(), 64>;
 
-  UiButton() = default;
+  static constexpr std::size_t kListenerRoom = 4;
+
+  UiButton();
 
   bool InteractableSelf() const { return interactable_; }
   void SetInteractable(bool interactable);

@@ -9,7 +9,9 @@
 // 180: 0 bottom, 1 left, 2 top, 3 right; radial 360: 0 bottom, 1 right, 2 top,
 // 3 left). SetNativeSize sizes the rect to the sprite's registered pixel size
 // (see SpriteCatalog). The grayscale colour effect is a flag for the renderer
-// (a cooling-down button is drawn in grey).
+// (a cooling-down button is drawn in grey). The sprite name keeps room for
+// kSpriteRoom characters from the start, so changing an icon in play (a reel
+// cell, a gift card) does not allocate.
 #pragma once
 
 #include <string>
@@ -28,8 +30,10 @@ enum class ColorEffect { None, Grayscale };
 
 class UiImage : public UiGraphic {
  public:
-  UiImage() : UiGraphic(UiGraphicKind::Image, true) {}
-  explicit UiImage(std::string_view sprite) : UiImage() { sprite_ = sprite; }
+  static constexpr std::size_t kSpriteRoom = 32;
+
+  UiImage() : UiGraphic(UiGraphicKind::Image, true) { sprite_.reserve(kSpriteRoom); }
+  explicit UiImage(std::string_view sprite) : UiImage() { sprite_.assign(sprite.data(), sprite.size()); }
 
   const std::string& Sprite() const { return sprite_; }
   void SetSprite(std::string_view sprite) { sprite_.assign(sprite.data(), sprite.size()); }

@@ -64,9 +64,22 @@ void AbilitesSystem::Gather() {
   registry.GatherAbilitiesPossible();
   rolls.Reserve();
   gifts.Reserve();
-  // The reels' lists follow the catalogue; the next offer builds them again.
-  for (std::vector<Ability>& entries : reelEntries_) {
+  PrepareReels();
+}
+
+void AbilitesSystem::PrepareReels() {
+  const std::vector<Ability>& catalogue = registry.abilitiesPossible;
+  for (std::size_t r = 0; r < reelEntries_.size(); ++r) {
+    std::vector<const Ability*>& entries = reelEntries_[r];
     entries.clear();
+    entries.reserve(catalogue.size());
+    for (const Ability& ability : catalogue) {
+      entries.push_back(&ability);
+    }
+    reelSwapped_[r] = entries.empty() ? 0 : entries.size() - 1;
+    if (scrollers[r] != nullptr) {
+      scrollers[r]->MakeRoomFor(catalogue);
+    }
   }
 }
 
@@ -78,7 +91,9 @@ void AbilitesSystem::ResetAbilityChoosed() {
   rolls.Reset();
 }
 
-Ability AbilitesSystem::GetRandomAbilityBy(AbilityGenType gen) { return gifts.GetRandomAbilityBy(gen, GetScene().GetRandom()); }
+const Ability* AbilitesSystem::GetRandomAbilityBy(AbilityGenType gen) {
+  return gifts.GetRandomAbilityBy(gen, GetScene().GetRandom());
+}
 
 // ---------------------------------------------------------------- showing the offer
 
@@ -98,9 +113,11 @@ void AbilitesSystem::ResetAllButtons() const {
 }
 
 void AbilitesSystem::AssignDataToRoll() {
-  std::vector<Ability>& offer = rolls.abilitiesInRoll;
+  std::vector<const Ability*>& offer = rolls.abilitiesInRoll;
   ListExtension::Shuffle(offer, GetScene().GetRandom());
-  const std::vector<Ability>& catalogue = registry.abilitiesPossible;
+  if (reelEntries_[0].size() != registry.abilitiesPossible.size()) {
+    PrepareReels();  // the catalogue was gathered again, or the reels came after it
+  }
   const int offered = std::min(kReelCount, static_cast<int>(offer.size()));
   for (int i = 0; i < offered; ++i) {
     const auto r = static_cast<std::size_t>(i);
@@ -110,15 +127,13 @@ void AbilitesSystem::AssignDataToRoll() {
     }
     reel->Object().SetActive(true);
     // The whole catalogue with the offered ability last, where the spin stops.
-    std::vector<Ability>& entries = reelEntries_[r];
-    if (entries.size() != catalogue.size()) {
-      entries = catalogue;  // once per catalogue
-    } else if (!entries.empty()) {
+    std::vector<const Ability*>& entries = reelEntries_[r];
+    if (!entries.empty()) {
       ListExtension::Swap(entries, reelSwapped_[r], entries.size() - 1);  // back to catalogue order
     }
-    const AbilityType type = offer[r].abilityType;
+    const AbilityType type = offer[r]->abilityType;
     const auto it = std::find_if(entries.begin(), entries.end(),
-                                 [type](const Ability& a) { return a.abilityType == type; });
+                                 [type](const Ability* a) { return a->abilityType == type; });
     reelSwapped_[r] = entries.empty() ? 0 : entries.size() - 1;
     if (it != entries.end()) {
       reelSwapped_[r] = static_cast<std::size_t>(it - entries.begin());
@@ -193,12 +208,13 @@ void AbilitesSystem::ClaimAllAbility() {
     if (reel == nullptr) {
       continue;
     }
-    const Ability ability = reel->currentAbility;
+    const AbilityType type = reel->currentAbility.abilityType;
+    const AbilityGenType gen = reel->currentAbility.abilityGenType;
     UiManager::Instance().ShowBarrier();
-    ChooseAbility(ability.abilityType);
-    ChooseFeedbackAndLog(ability.abilityGenType, ability.abilityType, reel->GetTransform().Position());
+    ChooseAbility(type);
+    ChooseFeedbackAndLog(gen, type, reel->GetTransform().Position());
     reel->ResetButton();
-    isAnyBullet = isAnyBullet || ability.abilityGenType == AbilityGenType::Bullets;
+    isAnyBullet = isAnyBullet || gen == AbilityGenType::Bullets;
   }
   rolls.UpdateBulletFlagsAfterClaimAll(isAnyBullet);
   StartContinuation();

@@ -10,9 +10,10 @@
 // the level, then the immediate effect runs.
 //
 // Showing an offer loads each reel with the whole catalogue, its offered
-// ability swapped to the end where the spin stops. The reels' lists are
-// built once per catalogue and only have that one swap undone and redone, so
-// an offer allocates nothing once the game runs. A reel may be missing (a
+// ability swapped to the end where the spin stops. The reels' lists point
+// into the catalogue; they are built when the catalogue is gathered (and
+// again if it changed size) and only have that one swap undone and redone,
+// so an offer allocates nothing once the game runs. A reel may be missing (a
 // scene without the popup); it is skipped, and the offer is still built.
 //
 // Everything the manager reaches (train, gun, level flow, pools, sounds) may
@@ -52,7 +53,9 @@ class AbilitesSystem : public Singleton<AbilitesSystem> {
 
   // ---- catalogue and registry
   // Takes the catalogue. Set it before the scene's creation hooks run; set
-  // on a manager already created, it gathers abilitiesPossible again.
+  // on a manager already created, it gathers abilitiesPossible again and
+  // forgets the offer (offers, reels and gift cards point into the
+  // catalogue: a reel or card still showing the old one must be loaded again).
   void SetCatalogue(const AbilityCatalogue& catalogue);
   // Level + 1 (1 on the first take), then the ability's immediate effect.
   void ChooseAbility(AbilityType abilityType);
@@ -66,7 +69,8 @@ class AbilitesSystem : public Singleton<AbilitesSystem> {
   void ResetAbilityChoosed();
 
   // ---- gifts bought at a station
-  Ability GetRandomAbilityBy(AbilityGenType gen);
+  // The catalogue's entry a gift card of group `gen` offers; nullptr when the group has none.
+  const Ability* GetRandomAbilityBy(AbilityGenType gen);
   void ChooseAbilityTemp(AbilityType abilityType) { gifts.ChooseAbilityTemp(abilityType); }
   // Applies the kept gifts (the station's upgrade scene calls it).
   void UpdateChooseAbilityGift() { gifts.ApplyAll(*this); }
@@ -85,7 +89,9 @@ class AbilitesSystem : public Singleton<AbilitesSystem> {
   void EnableButtonScroll();
   // Shuffles the offer onto the reels, loads them and starts their spins.
   void AssignDataToRoll();
-  std::vector<Ability> AbilitiesCanRandom(AbilityGenType gen) const { return rolls.AbilitiesCanRandom(gen); }
+  void AbilitiesCanRandom(AbilityGenType gen, std::vector<const Ability*>& out) const {
+    rolls.AbilitiesCanRandom(gen, out);
+  }
   // The effect and sound of a choice of group `gen` at the train (5: all groups at once).
   void ShowChoiceFeedback(int gen) const;
   bool IsStartLevel() const { return isStartLevel; }
@@ -104,6 +110,8 @@ class AbilitesSystem : public Singleton<AbilitesSystem> {
 
  private:
   void Gather();
+  // Each reel's list back to the catalogue in order, and the reels given room for it.
+  void PrepareReels();
   void ResetAllButtons() const;
   engine::Routine SpinReel(int index, engine::AudioSource* rollSound);
   void ChooseFeedbackAndLog(AbilityGenType gen, AbilityType type, const engine::Vector3& scrollPos) const;
@@ -111,7 +119,7 @@ class AbilitesSystem : public Singleton<AbilitesSystem> {
   void Continuation();
 
   // Each reel's list: the catalogue with one entry swapped to the end.
-  std::array<std::vector<Ability>, kReelCount> reelEntries_{};
+  std::array<std::vector<const Ability*>, kReelCount> reelEntries_{};
   std::array<std::size_t, kReelCount> reelSwapped_{};
   bool isStartLevel = false;
   bool isCreated = false;

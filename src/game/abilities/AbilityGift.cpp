@@ -46,13 +46,18 @@ void AbilityGift::SetIcon(std::string_view sprite) {
   }
 }
 
+const Ability& AbilityGift::OfferedAbility() const {
+  static const Ability kNone;
+  return ability_ != nullptr ? *ability_ : kNone;
+}
+
 void AbilityGift::SetUp(const Ability& ability) {
-  ability_ = ability;
+  ability_ = &ability;
   isAbilty = true;
   if (nameText != nullptr) {
-    nameText->SetText(ability_.name);
+    nameText->SetText(ability.name);
   }
-  SetIcon(ability_.sprite);
+  SetIcon(ability.sprite);
   ShowAndGrow();
   UpdatePrice();
 }
@@ -113,7 +118,7 @@ void AbilityGift::UpdatePrice() {
   if (priceText != nullptr) {
     priceText->Object().SetActive(form_ != PriceForm::Video);
     if (form_ == PriceForm::Coins) {
-      priceText->SetText(std::to_string(price) + kCoinTag);
+      priceText->SetTextFormatted("{}{}", price, kCoinTag);
     } else if (form_ == PriceForm::Use) {
       priceText->SetText(kUseText);
     }
@@ -145,33 +150,38 @@ void AbilityGift::OnPress() {
     }
     case PriceForm::Video: {
       isVideoUnderWay_ = true;
+      // Each callback holds the card and the showing only, small enough for
+      // the callback's own storage.
       const int showing = shownCount_;
-      const auto settle = [this, showing] {
-        if (showing == shownCount_) {
-          isVideoUnderWay_ = false;
-        }
-      };
-      AdsManager::Instance().CheckAndShowVideoReward(
-          [this, showing, settle] {
-            const bool isSameShowing = showing == shownCount_ && isVideoUnderWay_;
-            settle();
-            // The card must still be this showing's, untaken, in a popup still open.
-            if (isSameShowing && Object().ActiveInScene() && !isTaken_ && (popup == nullptr || popup->IsTakingPresses())) {
-              BuySuccess();
-            }
-          },
-          settle);
+      AdsManager::Instance().CheckAndShowVideoReward([this, showing] { OnVideoRewarded(showing); },
+                                                     [this, showing] { SettleVideo(showing); });
       return;
     }
+  }
+}
+
+void AbilityGift::SettleVideo(int showing) {
+  if (showing == shownCount_) {
+    isVideoUnderWay_ = false;
+  }
+}
+
+void AbilityGift::OnVideoRewarded(int showing) {
+  const bool isSameShowing = showing == shownCount_ && isVideoUnderWay_;
+  SettleVideo(showing);
+  // The card must still be this showing's, untaken, in a popup still open.
+  if (isSameShowing && Object().ActiveInScene() && !isTaken_ && (popup == nullptr || popup->IsTakingPresses())) {
+    BuySuccess();
   }
 }
 
 void AbilityGift::BuySuccess() {
   isTaken_ = true;
   if (isAbilty) {
-    AbilitesSystem::Instance().ChooseAbilityTemp(ability_.abilityType);
+    const AbilityType type = OfferedAbility().abilityType;
+    AbilitesSystem::Instance().ChooseAbilityTemp(type);
     AnalyticsEvents::Instance().PushEventVersionAndLevel("LEVEL_CP_ABILITY_",
-                                                         "_" + std::to_string(static_cast<int>(ability_.abilityType)));
+                                                         "_" + std::to_string(static_cast<int>(type)));
   } else {
     GameManager::Instance().ChangeGun(gunId);
     AnalyticsEvents::Instance().PushEventVersionAndLevel("LEVEL_CP_GUN_", "_" + std::to_string(gunId));

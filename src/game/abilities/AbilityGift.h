@@ -37,6 +37,7 @@ class AbilityGift : public engine::Component {
 
   enum class PriceForm { Coins, Video, Use };
 
+  // `ability` is the catalogue's entry, kept by address (it outlives the card's showing).
   void SetUp(const Ability& ability);
   void SetUp(std::string_view icon, int gunId, std::string_view name);
   void UpdatePrice();
@@ -44,7 +45,7 @@ class AbilityGift : public engine::Component {
   void OnPress();
 
   PriceForm Form() const { return form_; }
-  const Ability& OfferedAbility() const { return ability_; }
+  const Ability& OfferedAbility() const;
   bool IsGrowing() const { return isGrowing_; }
   bool IsPurchaseUnderWay() const { return isVideoUnderWay_; }
   bool IsTaken() const { return isTaken_; }
@@ -71,9 +72,12 @@ class AbilityGift : public engine::Component {
   void BindButton();
   void ShowAndGrow();
   void BuySuccess();
+  // The video asked in showing `showing` ended (either way), or paid out.
+  void SettleVideo(int showing);
+  void OnVideoRewarded(int showing);
   void SetIcon(std::string_view sprite);
 
-  Ability ability_;
+  const Ability* ability_ = nullptr;
   std::string gunName_;
   float posXOrigin = 0.0f;
   bool isPosRemembered_ = false;

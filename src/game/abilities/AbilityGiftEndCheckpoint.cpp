@@ -60,13 +60,13 @@ void AbilityGiftEndCheckpoint::Show(std::function<void()> action) {
     if (card == nullptr) {
       continue;
     }
-    const Ability gift = abilities != nullptr ? abilities->GetRandomAbilityBy(kGroups[i]) : Ability{};
-    if (gift.name.empty()) {
+    const Ability* gift = abilities != nullptr ? abilities->GetRandomAbilityBy(kGroups[i]) : nullptr;
+    if (gift == nullptr || gift->name.empty()) {
       // A catalogue without the group: no card rather than a card for nothing.
       card->Object().SetActive(false);
       continue;
     }
-    card->SetUp(gift);
+    card->SetUp(*gift);
     ++giftCount;
   }
 

@@ -10,16 +10,15 @@ namespace game {
 
 AbilityGifts::AbilityGifts(const AbilityRegistry& registry) : registry_(&registry) {}
 
-Ability AbilityGifts::GetRandomAbilityBy(AbilityGenType gen, engine::Random& random) const {
+const Ability* AbilityGifts::GetRandomAbilityBy(AbilityGenType gen, engine::Random& random) const {
   if (gen == AbilityGenType::Healths) {
     const TrainController* train = TrainController::InstanceIfAny();
     const float percentHp = train != nullptr ? train->PercentHp() : 1.0f;
     const AbilityType type = percentHp >= minHpPercentShowHpBoost ? AbilityType::HpBoost : AbilityType::Heal;
-    const Ability* health = registry_->GetAbilityBy(AbilityGenType::Healths, type);
-    return health != nullptr ? *health : Ability{};
+    return registry_->GetAbilityBy(AbilityGenType::Healths, type);
   }
   const std::vector<Ability>& group = registry_->GroupAbilities(gen);
-  return group.empty() ? Ability{} : ListExtension::GetRandom(group, random);
+  return group.empty() ? nullptr : &ListExtension::GetRandom(group, random);
 }
 
 void AbilityGifts::ApplyAll(AbilitesSystem& abilities) {

@@ -32,8 +32,8 @@ class AbilityGifts {
   // Scene data: the health card's threshold, a share of the base hit points.
   float minHpPercentShowHpBoost = 0.7f;
 
-  // A gift for group `gen`; an empty ability (name "") when the group has none.
-  Ability GetRandomAbilityBy(AbilityGenType gen, engine::Random& random) const;
+  // A gift for group `gen`, the catalogue's entry; nullptr when the group has none.
+  const Ability* GetRandomAbilityBy(AbilityGenType gen, engine::Random& random) const;
   void ChooseAbilityTemp(AbilityType abilityType) { abilityGiftSelects.push_back(abilityType); }
   // Takes every kept gift through the manager, in the order bought, then forgets them.
   void ApplyAll(AbilitesSystem& abilities);

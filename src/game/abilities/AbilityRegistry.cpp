@@ -31,11 +31,7 @@ int AbilityRegistry::Take(AbilityType abilityType) {
 
 std::vector<Ability> AbilityRegistry::GetListAbilityChoosed() const {
   std::vector<Ability> list;
-  for (const Ability& ability : abilitiesPossible) {
-    if (IsTaken(ability.abilityType)) {
-      list.push_back(ability);
-    }
-  }
+  ForEachTaken([&list](const Ability& ability) { list.push_back(ability); });
   return list;
 }
 

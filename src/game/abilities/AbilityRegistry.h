@@ -32,6 +32,15 @@ class AbilityRegistry {
   int Take(AbilityType abilityType);
   // The taken abilities in catalogue order (the pause screen's list).
   std::vector<Ability> GetListAbilityChoosed() const;
+  // The same, read in place: `visit` gets each catalogue entry that is taken, in order.
+  template <typename Visit>
+  void ForEachTaken(Visit&& visit) const {
+    for (const Ability& ability : abilitiesPossible) {
+      if (IsTaken(ability.abilityType)) {
+        visit(ability);
+      }
+    }
+  }
   // The group of the first group holding the type (Bullets when none does).
   AbilityGenType AbilityGenTypeBy(AbilityType abilityType) const;
   // The first entry of that group with that type, or nullptr.

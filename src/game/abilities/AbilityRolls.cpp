@@ -20,12 +20,12 @@ bool Contains(const List& list, AbilityType type) {
   return std::find(list.begin(), list.end(), type) != list.end();
 }
 
-void RemoveType(std::vector<Ability>& list, AbilityType type) {
-  std::erase_if(list, [type](const Ability& a) { return a.abilityType == type; });
+void RemoveType(std::vector<const Ability*>& list, AbilityType type) {
+  std::erase_if(list, [type](const Ability* a) { return a->abilityType == type; });
 }
 
-void RemoveTypes(std::vector<Ability>& list, const std::vector<AbilityType>& types) {
-  std::erase_if(list, [&types](const Ability& a) { return Contains(types, a.abilityType); });
+void RemoveTypes(std::vector<const Ability*>& list, const std::vector<AbilityType>& types) {
+  std::erase_if(list, [&types](const Ability* a) { return Contains(types, a->abilityType); });
 }
 
 void RemoveFirst(std::vector<int>& list, int value) {
@@ -36,15 +36,16 @@ void RemoveFirst(std::vector<int>& list, int value) {
 
 // Filter step 4: a taken ability that is still a candidate keeps its
 // conflicts out, and leaves itself once at its maximum level.
-void RemoveByTaken(std::vector<Ability>& candidates, const std::vector<std::pair<AbilityType, int>>& taken) {
+void RemoveByTaken(std::vector<const Ability*>& candidates, const std::vector<std::pair<AbilityType, int>>& taken) {
   for (const auto& [type, level] : taken) {
     const AbilityType wanted = type;  // a structured binding cannot be captured before clang 16
     const auto it = std::find_if(candidates.begin(), candidates.end(),
-                                 [wanted](const Ability& a) { return a.abilityType == wanted; });
+                                 [wanted](const Ability* a) { return a->abilityType == wanted; });
     if (it == candidates.end()) {
       continue;
     }
-    const Ability holder = *it;
+    // The catalogue's entry, which the removals below do not move.
+    const Ability& holder = **it;
     RemoveTypes(candidates, holder.conflictAbilities);
     if (holder.IsMaxSelect(level)) {
       RemoveType(candidates, type);
@@ -57,8 +58,17 @@ void RemoveByTaken(std::vector<Ability>& candidates, const std::vector<std::pair
 AbilityRolls::AbilityRolls(const AbilityRegistry& registry) : registry_(&registry) {}
 
 void AbilityRolls::Reserve() {
+  abilitiesInRoll.clear();
+  oldAbilitiesInRoll.clear();
+  candidates_.clear();
   abilitiesInRoll.reserve(kReelCount);
   oldAbilitiesInRoll.reserve(kReelCount);
+  std::size_t largestGroup = 0;
+  for (int g = 0; g < registry_->GroupCount(); ++g) {
+    largestGroup = std::max(largestGroup, registry_->GroupAbilities(g).size());
+  }
+  candidates_.reserve(largestGroup);
+  genPossibles.reserve(registry_->defaultGens.size());
 }
 
 void AbilityRolls::Reset() {
@@ -86,41 +96,42 @@ bool AbilityRolls::IsBulletFilteredForLevel(AbilityGenType gen) const {
   return currentLevel < RemoteConfig::Instance().LevelStartHasBouncingPiercingshot();
 }
 
-std::vector<Ability> AbilityRolls::AbilitiesCanRandom(AbilityGenType gen) const {
-  std::vector<Ability> candidates = registry_->GroupAbilities(gen);
+void AbilityRolls::GroupCandidates(AbilityGenType gen, std::vector<const Ability*>& out) const {
+  out.clear();
+  for (const Ability& ability : registry_->GroupAbilities(gen)) {
+    out.push_back(&ability);
+  }
   if (IsBulletFilteredForLevel(gen)) {
-    RemoveType(candidates, AbilityType::Piercingshot);
-    RemoveType(candidates, AbilityType::BouncingBullet);
+    RemoveType(out, AbilityType::Piercingshot);
+    RemoveType(out, AbilityType::BouncingBullet);
   }
-  for (const Ability& offered : abilitiesInRoll) {
-    RemoveType(candidates, offered.abilityType);
-  }
-  RemoveByTaken(candidates, registry_->abilitiesChoosed);
-  for (const Ability& offered : abilitiesInRoll) {
-    RemoveTypes(candidates, offered.conflictAbilities);
-  }
-  if (gen != AbilityGenType::Boosts && gen != AbilityGenType::Healths) {
-    for (const Ability& old : oldAbilitiesInRoll) {
-      RemoveType(candidates, old.abilityType);
-    }
-  }
-  return candidates;
 }
 
-int AbilityRolls::CountOfferableWithoutOldRoll() const {
+void AbilityRolls::AbilitiesCanRandom(AbilityGenType gen, std::vector<const Ability*>& out) const {
+  GroupCandidates(gen, out);
+  for (const Ability* offered : abilitiesInRoll) {
+    RemoveType(out, offered->abilityType);
+  }
+  RemoveByTaken(out, registry_->abilitiesChoosed);
+  for (const Ability* offered : abilitiesInRoll) {
+    RemoveTypes(out, offered->conflictAbilities);
+  }
+  if (gen != AbilityGenType::Boosts && gen != AbilityGenType::Healths) {
+    for (const Ability* old : oldAbilitiesInRoll) {
+      RemoveType(out, old->abilityType);
+    }
+  }
+}
+
+int AbilityRolls::CountOfferableWithoutOldRoll() {
   int total = 0;
   for (int g = 0; g < registry_->GroupCount(); ++g) {
-    const auto gen = static_cast<AbilityGenType>(g);
-    std::vector<Ability> candidates = registry_->GroupAbilities(gen);
-    if (IsBulletFilteredForLevel(gen)) {
-      RemoveType(candidates, AbilityType::Piercingshot);
-      RemoveType(candidates, AbilityType::BouncingBullet);
+    GroupCandidates(static_cast<AbilityGenType>(g), candidates_);
+    RemoveByTaken(candidates_, registry_->abilitiesChoosed);
+    for (const Ability* old : oldAbilitiesInRoll) {
+      RemoveType(candidates_, old->abilityType);
     }
-    RemoveByTaken(candidates, registry_->abilitiesChoosed);
-    for (const Ability& old : oldAbilitiesInRoll) {
-      RemoveType(candidates, old.abilityType);
-    }
-    total += static_cast<int>(candidates.size());
+    total += static_cast<int>(candidates_.size());
   }
   return total;
 }
@@ -138,8 +149,12 @@ AbilityGenType AbilityRolls::GenRandom(engine::Random& random) const {
   return static_cast<AbilityGenType>(gen);
 }
 
-void AbilityRolls::AppendRandomOf(const std::vector<Ability>& candidates, engine::Random& random) {
+void AbilityRolls::AppendRandomOf(const std::vector<const Ability*>& candidates, engine::Random& random) {
   abilitiesInRoll.push_back(ListExtension::GetRandom(candidates, random));
+}
+
+void AbilityRolls::AppendRandomOf(const std::vector<Ability>& group, engine::Random& random) {
+  abilitiesInRoll.push_back(&ListExtension::GetRandom(group, random));
 }
 
 void AbilityRolls::RandomHealthToAbilityRoll() {
@@ -149,7 +164,7 @@ void AbilityRolls::RandomHealthToAbilityRoll() {
   const AbilityType type = percentHp < kHealBelowPercentHp ? AbilityType::Heal : AbilityType::HpBoost;
   // The loader guarantees both; a hand-made catalogue without them gets a shorter offer.
   if (const Ability* health = registry_->GetAbilityBy(AbilityGenType::Healths, type)) {
-    abilitiesInRoll.push_back(*health);
+    abilitiesInRoll.push_back(health);
   }
 }
 
@@ -180,12 +195,12 @@ void AbilityRolls::RandomAbility(AbilityGenType gen, engine::Random& random) {
   if (registry_->GroupAbilities(gen).empty()) {
     gen = GenRandom(random);
   }
-  std::vector<Ability> candidates = AbilitiesCanRandom(gen);
-  if (gen == AbilityGenType::Bullets && candidates.empty()) {
+  AbilitiesCanRandom(gen, candidates_);
+  if (gen == AbilityGenType::Bullets && candidates_.empty()) {
     if (ZelvoUtility::RandomDir() > 0) {
-      candidates = AbilitiesCanRandom(AbilityGenType::Boosts);
-      if (!candidates.empty()) {
-        AppendRandomOf(candidates, random);
+      AbilitiesCanRandom(AbilityGenType::Boosts, candidates_);
+      if (!candidates_.empty()) {
+        AppendRandomOf(candidates_, random);
       } else {
         RandomHealthToAbilityRoll();
       }
@@ -194,14 +209,14 @@ void AbilityRolls::RandomAbility(AbilityGenType gen, engine::Random& random) {
     }
     return;
   }
-  if (candidates.empty()) {
-    candidates = AbilitiesCanRandom(AbilityGenType::Boosts);
-    if (candidates.empty()) {
+  if (candidates_.empty()) {
+    AbilitiesCanRandom(AbilityGenType::Boosts, candidates_);
+    if (candidates_.empty()) {
       RandomHealthToAbilityRoll();
       return;
     }
   }
-  AppendRandomOf(candidates, random);
+  AppendRandomOf(candidates_, random);
 }
 
 // ---------------------------------------------------------------- the two rule sets
@@ -287,19 +302,19 @@ void AbilityRolls::BuildOld(engine::Random& random) {
   }
   for (int draw = 0; draw < 2 && !genPossibles.empty(); ++draw) {
     int gen = ListExtension::GetRandom(genPossibles, random);
-    std::vector<Ability> candidates = AbilitiesCanRandom(static_cast<AbilityGenType>(gen));
-    while (candidates.empty()) {
+    AbilitiesCanRandom(static_cast<AbilityGenType>(gen), candidates_);
+    while (candidates_.empty()) {
       RemoveFirst(genPossibles, gen);
       if (genPossibles.empty()) {
         break;
       }
       gen = ListExtension::GetRandom(genPossibles, random);
-      candidates = AbilitiesCanRandom(static_cast<AbilityGenType>(gen));
+      AbilitiesCanRandom(static_cast<AbilityGenType>(gen), candidates_);
     }
-    if (candidates.empty()) {
+    if (candidates_.empty()) {
       break;
     }
-    AppendRandomOf(candidates, random);
+    AppendRandomOf(candidates_, random);
     RemoveFirst(genPossibles, gen);
   }
 }

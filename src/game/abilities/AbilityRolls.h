@@ -10,7 +10,11 @@
 // one generator. The bullet flags remember whether a bullet ability was
 // taken at roll levels 2, 3 and later; the newer rules read them.
 //
-// The rolls read the registry (what is taken) and never change it.
+// The rolls read the registry (what is taken) and never change it. An offer
+// and every list of candidates point into the registry's catalogue instead
+// of copying entries (names, sprites, conflict lists), in lists reserved when
+// the catalogue is set, so a roll allocates nothing; a new catalogue empties
+// them. The draws are the same as over copies: same lists, same order.
 #pragma once
 
 #include <vector>
@@ -35,16 +39,18 @@ class AbilityRolls {
 
   explicit AbilityRolls(const AbilityRegistry& registry);
 
-  std::vector<Ability> abilitiesInRoll;
-  std::vector<Ability> oldAbilitiesInRoll;
+  std::vector<const Ability*> abilitiesInRoll;
+  std::vector<const Ability*> oldAbilitiesInRoll;
   std::vector<int> genPossibles;
 
-  // Room for an offer, so a roll does not grow its lists during play.
+  // Room for an offer and for every list a roll builds, so a roll does not
+  // grow its lists during play; forgets the offers (they point into the
+  // catalogue that is being replaced).
   void Reserve();
   // Builds a new offer into abilitiesInRoll (not yet shuffled).
   void Build(bool isNewRules, engine::Random& random);
-  // What group `gen` may offer next, in catalogue order.
-  std::vector<Ability> AbilitiesCanRandom(AbilityGenType gen) const;
+  // What group `gen` may offer next, in catalogue order, into `out` (cleared first).
+  void AbilitiesCanRandom(AbilityGenType gen, std::vector<const Ability*>& out) const;
   // A single reel's choice of group `gen` was taken.
   void UpdateBulletFlags(AbilityGenType gen);
   // Claim-all took every reel; isAnyBullet: one of them was a bullet ability.
@@ -63,11 +69,15 @@ class AbilityRolls {
   void CheckToRandomHealToAbilityRoll(engine::Random& random);
   void RandomHealthOrBoost(engine::Random& random);
   void RandomAbility(AbilityGenType gen, engine::Random& random);
-  void AppendRandomOf(const std::vector<Ability>& candidates, engine::Random& random);
+  void AppendRandomOf(const std::vector<const Ability*>& candidates, engine::Random& random);
+  void AppendRandomOf(const std::vector<Ability>& group, engine::Random& random);
+  // A group's whole list, less the bullet kinds the level does not offer yet, into `out`.
+  void GroupCandidates(AbilityGenType gen, std::vector<const Ability*>& out) const;
   // Over all groups, what could still be offered if the previous offer were excluded.
-  int CountOfferableWithoutOldRoll() const;
+  int CountOfferableWithoutOldRoll();
 
   const AbilityRegistry* registry_;
+  std::vector<const Ability*> candidates_;  // the list a single pick draws from
   bool isChooseBulletInLevel2 = false;
   bool isChooseBulletInLevel3 = false;
   bool isChooseBulletAfterLevel3 = false;

@@ -11,9 +11,8 @@
 // guard's construction to its destruction. A wrapped callback carries only
 // that number and the manager's small lambda, so a std::function holding it
 // keeps it in its own buffer: handing an advert its callbacks in play does
-// not touch the heap. The list is shared by every game of the process (the
-// balance tool runs several on their threads), so it is locked; it is read
-// only when a service calls back.
+// not touch the heap. The list is shared by every game of the process, so
+// it is locked; it is read only when a service calls back.
 #pragma once
 
 #include <cstdint>

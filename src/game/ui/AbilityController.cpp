@@ -1,5 +1,7 @@
 #include "game/ui/AbilityController.h"
 
+#include <algorithm>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -36,7 +38,25 @@ void AbilityController::InitDelegate() {
       });
 }
 
-void AbilityController::Reload(const std::vector<Ability>& abilities) {
+void AbilityController::MakeRoomFor(const std::vector<Ability>& catalogue) {
+  _data.reserve(catalogue.size());
+  std::size_t name = 0;
+  std::size_t sprite = 0;
+  std::size_t conflicts = 0;
+  for (const Ability& ability : catalogue) {
+    name = std::max(name, ability.name.size());
+    sprite = std::max(sprite, ability.sprite.size());
+    conflicts = std::max(conflicts, ability.conflictAbilities.size());
+  }
+  currentAbility.name.reserve(name);
+  currentAbility.sprite.reserve(sprite);
+  currentAbility.conflictAbilities.reserve(conflicts);
+  if (scroller != nullptr) {
+    scroller->PrepareFor(static_cast<int>(catalogue.size()), height);
+  }
+}
+
+void AbilityController::Reload(const std::vector<const Ability*>& abilities) {
   _data = abilities;
   isStopped = false;
   if (scroller != nullptr) {
@@ -115,7 +135,7 @@ void AbilityController::ScrollerSnapped(engine::RecyclingListView& /*view*/, int
   if (dataIndex < 0 || dataIndex >= static_cast<int>(_data.size())) {
     return;
   }
-  const Ability& stopped = _data[static_cast<std::size_t>(dataIndex)];
+  const Ability& stopped = *_data[static_cast<std::size_t>(dataIndex)];
   ShowLabel(stopped);
   currentAbility = stopped;
   isStopped = true;
@@ -156,7 +176,7 @@ float AbilityController::CellSize(engine::RecyclingListView& /*list*/, int /*dat
 
 void AbilityController::FillCell(engine::RecyclingListView& /*list*/, engine::ListCellView& cell, int dataIndex) {
   if (dataIndex >= 0 && dataIndex < static_cast<int>(_data.size())) {
-    static_cast<AbilityCellView&>(cell).SetData(_data[static_cast<std::size_t>(dataIndex)]);
+    static_cast<AbilityCellView&>(cell).SetData(*_data[static_cast<std::size_t>(dataIndex)]);
   }
 }
 

@@ -11,6 +11,11 @@
 // point. The stop writes the name and the group frame, keeps the ability,
 // and arms the reel's choose button, which stays off until the last reel
 // (isLast) has stopped and the ability manager turns all three on.
+//
+// The entries point into the ability catalogue. The stop copies its entry
+// into currentAbility; MakeRoomFor gives that copy room for the longest
+// name, sprite and conflict list of the catalogue once, so a stop does not
+// allocate in play.
 #pragma once
 
 #include <array>
@@ -44,8 +49,10 @@ class AbilityController : public engine::Component, public engine::ListViewDeleg
 
   // Makes the reel its list's delegate (once) and registers the stop callback.
   void InitDelegate();
-  // The reel's entries, shown from the top.
-  void Reload(const std::vector<Ability>& abilities);
+  // The reel's entries (the catalogue's, by address), shown from the top.
+  void Reload(const std::vector<const Ability*>& abilities);
+  // Room for a catalogue's entries, in the list, in currentAbility and in the list view's cells.
+  void MakeRoomFor(const std::vector<Ability>& catalogue);
   // Spins to the last entry (plus offsetPosition), loopCount passes, then snaps.
   // The middle reel (isMid) fades the roll sound out when it completes; the
   // second flag is not read (the reel's own isLast decides).
@@ -62,7 +69,7 @@ class AbilityController : public engine::Component, public engine::ListViewDeleg
   float CellSize(engine::RecyclingListView& list, int dataIndex) override;
   void FillCell(engine::RecyclingListView& list, engine::ListCellView& cell, int dataIndex) override;
 
-  const std::vector<Ability>& Data() const { return _data; }
+  const std::vector<const Ability*>& Data() const { return _data; }
   // The reel has stopped since its last load.
   bool IsStopped() const { return isStopped; }
 
@@ -93,7 +100,7 @@ class AbilityController : public engine::Component, public engine::ListViewDeleg
   void FollowSpin();
   void EndSpin(bool isMid, engine::AudioSource* rollAbilitySound, const engine::AudioClip* rollClip);
 
-  std::vector<Ability> _data;
+  std::vector<const Ability*> _data;
   bool isStopped = false;
 };
 

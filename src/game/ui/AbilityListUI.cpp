@@ -20,15 +20,19 @@ void AbilityListUI::Show() {
   ReturnAllToPool();
   AbilitesSystem& abilities = AbilitesSystem::Instance();
   const AbilityBorderData& frames = abilityBorder != nullptr ? *abilityBorder : abilities.registry.abilityBorder;
-  const std::vector<Ability> taken = abilities.GetListAbilityChoosed();
-  const int count = static_cast<int>(taken.size());
+  // The taken abilities in catalogue order, read in place.
+  const AbilityRegistry& registry = abilities.registry;
   const int perRow = std::max(1, columns);
+  int count = 0;
+  registry.ForEachTaken([&count](const Ability&) { ++count; });
   const int rowLength = std::min(count, perRow);
-  for (int i = 0; i < count; ++i) {
-    const Ability& ability = taken[static_cast<std::size_t>(i)];
-    AbilityUiBasic* item = GetObjPossible();
+  int i = 0;
+  bool isPoolEmpty = false;
+  registry.ForEachTaken([&](const Ability& ability) {
+    AbilityUiBasic* item = isPoolEmpty ? nullptr : GetObjPossible();
     if (item == nullptr) {
-      break;
+      isPoolEmpty = true;
+      return;
     }
     item->SetIcon(ability.sprite, frames.For(ability.abilityGenType));
     // Rows fill left to right from the top; a short row starts at the same left edge as the full ones.
@@ -36,7 +40,8 @@ void AbilityListUI::Show() {
     const int row = i / perRow;
     const float x = (static_cast<float>(column) - 0.5f * static_cast<float>(rowLength - 1)) * spacing;
     engine::RectTransform::Of(item->Object()).SetAnchoredPosition({x, -static_cast<float>(row) * spacing});
-  }
+    ++i;
+  });
   const float scale = ScaleFor(count);
   GetTransform().SetLocalScale({scale, scale, scale});
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/ListCellView.h"
 #include "engine/ui/RecyclingListView.h"
 #include "engine/ui/RectTransform.h"
 #include "game/abilities/AbilityGiftEndCheckpoint.h"
@@ -34,6 +35,27 @@ bool ChangeGunController::IsSelectingOn(const ChangeGunCellView& cell) const {
   return selecting != nullptr && selecting->Parent() == &cell.Object();
 }
 
+void ChangeGunController::Prepare() {
+  const GameManager* gm = GameManager::InstanceIfAny();
+  if (gm == nullptr || gm->gunData == nullptr) {
+    return;
+  }
+  const std::size_t guns = gm->gunData->guns.size();
+  datas.reserve(guns);
+  if (scroller == nullptr) {
+    return;
+  }
+  scroller->PrepareFor(static_cast<int>(guns) - 1, height);  // entry 0 is the placeholder
+  // The frame visits every cell once, so each cell has room for it among its children.
+  if (selecting != nullptr) {
+    engine::SceneObject* home = selecting->Parent();
+    for (engine::ListCellView* cell : scroller->PooledCells()) {
+      selecting->SetParent(&cell->Object(), false);
+    }
+    selecting->SetParent(home, false);
+  }
+}
+
 void ChangeGunController::Show() {
   if (scroller == nullptr) {
     return;
@@ -45,16 +67,22 @@ void ChangeGunController::Show() {
   const GameManager* gm = GameManager::InstanceIfAny();
   if (gm != nullptr && gm->gunData != nullptr) {
     const std::vector<GunInfo>& guns = gm->gunData->guns;
-    datas.reserve(guns.size());
-    for (std::size_t id = 1; id < guns.size(); ++id) {
-      datas.push_back(&guns[id]);
-    }
+    datas.reserve(guns.size());  // nothing once prepared
     const int equipped = gm->currentGunIndex;
-    std::stable_sort(datas.begin(), datas.end(),
-                     [](const GunInfo* a, const GunInfo* b) { return a->IsUnlocked() && !b->IsUnlocked(); });
-    std::stable_sort(datas.begin(), datas.end(), [equipped](const GunInfo* a, const GunInfo* b) {
-      return static_cast<int>(a->type) == equipped && static_cast<int>(b->type) != equipped;
-    });
+    const auto isEquipped = [equipped](const GunInfo& gun) { return static_cast<int>(gun.type) == equipped; };
+    // Entry 0 is the placeholder. Equipped first, then unlocked, then locked, table order within each.
+    for (std::size_t id = 1; id < guns.size(); ++id) {
+      if (isEquipped(guns[id])) {
+        datas.push_back(&guns[id]);
+      }
+    }
+    for (const bool unlocked : {true, false}) {
+      for (std::size_t id = 1; id < guns.size(); ++id) {
+        if (!isEquipped(guns[id]) && guns[id].IsUnlocked() == unlocked) {
+          datas.push_back(&guns[id]);
+        }
+      }
+    }
   }
   scroller->ReloadData(0.0f);
 }

@@ -4,10 +4,11 @@
 //
 // Show rebuilds it each time its popup opens: the gun table without the
 // placeholder entry, ordered equipped gun first, then the other unlocked
-// guns, then the locked ones, each group in table order (two stable sorts).
-// The strip keeps pointers into the game manager's gun table, which lives as
-// long as the scene; the list is reserved for the whole table once, so a
-// rebuild allocates nothing.
+// guns, then the locked ones, each group in table order (three passes over
+// the table; a stable sort would ask for a buffer each time). The strip
+// keeps pointers into the game manager's gun table, which lives as long as
+// the scene; Prepare (at the game's launch) reserves the list for the whole
+// table and makes the list's cells, so a rebuild allocates nothing.
 //
 // The frame (selecting) is one object moved from cell to cell: laid over a
 // cell it becomes that cell's child; hidden, it stays where it is unless the
@@ -36,6 +37,9 @@ struct GunInfo;
 
 class ChangeGunController : public engine::Component, public engine::ListViewDelegate {
  public:
+  // Room for the game manager's gun table, and the cells to show it, each
+  // with room for the selection frame (a set-up step).
+  void Prepare();
   void Show();
   void UpdateChangeGunUI(int newGunID);
   void AssignSelectorUi(ChangeGunCellView& cell);
@@ -63,6 +67,7 @@ class ChangeGunController : public engine::Component, public engine::ListViewDel
   float height = 150.0f;
 
  private:
+
   std::vector<const GunInfo*> datas;
 };
 

@@ -67,6 +67,24 @@ int GunShop::StartRow() const {
   return std::max(0, GameManager::Instance().currentGunIndex - 1) / perRow;
 }
 
+void GunShop::Prepare() {
+  const GameManager* gm = GameManager::InstanceIfAny();
+  if (gm == nullptr || gm->gunData == nullptr) {
+    return;
+  }
+  // The muzzle pool's sorting group, off until the shop shows (as after a visit).
+  if (engine::SortingGroup* group = MuzzleSortingGroup(true)) {
+    group->SetEnabled(false);
+  }
+  const std::size_t guns = gm->gunData->guns.size();
+  datas.reserve(guns);
+  if (scroller != nullptr) {
+    const std::size_t listed = guns > 0 ? guns - 1 : 0;  // entry 0 is the placeholder
+    const std::size_t perRow = static_cast<std::size_t>(std::max(1, numberOfCellsPerRow));
+    scroller->PrepareFor(static_cast<int>((listed + perRow - 1) / perRow), height);
+  }
+}
+
 void GunShop::Show() {
   if (scroller != nullptr && scroller->Delegate() == nullptr) {
     scroller->SetDelegate(this);

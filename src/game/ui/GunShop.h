@@ -44,6 +44,9 @@ class GunShop : public Singleton<GunShop>, public engine::ListViewDelegate {
  public:
   // Fills the list and opens it on the row of the gun in use (the screen
   // manager's ShowGunShop makes the shop visible first).
+  // Room for the game manager's gun table and the list's rows to show it,
+  // and the muzzle pool's sorting group made (a set-up step).
+  void Prepare();
   void Show();
   // Shows gun gunId in the large view; with isWithEffect also equips it
   // (and, when isNotStart, plays the change's sound, burst and punch).

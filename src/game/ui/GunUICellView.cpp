@@ -27,11 +27,11 @@ GunCardState GunUICellView::StateFor(const GunInfo& gun, int currentGunIndex, in
   if (gun.IsUnlocked()) {
     if (gun.Id() == currentGunIndex) {
       s.look = ButtonShopType::Blue;
-      s.text = "Using";
+      s.text.Set("Using");
       s.isInUse = true;
     } else {
       s.look = ButtonShopType::Yellow;
-      s.text = "Use";
+      s.text.Set("Use");
       s.containerTap = GunCardTap::Equip;
       s.actionTap = GunCardTap::Equip;
     }
@@ -42,27 +42,27 @@ GunCardState GunUICellView::StateFor(const GunInfo& gun, int currentGunIndex, in
   switch (gun.unlockType) {
     case UnlockType::Coin:
       s.look = coins >= gun.price ? ButtonShopType::Green : ButtonShopType::Gray;
-      s.text = std::to_string(gun.price) + kCoinBorderTag;
+      s.text.Format("{}{}", gun.price, kCoinBorderTag);
       if (s.look == ButtonShopType::Green) {
         s.actionTap = GunCardTap::BuyByCoin;
       }
       break;
     case UnlockType::Egg:
       s.look = eggs >= gun.price ? ButtonShopType::Green : ButtonShopType::Gray;
-      s.text = std::to_string(gun.price) + kEggTag;
+      s.text.Format("{}{}", gun.price, kEggTag);
       if (s.look == ButtonShopType::Green) {
         s.actionTap = GunCardTap::BuyByEgg;
       }
       break;
     case UnlockType::AdsReward:
       s.look = ButtonShopType::Green;
-      s.text = std::string(kVideoTag) + gun.DisplayCurrentAdsAndTotal();
+      s.text.Format("{}{}", kVideoTag, gun.DisplayCurrentAdsAndTotal());  // "3/5" stays in the short buffer
       s.actionTap = GunCardTap::WatchVideo;
       break;
     case UnlockType::ProcessReward:
     case UnlockType::Free:  // a Free gun is always owned; kept for completeness
       s.look = ButtonShopType::Gray;
-      s.text = "Reward";
+      s.text.Set("Reward");
       break;
   }
   return s;
@@ -113,7 +113,7 @@ void GunUICellView::Apply(const GunCardState& state) {
     }
   }
   if (priceText != nullptr) {
-    priceText->SetText(state.text);
+    priceText->SetText(state.text.View());
   }
   // Every listener is replaced, so a recycled card never keeps another gun's taps.
   for (engine::UiButton* button : {containerButton, actionButton}) {

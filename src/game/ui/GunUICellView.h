@@ -17,7 +17,11 @@
 // emptied or hidden gives back the markers it carries.
 #pragma once
 
-#include <string>
+#include <algorithm>
+#include <cstddef>
+#include <string_view>
+
+#include <fmt/format.h>
 
 #include "engine/core/Component.h"
 #include "game/ui/ButtonShopType.h"
@@ -36,9 +40,29 @@ struct GunInfo;
 // What a card's taps do.
 enum class GunCardTap { None, Preview, Equip, BuyByCoin, BuyByEgg, WatchVideo };
 
+// The button's text, held in the state itself: the cards are worked out
+// again at every refresh in play, and a price with its icon tag outgrows a
+// string's short buffer.
+class GunCardText {
+ public:
+  static constexpr std::size_t kCapacity = 48;
+
+  void Set(std::string_view text) { Format("{}", text); }
+  template <typename... Args>
+  void Format(fmt::format_string<Args...> format, Args&&... args) {
+    const auto result = fmt::format_to_n(chars_, kCapacity, format, std::forward<Args>(args)...);
+    size_ = std::min(static_cast<std::size_t>(result.size), kCapacity);
+  }
+  std::string_view View() const { return {chars_, size_}; }
+
+ private:
+  char chars_[kCapacity]{};
+  std::size_t size_ = 0;
+};
+
 struct GunCardState {
   ButtonShopType look = ButtonShopType::Gray;
-  std::string text;
+  GunCardText text;
   GunCardTap containerTap = GunCardTap::None;
   // The action button previews first, then does this (Preview alone: nothing more).
   GunCardTap actionTap = GunCardTap::None;

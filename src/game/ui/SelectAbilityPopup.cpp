@@ -106,7 +106,7 @@ void SelectAbilityPopup::Show(bool isStart, int levelTrainIncreased) {
     engine::SceneObject& line = abilityRemainingText->Object();
     line.SetActive(isShown);
     if (isShown) {
-      abilityRemainingText->SetText(kRemainingPrefix + std::to_string(levelTrainIncreased));
+      abilityRemainingText->SetTextFormatted("{}{}", kRemainingPrefix, levelTrainIncreased);
       // A pulse cut short by the next roll would leave the line at its mid-pulse size.
       scene.Tweens().Kill(line);
       line.GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});

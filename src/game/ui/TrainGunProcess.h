@@ -12,6 +12,7 @@
 // same reward is never granted twice.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,10 @@ class TrainGunProcess : public engine::Component {
  public:
   static constexpr float kClaimedHideDelay = 1.5f;
   static constexpr const char* kFillTween = "TrainGunProcessFill";
+  // Room for this many granted rewards, so a claim in play does not grow the list.
+  static constexpr std::size_t kRewardsRoom = 32;
+
+  TrainGunProcess() { rewardsGranted.reserve(kRewardsRoom); }
 
   void ShowProcess(const RewardProcess& step, int levelJustPassed);
   void OnContinue();

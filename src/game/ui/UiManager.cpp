@@ -5,11 +5,14 @@
 #include "engine/core/SceneObject.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/ui/UiText.h"
+#include "game/abilities/AbilitesSystem.h"
 #include "game/audio/SoundManager.h"
 #include "game/flow/GameManager.h"
 #include "game/level/LevelManager.h"
 #include "game/rewards/RewardProcess.h"
 #include "game/services/AdsManager.h"
+#include "game/ui/AbilityListUI.h"
+#include "game/ui/ChangeGunController.h"
 #include "game/ui/CountdownPause.h"
 #include "game/ui/GunShop.h"
 #include "game/ui/Home.h"
@@ -27,6 +30,15 @@
 namespace game {
 
 void UiManager::Launch() {
+  ChangeGunController::ForEachStrip([](ChangeGunController& strip) { strip.Prepare(); });
+  if (gunShop != nullptr) {
+    gunShop->Prepare();
+  }
+  // The pause screen's list: an item for every ability the catalogue holds.
+  const AbilitesSystem* abilities = AbilitesSystem::InstanceIfAny();
+  if (pausePopup != nullptr && pausePopup->abilityList != nullptr && abilities != nullptr) {
+    pausePopup->abilityList->PreCreate(static_cast<int>(abilities->registry.abilitiesPossible.size()));
+  }
   if (AdsManager* ads = AdsManager::InstanceIfAny()) {
     ads->LoadOpenAds();
   }

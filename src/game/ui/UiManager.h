@@ -37,8 +37,11 @@ struct RewardProcess;
 
 class UiManager : public Singleton<UiManager> {
  public:
-  // The game's launch, once every object exists: the app-open advert starts
-  // loading and the first loading screen opens.
+  // The game's launch, once every object exists: the popups' gun strips and
+  // the gun shop make their cells for the gun table and the pause screen's
+  // list its items for the catalogue (so that opening them in play creates
+  // nothing), the app-open advert starts loading and the first loading
+  // screen opens.
   void Launch();
   // PauseAll, then the ability popup.
   void ShowSelectStartAbilityPopup(bool isStartSelect, int levelTrainIncreased);

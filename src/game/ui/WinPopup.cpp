@@ -24,7 +24,8 @@ namespace game {
 
 namespace {
 
-std::string Coins(int n) { return std::to_string(n) + WinPopup::kCoinTag; }
+// "250<sprite name=coin1>", written into the text without a temporary string.
+void ShowCoins(engine::UiText& text, int n) { text.SetTextFormatted("{}{}", n, WinPopup::kCoinTag); }
 
 void SetShown(engine::SceneObject* object, bool shown) {
   if (object != nullptr) {
@@ -86,14 +87,14 @@ void WinPopup::Show(bool win) {
   lostCoin = 0;
   shownWithRate_ = -1;
   if (lostCoinText != nullptr) {
-    lostCoinText->SetText(Coins(0));
+    ShowCoins(*lostCoinText, 0);
   }
   Object().SetActive(true);
   if (gm.eggLostCount > 0) {
     gm.IncreaseEggWithoutDisplay(1);  // exactly one egg, however many were counted
     eggsPaid = 1;
     if (lostEggText != nullptr) {
-      lostEggText->SetText(std::to_string(gm.eggLostCount) + kEggTag);
+      lostEggText->SetTextFormatted("{}{}", gm.eggLostCount, kEggTag);
       lostEggText->Object().SetActive(true);
     }
   } else if (lostEggText != nullptr) {
@@ -126,7 +127,7 @@ void WinPopup::WinForm(int c) {
     titleText->SetText("VICTORY");
   }
   if (lostCoinText != nullptr) {
-    lostCoinText->SetText(Coins(c));
+    ShowCoins(*lostCoinText, c);
   }
   PlaySound(SingleSoundFx::Win);
   PlaySound(SingleSoundFx::Firework);
@@ -140,7 +141,7 @@ void WinPopup::WinForm(int c) {
   tweens.IntValue(0, c, kCountUpSeconds, [this](int v) {
          lostCoin = v;
          if (lostCoinText != nullptr) {
-           lostCoinText->SetText(Coins(v));
+           ShowCoins(*lostCoinText, v);
          }
        })
       .SetEase(engine::Ease::Linear)
@@ -183,7 +184,7 @@ void WinPopup::UpdateMultiplier(int n) {
   const int shown = n * CurrentRateValue();
   if (lostCoinWithRateText != nullptr && shown != shownWithRate_) {
     shownWithRate_ = shown;
-    lostCoinWithRateText->SetText(Coins(shown));
+    ShowCoins(*lostCoinWithRateText, shown);
   }
 }
 
@@ -198,7 +199,7 @@ void WinPopup::LoseForm(int c) {
     titleText->SetText("YOU DIED!");
   }
   if (lostCoinText != nullptr) {
-    lostCoinText->SetText(Coins(c));
+    ShowCoins(*lostCoinText, c);
   }
   PlaySound(SingleSoundFx::Lose);
   AnalyticsEvents::Instance().PushEventVersionAndLevel("LEVEL_LOSE_", "");

@@ -8,6 +8,7 @@
 #include "UiTestSupport.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiText.h"
+#include "support/AllocationCounter.h"
 
 namespace engine {
 namespace {
@@ -91,6 +92,28 @@ TEST_F(UiButtonTest, AListenerReplacingTheListenersTakesEffectFromTheNextClick) 
   button.Click();
   EXPECT_EQ(log, (std::vector<std::string>{"old", "new", "new"}));
   EXPECT_EQ(button.ListenerCount(), 1u);
+}
+
+TEST_F(UiButtonTest, ReplacingTheListenersAllocatesNothingFromTheFirstTime) {
+  Canvas& canvas = MakeCanvas();
+  UiButton& button = MakeButton(canvas.Object(), "Button", {}, {100.0f, 100.0f}, nullptr);
+  int clicks = 0;
+  testsupport::AllocationCounter counter;
+  // A popup's "replace this button's listener" when it shows, and a listener doing it from its click.
+  for (int shown = 0; shown < 3; ++shown) {
+    button.RemoveAllListeners();
+    button.AddListener([&] {
+      ++clicks;
+      button.RemoveAllListeners();
+      button.AddListener([&clicks] { ++clicks; });
+    });
+    button.AddListener([&clicks] { ++clicks; });
+    button.Click();
+    button.Click();
+  }
+  EXPECT_EQ(counter.Count(), 0u);
+  EXPECT_EQ(clicks, 6) << "each showing: the replacing listener, then its replacement (the second is removed unrun)";
+  EXPECT_LE(UiButton::kListenerRoom, 4u) << "room for the listeners the game's buttons hold";
 }
 
 TEST_F(UiButtonTest, APressClicksWhenReleasedOverTheSameButton) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ListViewTestSupport.h"
+#include "engine/ui/RectMask.h"
 #include "support/AllocationCounter.h"
 
 namespace engine {
@@ -340,6 +341,42 @@ TEST_F(UiListViewTest, AListHiddenWhileMovingIsStillWhenShownAgain) {
   driver.Step(10);
   EXPECT_FLOAT_EQ(list.ScrollPosition(), gliding);
   EXPECT_FLOAT_EQ(list.Velocity(), 0.0f);
+}
+
+// A list in a popup that is still hidden: prepared at set-up, its first load
+// when the popup shows makes no cell and allocates nothing; unprepared, the
+// same load makes its cells then.
+TEST_F(UiListViewTest, APreparedListInAHiddenPopupLoadsWithoutMakingCells) {
+  for (const bool prepared : {true, false}) {
+    SCOPED_TRACE(prepared ? "prepared" : "not prepared");
+    RectTransform& popup = MakeRect(canvas.Object(), "Popup", {}, {400.0f, 300.0f});
+    popup.Object().SetActive(false);
+    RectTransform& window = MakeRect(popup.Object(), "Window", {}, {400.0f, 300.0f});
+    RecyclingListView& hidden = window.Object().AddComponent<RecyclingListView>();
+    hidden.SetCellPrefab(testing::TestCellPrefab());
+    testing::TestDelegate data;
+    data.count = 20;
+    hidden.SetDelegate(&data);
+    if (prepared) {
+      hidden.PrepareFor(data.count, data.size);
+      EXPECT_EQ(hidden.PooledCellCount(), 4u) << "a 300 high window shows four 100 high cells at most";
+      EXPECT_NE(window.Object().GetComponent<RectMask>(), nullptr) << "the mask comes with the preparation";
+    }
+    popup.Object().SetActive(true);
+    const std::size_t cellsBefore = hidden.PooledCellCount();
+    testsupport::AllocationCounter counter;
+    hidden.ReloadData();
+    const std::size_t allocations = counter.Count();
+    EXPECT_EQ(hidden.PooledCellCount(), 4u);
+    EXPECT_EQ(hidden.VisibleCells().size(), 3u);
+    if (prepared) {
+      EXPECT_EQ(cellsBefore, 4u);
+      EXPECT_EQ(allocations, 0u);
+    } else {
+      EXPECT_EQ(cellsBefore, 0u);
+      EXPECT_GT(allocations, 0u);
+    }
+  }
 }
 
 class UiHorizontalListTest : public testing::ListViewSceneTest {

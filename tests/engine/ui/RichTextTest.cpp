@@ -83,5 +83,19 @@ TEST(UiRichTextTest, UiTextKeepsTheRawStringAndReparsesOnlyAfterAChange) {
   EXPECT_EQ(text.Text(), "100199<sprite name=coin1>");
 }
 
+// A label made short and first written in play with a longer price or name
+// (up to kTextRoom characters) does not grow its string then.
+TEST(UiRichTextTest, ATextWrittenLongerForTheFirstTimeStaysInItsRoom) {
+  UiText label;
+  UiText titled("VICTORY");
+  const std::string longest(TextContent::kTextRoom, 'x');
+  testsupport::AllocationCounter counter;
+  label.SetTextFormatted("{}<sprite name=coin1>", 2147483647);
+  titled.SetText("Abilities Remaining: 12");
+  label.SetText(longest);
+  EXPECT_EQ(counter.Count(), 0u);
+  EXPECT_EQ(label.Text(), longest);
+}
+
 }  // namespace
 }  // namespace engine

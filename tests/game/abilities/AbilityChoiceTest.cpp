@@ -101,7 +101,7 @@ TEST(AbilityChoiceStart, TheStartChoiceIsLoggedAsSuchAndClosesThePopupIntoTheLev
   rig.refs.levelManager->StartLevel();
   game::SelectAbilityPopup& popup = *rig.refs.selectAbilityPopup;
   ASSERT_TRUE(popup.IsShowing());
-  const game::Ability offered = rig.Abilities().rolls.abilitiesInRoll.at(0);
+  const game::Ability offered = *rig.Abilities().rolls.abilitiesInRoll.at(0);
   rig.Abilities().ChooseAbilityEndWave(offered.abilityGenType, offered.abilityType, {});
   EXPECT_EQ(LastEvent().id, "LEVEL_START_ABILITY_");
   EXPECT_EQ(LastEvent().suffix, "_" + std::to_string(static_cast<int>(offered.abilityType)));

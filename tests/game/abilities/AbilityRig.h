@@ -73,15 +73,15 @@ struct AbilityRig {
   }
   std::vector<game::AbilityType> Offer() {
     std::vector<game::AbilityType> types;
-    for (const auto& ability : Abilities().rolls.abilitiesInRoll) {
-      types.push_back(ability.abilityType);
+    for (const game::Ability* ability : Abilities().rolls.abilitiesInRoll) {
+      types.push_back(ability->abilityType);
     }
     return types;
   }
   int CountOf(game::AbilityGenType gen) {
     const auto& offer = Abilities().rolls.abilitiesInRoll;
     return static_cast<int>(
-        std::count_if(offer.begin(), offer.end(), [gen](const auto& a) { return a.abilityGenType == gen; }));
+        std::count_if(offer.begin(), offer.end(), [gen](const game::Ability* a) { return a->abilityGenType == gen; }));
   }
 
   engine::MemoryStore store;

@@ -100,9 +100,9 @@ TEST(AbilityRoll, ABulletOfThePreviousOfferIsNotOfferedInTheNextOne) {
     const auto first = rig.Roll(true);
     rig.SetRollLevel(2);
     const auto second = rig.Roll();
-    for (const auto& ability : rig.Abilities().rolls.abilitiesInRoll) {
-      if (ability.abilityGenType == AbilityGenType::Bullets) {
-        EXPECT_FALSE(Has(first, ability.abilityType)) << "seed " << seed;
+    for (const game::Ability* ability : rig.Abilities().rolls.abilitiesInRoll) {
+      if (ability->abilityGenType == AbilityGenType::Bullets) {
+        EXPECT_FALSE(Has(first, ability->abilityType)) << "seed " << seed;
       }
     }
     EXPECT_EQ(rig.CountOf(AbilityGenType::Bullets), 1) << "two bullets were left for the pick";
@@ -172,9 +172,10 @@ TEST(AbilityRoll, ConflictsBlockWhileTheHolderIsACandidateOfTheGroupOrOnTheOffer
   AbilityRig rig(c);
   rig.Abilities().ChooseAbility(AbilityType::Multishot);
   rig.Abilities().ChooseAbility(AbilityType::AttackBoost);
-  const auto bullets = rig.Abilities().AbilitiesCanRandom(AbilityGenType::Bullets);
+  std::vector<const game::Ability*> bullets;
+  rig.Abilities().AbilitiesCanRandom(AbilityGenType::Bullets, bullets);
   const auto has = [&bullets](AbilityType t) {
-    return std::any_of(bullets.begin(), bullets.end(), [t](const auto& a) { return a.abilityType == t; });
+    return std::any_of(bullets.begin(), bullets.end(), [t](const game::Ability* a) { return a->abilityType == t; });
   };
   EXPECT_TRUE(has(AbilityType::Multishot));
   EXPECT_FALSE(has(AbilityType::DouBullet)) << "Multishot, taken and a candidate, keeps it out";
@@ -200,9 +201,10 @@ TEST(AbilityRoll, TheRollAfterAChoiceFollowsWhetherABulletWasTaken) {
       rig.SetRollLevel(c.choiceLevel);
       rig.Roll();
       const auto& offer = rig.Abilities().rolls.abilitiesInRoll;
-      const auto taken = std::find_if(offer.begin(), offer.end(), [&c](const auto& a) { return a.abilityGenType == c.chosen; });
+      const auto taken =
+          std::find_if(offer.begin(), offer.end(), [&c](const game::Ability* a) { return a->abilityGenType == c.chosen; });
       ASSERT_NE(taken, offer.end());
-      rig.Abilities().ChooseAbilityEndWave(taken->abilityGenType, taken->abilityType, {});
+      rig.Abilities().ChooseAbilityEndWave((*taken)->abilityGenType, (*taken)->abilityType, {});
       rig.SetRollLevel(c.choiceLevel + 1);
       rig.Roll();
       EXPECT_EQ(rig.CountOf(AbilityGenType::Bullets), c.bulletsNext) << "seed " << seed;
@@ -228,7 +230,7 @@ TEST(AbilityRoll, ClaimAllAtRollLevelTwoWithABulletTurnsTheNextRollToBoosts) {
     rig.Roll();
     const game::AbilitesSystem& abilities = rig.Abilities();
     for (std::size_t i = 0; i < reels.size(); ++i) {
-      reels[i]->currentAbility = abilities.rolls.abilitiesInRoll[i];
+      reels[i]->currentAbility = *abilities.rolls.abilitiesInRoll[i];
       if (!withBullet && reels[i]->currentAbility.abilityGenType == AbilityGenType::Bullets) {
         reels[i]->currentAbility = *abilities.GetAbilityBy(AbilityGenType::Boosts, AbilityType::AttackBoost);
       }

@@ -6,6 +6,7 @@
 // stay off until the last reel stops, and the resets must clear them again.
 #include <gtest/gtest.h>
 
+#include <list>
 #include <string>
 #include <vector>
 
@@ -58,10 +59,20 @@ struct ReelRig {
   }
 
   game::AbilityController& Reel(int i) { return *objects.scrollers[static_cast<std::size_t>(i)]; }
+  // A reel keeps its entries by address: each set made lives as long as the rig.
+  const std::vector<const game::Ability*>& Made(int count) {
+    const std::vector<game::Ability>& entries = made.emplace_back(Entries(count));
+    std::vector<const game::Ability*>& pointers = addresses.emplace_back();
+    for (const game::Ability& a : entries) {
+      pointers.push_back(&a);
+    }
+    return pointers;
+  }
   void LoadAndSpin(int count, engine::AudioSource* rollSound = nullptr) {
+    const std::vector<const game::Ability*>& entries = Made(count);
     for (int i = 0; i < 3; ++i) {
       Reel(i).InitDelegate();
-      Reel(i).Reload(Entries(count));
+      Reel(i).Reload(entries);
     }
     for (int i = 0; i < 3; ++i) {
       Reel(i).JumpToSpecifiedIndex(i == 1, i == 2, rollSound);
@@ -74,6 +85,8 @@ struct ReelRig {
   engine::HeadlessDriver driver{scene};
   game::AbilitesSystem* abilities = nullptr;
   game::AbilityPopupObjects objects;
+  std::list<std::vector<game::Ability>> made;
+  std::list<std::vector<const game::Ability*>> addresses;
 };
 
 TEST(AbilityReel, EveryReelComesToRestOnItsLastEntryWhateverTheCatalogueSize) {
@@ -214,7 +227,7 @@ TEST(AbilityReel, ASpinRestartedMidWayStillEndsOnTheNewLastEntry) {
   rig.driver.StepSeconds(0.2);
   // The next roll arrives while the reels still spin (a reload cancels the spin and starts from the top).
   for (int i = 0; i < 3; ++i) {
-    rig.Reel(i).Reload(Entries(7));
+    rig.Reel(i).Reload(rig.Made(7));
     EXPECT_FLOAT_EQ(rig.Reel(i).scroller->ScrollPosition(), 0.0f);
     rig.Reel(i).JumpToSpecifiedIndex(i == 1, i == 2, nullptr);
   }

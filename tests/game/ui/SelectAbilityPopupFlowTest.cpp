@@ -95,8 +95,8 @@ TEST(SelectAbilityPopupFlow, TheStartRollSettlesEachReelOnItsOfferAndATapTakesTh
     SCOPED_TRACE(i);
     const game::AbilityController& reel = rig.Reel(i);
     // The offer sits last on its reel, and that is where the reel came to rest.
-    EXPECT_EQ(reel.Data().back().abilityType, offer[static_cast<std::size_t>(i)].abilityType);
-    EXPECT_EQ(reel.currentAbility.abilityType, offer[static_cast<std::size_t>(i)].abilityType);
+    EXPECT_EQ(reel.Data().back()->abilityType, offer[static_cast<std::size_t>(i)]->abilityType);
+    EXPECT_EQ(reel.currentAbility.abilityType, offer[static_cast<std::size_t>(i)]->abilityType);
     EXPECT_EQ(reel.nameText->Text(), reel.currentAbility.name);
   }
   EXPECT_TRUE(popup.claimAllButton->Object().ActiveSelf());
