@@ -131,6 +131,7 @@ int Sim::Play(int maxLevels, const std::function<bool(const SimLevelResult&)>& o
     store_.SetInt(game::SavedKeyName::CurrentLevel, settings_.firstLevel);
   }
   engine::Scene scene(settings_.seed);
+  scene.SetDrawn(false);  // nothing draws the simulator's scene: effects skip their motion
   const game::LevelScene refs = StartGame(scene, store_, data_, services_);
   game::LevelManager& level = *refs.levelManager;
   game::UiManager& ui = *refs.uiManager;

@@ -132,6 +132,12 @@ class Scene {
   PrefabRegistry& Prefabs() { return prefabs_; }
   AssetLoader& Assets() { return assets_; }
 
+  // Whether a front end draws this scene (true unless told otherwise). The
+  // simulator draws nothing, so what exists only to be seen may skip its
+  // work there: particle effects keep their lifecycle but not their motion.
+  bool IsDrawn() const { return isDrawn_; }
+  void SetDrawn(bool drawn) { isDrawn_ = drawn; }
+
   void AddFixedStepSystem(FixedStepSystem& system);
   void RemoveFixedStepSystem(FixedStepSystem& system);
 
@@ -210,6 +216,7 @@ class Scene {
   int buildDepth_ = 0;
   bool hasDeadComponents_ = false;
   bool tearingDown_ = false;
+  bool isDrawn_ = true;
 };
 
 }  // namespace engine

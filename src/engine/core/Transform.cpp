@@ -209,6 +209,29 @@ void Transform::SetPosition(const Vector3& world) {
   SetLocalPosition(parent ? parent->InverseTransformPoint(world) : world);
 }
 
+void Transform::Translate(const Vector3& worldOffset) {
+  const Transform* parent = Parent();
+  if (parent == nullptr) {
+    SetLocalPosition(localPosition_ + worldOffset);  // at the root the world position is the local one
+    return;
+  }
+  if (parent->IsChainIdentity() && IsFinite(localPosition_)) {
+    // Through identity levels the world position is the local one plus 0,
+    // and a finite world point without a -0 comes back as itself: the
+    // same bits SetPosition(Position() + offset) would give.
+    const Vector3 world =
+        Vector3{localPosition_.x + 0.0f, localPosition_.y + 0.0f, localPosition_.z + 0.0f} + worldOffset;
+    if (PassesIdentity(world)) {
+      parent->Position();  // cached before this one: see the head comment
+      SetLocalPosition(world);
+      worldPosition_ = world;
+      cached_ |= kWorldPosition;
+      return;
+    }
+  }
+  SetPosition(Position() + worldOffset);
+}
+
 Matrix3 Transform::Rotation() const {
   if ((cached_ & kWorldRotation) == 0) {
     const Transform* parent = Parent();

@@ -68,6 +68,10 @@ class Transform {
 
   Vector3 Position() const;
   void SetPosition(const Vector3& world);
+  // SetPosition(Position() + worldOffset), bit for bit; under a chain of
+  // identity levels (a pooled bullet in its container) it is one addition
+  // per axis, and the new world position is remembered.
+  void Translate(const Vector3& worldOffset);
   // World rotation as Euler angles in degrees, each in [0, 360).
   Vector3 EulerAngles() const;
   void SetEulerAngles(const Vector3& worldDegrees);

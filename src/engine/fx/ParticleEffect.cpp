@@ -153,24 +153,39 @@ Vector3 ParticleEffect::Acceleration(const Frame& frame) const {
 void ParticleEffect::Simulate(float delta) {
   const float step = delta * (main.simulationSpeed > 0.0f ? main.simulationSpeed : 0.0f);
   if (isPlaying_ && step > 0.0f) {
-    // The frame is read only when a local-space effect feels gravity, so a
-    // moving effect does not have its frame derived for nothing.
-    const bool needsFrame = main.gravityModifier != 0.0f && main.simulationSpace == ParticleSimulationSpace::Local;
-    const Vector3 acceleration = Acceleration(needsFrame ? WorldFrame() : Frame{}) * step;
-    for (std::size_t i = 0; i < particles_.size();) {
-      Particle& particle = particles_[i];
-      particle.age += step;
-      if (particle.age >= particle.lifetime) {
-        particle = particles_.back();
-        particles_.pop_back();
-        continue;
+    const bool moves = GetScene().IsDrawn();
+    if (moves) {
+      // The frame is read only when a local-space effect feels gravity, so a
+      // moving effect does not have its frame derived for nothing.
+      const bool needsFrame = main.gravityModifier != 0.0f && main.simulationSpace == ParticleSimulationSpace::Local;
+      const Vector3 acceleration = Acceleration(needsFrame ? WorldFrame() : Frame{}) * step;
+      for (std::size_t i = 0; i < particles_.size();) {
+        Particle& particle = particles_[i];
+        particle.age += step;
+        if (particle.age >= particle.lifetime) {
+          particle = particles_.back();
+          particles_.pop_back();
+          continue;
+        }
+        particle.velocity += acceleration;
+        particle.position += particle.velocity * step;
+        ++i;
       }
-      particle.velocity += acceleration;
-      particle.position += particle.velocity * step;
-      ++i;
+    } else {
+      // The same ages and the same swap-removal order, without the motion.
+      for (std::size_t i = 0; i < particles_.size();) {
+        Particle& particle = particles_[i];
+        particle.age += step;
+        if (particle.age >= particle.lifetime) {
+          particle = particles_.back();
+          particles_.pop_back();
+          continue;
+        }
+        ++i;
+      }
     }
     if (isEmitting_) {
-      Emit(step);
+      Emit(step, moves);
     }
     FinishIfDone();
   }
@@ -198,7 +213,7 @@ void ParticleEffect::Simulate(float delta) {
   }
 }
 
-void ParticleEffect::Emit(float delta) {
+void ParticleEffect::Emit(float delta, bool moves) {
   float left = delta;
   if (delayLeft_ > 0.0f) {
     if (left < delayLeft_) {
@@ -220,14 +235,14 @@ void ParticleEffect::Emit(float delta) {
     if (emission.isEnabled && step > 0.0f) {
       for (const ParticleBurst& burst : emission.bursts) {
         if (burst.time >= before && burst.time < time_) {
-          EmitParticles(burst.count, frame);
+          EmitParticles(burst.count, frame, moves);
         }
       }
       if (emission.rateOverTime > 0.0f) {
         emitCarry_ += emission.rateOverTime * step;
         const int count = static_cast<int>(emitCarry_);
         emitCarry_ -= static_cast<float>(count);
-        EmitParticles(count, frame);
+        EmitParticles(count, frame, moves);
       }
     }
     if (!reachesEnd) {
@@ -244,7 +259,7 @@ void ParticleEffect::Emit(float delta) {
   }
 }
 
-void ParticleEffect::EmitParticles(int count, LazyFrame& lazy) {
+void ParticleEffect::EmitParticles(int count, LazyFrame& lazy, bool moves) {
   const std::size_t capacity = main.maxParticles > 0 ? static_cast<std::size_t>(main.maxParticles) : 0;
   const bool world = main.simulationSpace == ParticleSimulationSpace::World;
   Vector3 worldHeading;
@@ -257,6 +272,17 @@ void ParticleEffect::EmitParticles(int count, LazyFrame& lazy) {
     particle.startColor = main.startColor;
     const float spread = shape.arc * 0.5f;
     const float degrees = spread > 0.0f ? shape.angle + random_.Range(-spread, spread) : shape.angle;
+    if (!moves) {
+      // The generator is drawn from as it would be, so the particles that
+      // follow are the same whether the scene is drawn or not.
+      if (shape.radius > 0.0f) {
+        random_.InsideUnitCircle();
+      }
+      if (particle.lifetime > 0.0f) {
+        particles_.push_back(particle);
+      }
+      continue;
+    }
     const float radians = degrees * kDegToRad;
     // A fixed angle (no arc) gives the same heading every time: its cosine
     // and sine are kept, compared by bits (a -0 angle has a -0 sine).

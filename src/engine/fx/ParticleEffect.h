@@ -33,6 +33,14 @@
 // follow it; in World space they are placed in the world when emitted and
 // stay behind when the object moves.
 //
+// In a scene nothing draws (Scene::IsDrawn false: the simulator) the motion
+// is skipped: particles are emitted, age and die exactly as they would (same
+// counts, lifetimes, sizes, colours and draws of the effect's generator, so
+// the lifecycle, IsPlaying, onStopped and the stop action come at the same
+// frames), but their positions and velocities stay zero and the object's
+// world frame is never derived. A bullet's trail then costs its particles'
+// ages, not a world frame per frame.
+//
 // Memory: the particles live in one array of main.maxParticles, reserved when
 // the effect comes alive (and again at Play if maxParticles has grown);
 // emission beyond it is dropped. Nothing allocates per frame.
@@ -185,7 +193,7 @@ class ParticleEffect : public Component {
 
   void Prepare();
   void ResetPlayback();
-  void Emit(float delta);
+  void Emit(float delta, bool moves);
   // The world frame, derived on first use and then kept for the rest of the step.
   struct LazyFrame {
     const ParticleEffect& effect;
@@ -199,7 +207,8 @@ class ParticleEffect : public Component {
       return frame;
     }
   };
-  void EmitParticles(int count, LazyFrame& frame);
+  // With moves false (nothing draws the scene) only the lifecycle is kept: see the head comment.
+  void EmitParticles(int count, LazyFrame& frame, bool moves);
   float Sample(const ParticleRange& range);
   Frame WorldFrame() const;
   Vector3 Acceleration(const Frame& frame) const;

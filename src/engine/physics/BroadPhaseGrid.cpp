@@ -74,6 +74,17 @@ void BroadPhaseGrid::PairCrowdedBucket(std::uint32_t begin, std::uint32_t end, s
   // of groups that never meet (enemy with enemy, bullet with bullet, two
   // solids) is skipped whole instead of pair by pair. The order within a
   // group is fixed by cell and proxy, so the result depends on the input only.
+  const auto sameKind = [](const Entry& a, const Entry& b) {
+    return a.category == b.category && a.mask == b.mask && a.isTrigger == b.isTrigger;
+  };
+  // A bucket of one kind that never meets itself (a volley at the muzzle)
+  // holds no pair at all: nothing to sort.
+  const Entry& head = sorted_[begin];
+  if (!(head.isTrigger && (head.category & head.mask) != 0) &&
+      std::all_of(sorted_.begin() + begin + 1, sorted_.begin() + end,
+                  [&](const Entry& e) { return sameKind(head, e); })) {
+    return;
+  }
   const auto first = sorted_.begin() + begin;
   const auto last = sorted_.begin() + end;
   std::sort(first, last, [](const Entry& a, const Entry& b) {
@@ -84,9 +95,6 @@ void BroadPhaseGrid::PairCrowdedBucket(std::uint32_t begin, std::uint32_t end, s
     if (a.cx != b.cx) return a.cx < b.cx;
     return a.proxy < b.proxy;
   });
-  const auto sameKind = [](const Entry& a, const Entry& b) {
-    return a.category == b.category && a.mask == b.mask && a.isTrigger == b.isTrigger;
-  };
   for (std::uint32_t groupA = begin; groupA < end;) {
     std::uint32_t endA = groupA + 1;
     while (endA < end && sameKind(sorted_[groupA], sorted_[endA])) {
@@ -199,11 +207,16 @@ void BroadPhaseGrid::FindPairs(const std::vector<Proxy>& proxies, std::vector<Pa
     // bucketStart_[bucket] is used as the write cursor and ends at the next bucket's start.
     sorted_[bucketStart_[e.bucket]++] = e;
   }
-  // After the scatter, bucket b spans [bucketStart_[b-1], bucketStart_[b]) (0 for the first).
-
-  std::uint32_t begin = 0;
-  for (std::size_t b = 0; b < bucketCount; ++b) {
-    const std::uint32_t end = bucketStart_[b];
+  // Now sorted_ holds the buckets one after the other in ascending order;
+  // they are walked through the entries, not the table, so the empty
+  // buckets (most of the table) cost nothing.
+  const auto entryCount = static_cast<std::uint32_t>(sorted_.size());
+  for (std::uint32_t begin = 0; begin < entryCount;) {
+    const std::uint32_t bucket = sorted_[begin].bucket;
+    std::uint32_t end = begin + 1;
+    while (end < entryCount && sorted_[end].bucket == bucket) {
+      ++end;
+    }
     if (end - begin > kCrowdedBucket) {
       PairCrowdedBucket(begin, end, pairs);
     } else {

@@ -22,7 +22,9 @@
 //      is first grouped by kind, so kinds that never meet cost nothing)
 //   4. proxies that would cover more than kMaxCellsPerProxy cells (long
 //      boundaries, screen-wide gates) stay out of the grid and are tested
-//      against every other proxy; there are only a handful of them
+//      against every other proxy; there are only a handful of them (testing
+//      a level's boundary, some 30 to 50 cells long, against every proxy
+//      costs less than cutting it into cells every step)
 // With a cell about the size of an enemy the work is linear in the number of
 // proxies plus the number of close pairs. Proxies whose box is not finite
 // (NaN positions) are left out.
@@ -59,7 +61,7 @@ class BroadPhaseGrid {
   };
 
   static constexpr float kDefaultCellSize = 2.0f;
-  static constexpr std::int64_t kMaxCellsPerProxy = 64;
+  static constexpr std::int64_t kMaxCellsPerProxy = 24;
   static constexpr std::size_t kDefaultDirectLimit = 48;
 
   explicit BroadPhaseGrid(float cellSize = kDefaultCellSize);

@@ -64,12 +64,7 @@ void Rigidbody2D::Integrate(float dt, const Vector2& gravity) {
   }
   Transform& transform = GetTransform();
   if (velocity_.x != 0.0f || velocity_.y != 0.0f) {
-    const Vector3 step(velocity_ * dt, 0.0f);
-    if (transform.Parent() == nullptr) {
-      transform.SetLocalPosition(transform.LocalPosition() + step);
-    } else {
-      transform.SetPosition(transform.Position() + step);
-    }
+    transform.Translate(Vector3(velocity_ * dt, 0.0f));
   }
   if (angularVelocity_ != 0.0f) {
     // About the view axis; for the planar hierarchies of a 2D game a local z

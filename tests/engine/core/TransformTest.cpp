@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -241,6 +242,51 @@ TEST(TransformTest, RememberedAnswersAreBitForBitThoseOfThePlainWalk) {
     if (HasFailure()) {
       return;
     }
+  }
+}
+
+// Translate is SetPosition(Position() + offset) to the bit, on identity
+// containers (its one-addition path, -0 and infinities included) and on
+// moved, turned or scaled parents alike, and what it remembers follows a
+// later change of the parent.
+TEST(TransformTest, TranslateIsSetPositionOfPositionPlusTheOffset) {
+  struct Case {
+    const char* what;
+    Vector3 parentPosition;
+    Vector3 parentAngles;
+    Vector3 parentScale;
+    Vector3 start;
+    Vector3 offset;
+  };
+  const float inf = std::numeric_limits<float>::infinity();
+  const Case cases[] = {
+      {"identity container", {}, {}, {1, 1, 1}, {3.25f, -1.5f, 0.0f}, {0.1f, 0.2f, 0.0f}},
+      {"to a -0 coordinate", {}, {}, {1, 1, 1}, {0.5f, 0.0f, -0.0f}, {-0.5f, -0.0f, -0.0f}},
+      {"from a -0 coordinate", {}, {}, {1, 1, 1}, {-0.0f, 2.0f, 0.0f}, {0.0f, 0.0f, 0.0f}},
+      {"to infinity", {}, {}, {1, 1, 1}, {1.0f, 1.0f, 0.0f}, {inf, 0.0f, 0.0f}},
+      {"moved parent", {2.0f, -3.0f, 0.0f}, {}, {1, 1, 1}, {0.3f, 0.7f, 0.0f}, {0.01f, -0.02f, 0.0f}},
+      {"turned, scaled parent", {1.0f, 1.0f, 0.0f}, {0, 0, 33}, {2, -1, 1}, {0.3f, 0.7f, 0.0f}, {0.4f, 0.1f, 0.0f}},
+  };
+  for (const Case& c : cases) {
+    Scene scene;
+    SceneObject& grand = scene.CreateObject("pools");
+    SceneObject& parent = scene.CreateObject("container", &grand);
+    parent.GetTransform().SetLocalPosition(c.parentPosition);
+    parent.GetTransform().SetLocalEulerAngles(c.parentAngles);
+    parent.GetTransform().SetLocalScale(c.parentScale);
+    SceneObject& moved = scene.CreateObject("bullet", &parent);
+    SceneObject& plain = scene.CreateObject("bullet", &parent);
+    moved.GetTransform().SetLocalPosition(c.start);
+    plain.GetTransform().SetLocalPosition(c.start);
+    for (int step = 0; step < 3; ++step) {
+      moved.GetTransform().Translate(c.offset);
+      plain.GetTransform().SetPosition(plain.GetTransform().Position() + c.offset);
+      ExpectSameBits(moved.GetTransform().LocalPosition(), plain.GetTransform().LocalPosition(), c.what);
+      ExpectSameBits(moved.GetTransform().Position(), plain.GetTransform().Position(), c.what);
+    }
+    // The remembered world position goes when the container moves.
+    parent.GetTransform().SetLocalPosition(c.parentPosition + Vector3{5.0f, 0.0f, 0.0f});
+    ExpectSameBits(moved.GetTransform().Position(), plain.GetTransform().Position(), std::string(c.what) + " after");
   }
 }
 

@@ -370,6 +370,67 @@ TEST(ParticleRandomnessTest, ASeedSetAfterTheEffectCameAliveTakesEffectOnItsNext
   }
 }
 
+// A scene nothing draws (the simulator's) skips the particles' motion and
+// nothing else: frame by frame the same particles live with the same ages,
+// sizes and colours, the effect stops (and hides itself) at the same frame,
+// and the drawing scene's particles move while the other's stay at zero.
+struct EffectTrace {
+  std::vector<std::vector<float>> ages;  // per frame, per particle
+  std::vector<float> sizes;
+  int stoppedAtFrame = -1;
+  bool hasMotion = false;
+};
+
+EffectTrace TraceSparks(bool drawn) {
+  Scene scene(3);
+  scene.SetDrawn(drawn);
+  HeadlessDriver driver(scene, 1.0f / 60.0f);
+  auto& mover = scene.CreateObject("bullet");
+  mover.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 30.0f});
+  ParticleEffect* effect = nullptr;
+  {
+    Scene::BuildScope build(scene);
+    effect = &scene.CreateObject("trail", &mover).AddComponent<ParticleEffect>();
+    effect->main.duration = 0.5f;
+    effect->main.startLifetime = {0.1f, 0.4f};
+    effect->main.startSpeed = {1.0f, 3.0f};
+    effect->main.startSize = {0.1f, 0.3f};
+    effect->main.simulationSpace = ParticleSimulationSpace::World;
+    effect->main.stopAction = ParticleStopAction::Disable;
+    effect->shape.radius = 0.25f;
+    effect->shape.arc = 90.0f;
+    effect->emission.rateOverTime = 45.0f;
+    effect->emission.bursts = {{0.2f, 5}};
+  }
+  EffectTrace trace;
+  int frame = 0;
+  effect->onStopped = [&trace, &frame](ParticleEffect&) { trace.stoppedAtFrame = frame; };
+  for (frame = 0; frame < 90; ++frame) {
+    mover.GetTransform().SetLocalPosition({0.05f * static_cast<float>(frame), 1.0f, 0.0f});
+    driver.Step(1);
+    std::vector<float> ages;
+    for (const Particle& p : effect->Particles()) {
+      ages.push_back(p.age);
+      trace.sizes.push_back(p.startSize);
+      trace.hasMotion = trace.hasMotion || p.position != Vector3{} || p.velocity != Vector3{};
+    }
+    trace.ages.push_back(ages);
+  }
+  EXPECT_FALSE(effect->Object().ActiveSelf());  // stopped and hidden by its stop action
+  return trace;
+}
+
+TEST(ParticleDrawnSceneTest, AnUndrawnSceneKeepsTheLifecycleAndSkipsOnlyTheMotion) {
+  const EffectTrace drawn = TraceSparks(true);
+  const EffectTrace undrawn = TraceSparks(false);
+  EXPECT_EQ(drawn.ages, undrawn.ages);
+  EXPECT_EQ(drawn.sizes, undrawn.sizes);
+  ASSERT_GT(drawn.stoppedAtFrame, 0);
+  EXPECT_EQ(drawn.stoppedAtFrame, undrawn.stoppedAtFrame);
+  EXPECT_TRUE(drawn.hasMotion);
+  EXPECT_FALSE(undrawn.hasMotion);
+}
+
 TEST(ParticleAllocationTest, SteadyFramesOfPooledEffectsDoNotAllocate) {
   Scene scene;
   HeadlessDriver driver(scene);
