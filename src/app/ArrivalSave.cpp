@@ -17,19 +17,19 @@ engine::IntKeyMap ArrivalSaves::For(int level) const {
   if (level <= 1) {
     return {};
   }
-  const std::size_t wanted = std::min(static_cast<std::size_t>(level), byLevel.size());
-  for (std::size_t k = wanted; k-- > 1;) {
+  if (level <= static_cast<int>(byLevel.size()) && byLevel[static_cast<std::size_t>(level - 1)]) {
+    return *byLevel[static_cast<std::size_t>(level - 1)];
+  }
+  // A level its campaign never reached: the player starts it with what they
+  // had at the furthest arrival (or, with none past level 1, as a player who
+  // has just done the tutorial).
+  engine::IntKeyMap save;
+  for (std::size_t k = std::min(static_cast<std::size_t>(level), byLevel.size()); k-- > 1;) {
     if (byLevel[k]) {
-      engine::IntKeyMap save = *byLevel[k];
-      // A furthest arrival lent to a level its campaign never reached: the
-      // player starts that level with what they had there.
-      save[game::SavedKeyName::CurrentLevel] = level;
-      save[game::SavedKeyName::TutorialShowed] = 1;
-      return save;
+      save = *byLevel[k];
+      break;
     }
   }
-  // No arrival past level 1 at all: a player who has just done the tutorial.
-  engine::IntKeyMap save;
   save[game::SavedKeyName::CurrentLevel] = level;
   save[game::SavedKeyName::TutorialShowed] = 1;
   return save;

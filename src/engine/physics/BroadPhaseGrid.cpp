@@ -10,7 +10,7 @@ namespace {
 constexpr std::uint8_t kInGrid = 0;
 constexpr std::uint8_t kOversize = 1;
 constexpr std::uint8_t kSkipped = 2;
-// Paired directly only: a finite box that covers no cell (its min above its max).
+// A finite box that covers no cell (its min above its max): in no bucket.
 constexpr std::uint8_t kEmpty = 3;
 
 // Far beyond any level, yet small enough that cell arithmetic never overflows.
@@ -120,6 +120,19 @@ void BroadPhaseGrid::PairCrowdedBucket(std::uint32_t begin, std::uint32_t end, s
   }
 }
 
+std::uint8_t BroadPhaseGrid::Classify(const Aabb2D& b, CellSpan& cells) const {
+  if (!IsFinite(b)) {
+    return kSkipped;
+  }
+  cells = {CellOf(b.min.x), CellOf(b.max.x), CellOf(b.min.y), CellOf(b.max.y)};
+  const std::int64_t count =
+      (static_cast<std::int64_t>(cells.x1) - cells.x0 + 1) * (static_cast<std::int64_t>(cells.y1) - cells.y0 + 1);
+  if (count > kMaxCellsPerProxy) {
+    return kOversize;
+  }
+  return cells.x1 < cells.x0 || cells.y1 < cells.y0 ? kEmpty : kInGrid;
+}
+
 void BroadPhaseGrid::FindPairsDirect(const std::vector<Proxy>& proxies, std::vector<Pair>& pairs) {
   // The grid's own classification, so that both paths report the same pairs
   // even for odd boxes: a box the grid would skip (not finite) meets nothing,
@@ -127,17 +140,9 @@ void BroadPhaseGrid::FindPairsDirect(const std::vector<Proxy>& proxies, std::vec
   // cell (inverted) is met only by those.
   const auto count = static_cast<std::uint32_t>(proxies.size());
   proxyFlags_.resize(count);
+  CellSpan cells;
   for (std::uint32_t i = 0; i < count; ++i) {
-    const Aabb2D& b = proxies[i].bounds;
-    if (!IsFinite(b)) {
-      proxyFlags_[i] = kSkipped;
-      continue;
-    }
-    const std::int32_t x0 = CellOf(b.min.x), x1 = CellOf(b.max.x);
-    const std::int32_t y0 = CellOf(b.min.y), y1 = CellOf(b.max.y);
-    const std::int64_t cells =
-        (static_cast<std::int64_t>(x1) - x0 + 1) * (static_cast<std::int64_t>(y1) - y0 + 1);
-    proxyFlags_[i] = cells > kMaxCellsPerProxy ? kOversize : (x1 < x0 || y1 < y0 ? kEmpty : kInGrid);
+    proxyFlags_[i] = Classify(proxies[i].bounds, cells);
   }
   for (std::uint32_t i = 0; i < count; ++i) {
     const std::uint8_t fi = proxyFlags_[i];
@@ -163,26 +168,20 @@ void BroadPhaseGrid::FindPairs(const std::vector<Proxy>& proxies, std::vector<Pa
     FindPairsDirect(proxies, pairs);
     return;
   }
-  proxyFlags_.assign(proxies.size(), kInGrid);
+  proxyFlags_.resize(proxies.size());
 
+  CellSpan cells;
   for (std::uint32_t i = 0; i < proxies.size(); ++i) {
-    const Aabb2D& b = proxies[i].bounds;
-    if (!IsFinite(b)) {
-      proxyFlags_[i] = kSkipped;
-      continue;
-    }
-    const std::int32_t x0 = CellOf(b.min.x), x1 = CellOf(b.max.x);
-    const std::int32_t y0 = CellOf(b.min.y), y1 = CellOf(b.max.y);
-    const std::int64_t cells =
-        (static_cast<std::int64_t>(x1) - x0 + 1) * (static_cast<std::int64_t>(y1) - y0 + 1);
-    if (cells > kMaxCellsPerProxy) {
-      proxyFlags_[i] = kOversize;
+    proxyFlags_[i] = Classify(proxies[i].bounds, cells);
+    if (proxyFlags_[i] == kOversize) {
       oversize_.push_back(i);
+    }
+    if (proxyFlags_[i] != kInGrid) {
       continue;
     }
     const Proxy& p = proxies[i];
-    for (std::int32_t cy = y0; cy <= y1; ++cy) {
-      for (std::int32_t cx = x0; cx <= x1; ++cx) {
+    for (std::int32_t cy = cells.y0; cy <= cells.y1; ++cy) {
+      for (std::int32_t cx = cells.x0; cx <= cells.x1; ++cx) {
         entries_.push_back({p.bounds, p.category, p.mask, cx, cy, HashCell(cx, cy), i, p.isTrigger});
       }
     }

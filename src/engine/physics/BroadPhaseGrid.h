@@ -101,6 +101,13 @@ class BroadPhaseGrid {
   static constexpr std::uint32_t kCrowdedBucket = 8;
 
   std::int32_t CellOf(float coordinate) const;
+  // The cells a box covers (empty when its min lies above its max).
+  struct CellSpan {
+    std::int32_t x0 = 0, x1 = -1, y0 = 0, y1 = -1;
+  };
+  // How both paths treat a box: skipped (not finite), held apart (too
+  // large), covering no cell, or in the grid over `cells`.
+  std::uint8_t Classify(const Aabb2D& bounds, CellSpan& cells) const;
   void ReportIfPair(const Entry& a, const Entry& b, std::vector<Pair>& pairs) const;
   void PairCrowdedBucket(std::uint32_t begin, std::uint32_t end, std::vector<Pair>& pairs);
   void FindPairsDirect(const std::vector<Proxy>& proxies, std::vector<Pair>& pairs);
