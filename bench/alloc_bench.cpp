@@ -9,9 +9,11 @@
 // the level flow's SetupNewLevel and StartLevel, which tell it which frames
 // set a level up (one scene lives through the whole run: the loading screen
 // sets each level up inside a frame):
-//   1. the scene's first frame, and a frame in which a level is set up or
-//      started (the play press, the loading's hand-over), may allocate: that
-//      is the level's set-up;
+//   1. the scene's first frame, the launch (every frame until the first
+//      loading screen has handed over to the home screen or the first level:
+//      the player is looking at "Loading...."), and a frame in which a level
+//      is set up or started (the play press, the loading's hand-over), may
+//      allocate: that is the game's and the level's set-up;
 //   2. any other frame is steady: what it allocates is "frame" allocations;
 //   3. what runs between two steady frames (the bot's presses, the advert
 //      clock) is "between" allocations; what runs after a level's last frame
@@ -53,6 +55,7 @@
 #include "game/combat/ShippedEnemyKinds.h"
 #include "game/flow/GameData.h"
 #include "game/level/LevelManager.h"
+#include "game/ui/LoadingUi.h"
 #include "BenchShippedData.h"
 
 // ---- the malloc family, counted --------------------------------------------
@@ -98,6 +101,7 @@ std::size_t g_unrecorded = 0;  // steady allocations whose stack found no room
 Phase g_phase = Phase::Off;
 bool g_inHook = false;
 bool g_setUpFrame = false;        // the frame running set a level up or started it
+bool g_launching = false;         // the first loading screen has not handed over yet
 std::size_t g_frameStart = 0;     // g_frameAllocs when the frame began
 std::size_t g_frameStackStart = 0;  // g_pendingCount when the frame began
 std::size_t g_frameAllocs = 0;    // in steady frames
@@ -230,6 +234,15 @@ void __wrap__ZN6engine14HeadlessDriver4StepEi(engine::HeadlessDriver* driver, in
   }
   __real__ZN6engine14HeadlessDriver4StepEi(driver, frames);
   if (counting) {
+    if (g_launching && scene != nullptr) {
+      // Looked up in the hook's own state, so the search is not counted.
+      const bool wasInHook = g_inHook;
+      g_inHook = true;
+      const game::LoadingUi* loading = scene->FindObjectOfType<game::LoadingUi>(true);
+      g_inHook = wasInHook;
+      g_setUpFrame = true;
+      g_launching = loading == nullptr || !loading->isFirstTimeLoaded || loading->IsShowing();
+    }
     if (g_phase == Phase::Frame) {
       if (g_setUpFrame) {
         // A level was set up or started in this frame: its allocations are the set-up's.
@@ -304,6 +317,7 @@ RunCount PlayRun(const RunCase& run) {
   std::fill(std::begin(g_stacks), std::end(g_stacks), Stack{});
   g_stackCount = 0;
   g_phase = Phase::SetUp;
+  g_launching = true;
   const app::SimReport report = sim.Run(nullptr);
   SettlePending(false);
   g_phase = Phase::Off;
