@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/routine/Delayed.h"
+#include "engine/routine/RoutineFramePool.h"
 #include "game/abilities/AbilityGiftEndCheckpoint.h"
 #include "game/audio/SoundManager.h"
 #include "game/combat/BaseBoss.h"
@@ -286,6 +287,9 @@ void LevelManager::SetupNewLevel() {
   DriverCheck();
   ReserveMineCart();
   ReserveTunnel();
+  // Routines start in play all the time (each enemy, each effect): room for
+  // twice as many frames of each size at once as ever before.
+  engine::RoutineFramePool::ReserveHeadroom();
 }
 
 void LevelManager::StartLevel() {
