@@ -1152,7 +1152,8 @@ void LevelManager::ReserveMineCart() {
     scene.Destroy(*object);  // the turn reports the asset when it asks for it
     object = nullptr;
   }
-  if (ObjectPooling* pools = ObjectPooling::InstanceIfAny(); cart != nullptr && cart->breakFx != nullptr && pools != nullptr) {
+  ObjectPooling* pools = ObjectPooling::InstanceIfAny();
+  if (cart != nullptr && cart->breakFx != nullptr && pools != nullptr) {
     // The cart's break effect moves under the pools' object when it breaks.
     engine::SceneObject& holder = pools->Object();
     holder.ReserveChildren(holder.Children().size() + 1);
