@@ -72,6 +72,7 @@ class PlinketBoss : public TrackStrikeBoss {
   void Death() override;
   void DestroyAll() override;
   void SetIdleTrainLose() override;
+  void BuildAhead() override;
 
  protected:
   void CheckToAttack() override;
@@ -85,7 +86,7 @@ class PlinketBoss : public TrackStrikeBoss {
   void OnCreate() override;
   void OnDestroy() override;
 
-  // The minions built with Plinket and not yet split off; destroyed with it.
+  // The minions built with Plinket (its children) and not yet split off.
   std::vector<engine::SceneObject*> reservedMinions_;
 
   int miniDeaths_ = 0;
