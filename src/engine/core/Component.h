@@ -49,6 +49,10 @@ class Component {
   void StopAllRoutines();
 
  protected:
+  // Runs once, as the component joins its object (the scene's build time,
+  // even for a copy built hidden whose other hooks wait for its first use).
+  // Only for making room ahead: other components may not exist yet.
+  virtual void OnBuilt() {}
   virtual void OnCreate() {}
   virtual void OnEnable() {}
   virtual void OnStart() {}

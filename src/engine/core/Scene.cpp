@@ -235,6 +235,7 @@ void Scene::RegisterComponent(Component& component) {
   component.sequence_ = nextSequence_++;
   components_.push_back(&component);
   KeepBookkeepingRoom();
+  component.OnBuilt();
   if (IsBuilding()) {
     deferredBuild_.push_back(&component);
     return;

@@ -24,6 +24,14 @@ Collider2D::~Collider2D() {
   }
 }
 
+void Collider2D::OnBuilt() {
+  // A pooled copy joins the world only while it is shown; the world keeps
+  // room for every collider built, so the most shown at once fit.
+  if (PhysicsWorld* world = PhysicsWorld::ForLive(GetScene())) {
+    world->NoteColliderBuilt();
+  }
+}
+
 void Collider2D::OnEnable() {
   if (body_ == nullptr) {
     body_ = Object().GetComponent<Rigidbody2D>();

@@ -63,6 +63,7 @@ class Collider2D : public Component {
 
   virtual Shape2D ShapeFor(const Pose2D& pose) const = 0;
 
+  void OnBuilt() final;
   void OnEnable() final;
   void OnDisable() final;
 

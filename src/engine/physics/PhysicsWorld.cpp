@@ -151,13 +151,15 @@ void PhysicsWorld::AddCollider(Collider2D& collider) {
   collider.world_ = this;
   collider.indexInWorld_ = static_cast<std::uint32_t>(colliders_.size());
   collider.contactCount_ = 0;
-  const bool grows = colliders_.size() == colliders_.capacity();
   colliders_.push_back(&collider);
-  if (grows) {
-    // Colliders join when their objects are built (a level's set-up, a
-    // pool's copies made in advance): the step's lists grow with them
-    // then, so a step with more of them in play never grows one.
-    Reserve(colliders_.capacity());
+}
+
+void PhysicsWorld::NoteColliderBuilt() {
+  // Copies are built at a level's set-up or by a pool in advance: the step's
+  // lists grow then (doubling), so a step with more of them shown never does.
+  ++collidersBuilt_;
+  if (collidersBuilt_ > colliders_.capacity()) {
+    Reserve(std::max(collidersBuilt_, colliders_.capacity() * 2));
   }
 }
 

@@ -165,6 +165,8 @@ class PhysicsWorld final : public FixedStepSystem {
   static PhysicsWorld* ForLive(Scene& scene);
   static void Release(const Scene& scene);
 
+  // A collider was built (it joins when shown): room for one more in the step's lists.
+  void NoteColliderBuilt();
   void AddCollider(Collider2D& collider);
   void RemoveCollider(Collider2D& collider);
   void Unlink(Collider2D& collider);
@@ -200,6 +202,7 @@ class PhysicsWorld final : public FixedStepSystem {
   bool isDispatching_ = false;
 
   std::vector<Collider2D*> colliders_;
+  std::size_t collidersBuilt_ = 0;  // every collider built in the scene, shown or not
   std::vector<Rigidbody2D*> bodies_;
   std::vector<Contact> contacts_;
   std::vector<Contact> nextContacts_;
