@@ -50,6 +50,10 @@ class SceneObject {
   // scale keep their local values). nullptr makes it a root.
   void SetParent(SceneObject* parent, bool worldPositionStays = true);
   const std::vector<SceneObject*>& Children() const { return children_; }
+  // Room for `extra` more children than it has now, for an object that
+  // takes children in play (a grip point, the level's root), so that
+  // SetParent then allocates nothing.
+  void ReserveChildren(std::size_t extra) { children_.reserve(children_.size() + extra); }
   // Moves it to the front of its parent's children, so it is drawn first of
   // them (right over the parent's own graphic, under its siblings).
   void SetAsFirstSibling();
