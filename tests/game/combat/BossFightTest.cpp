@@ -342,6 +342,36 @@ TEST_P(PlinketMinionDeaths, TheTurnEndsWithTheSecondDeathInEitherOrder) {
 
 INSTANTIATE_TEST_SUITE_P(Orders, PlinketMinionDeaths, testing::Bool());
 
+// The minions are built with Plinket (the level's set-up), hidden; the split
+// in the middle of the fight only dresses and shows them.
+TEST(PlinketFight, TheSplitShowsTheMinionsBuiltWithPlinketAndBuildsNone) {
+  BossRig rig(kPlinket);
+  game::PlinketBoss& plinket = Plinket(rig);
+  std::vector<game::PlinketMiniBoss*> built;
+  rig.scene.FindObjectsOfType(built, true);
+  ASSERT_EQ(built.size(), 2u);
+  for (const game::PlinketMiniBoss* mini : built) {
+    EXPECT_FALSE(mini->Object().ActiveInScene()) << "waiting hidden for the split";
+  }
+  rig.driver.StepSeconds(2.0);
+  testsupport::AllocationCounter counter;
+  plinket.TakeDamage(plinket.currentHp, false);
+  ASSERT_TRUE(rig.driver.StepUntil([&] { return !plinket.Object().ActiveSelf(); }, 20.0));
+  EXPECT_EQ(counter.Count(), 0u) << "from the killing hit to the minions out";
+  EXPECT_EQ(plinket.miniBosses, built);
+  std::vector<game::PlinketMiniBoss*> after;
+  rig.scene.FindObjectsOfType(after, true);
+  EXPECT_EQ(after.size(), 2u) << "no third minion";
+}
+
+TEST(PlinketFight, APlinketThatNeverSplitTakesItsHiddenMinionsAlong) {
+  BossRig rig(kPlinket);
+  rig.driver.StepSeconds(1.0);
+  rig.scene.Destroy(rig.boss->Object());
+  rig.driver.Step();
+  EXPECT_EQ(rig.scene.FindObjectOfType<game::PlinketMiniBoss>(true), nullptr);
+}
+
 TEST(PlinketFight, TheCrewAimAtTheFirstLivingMinionsHead) {
   BossRig rig(kPlinket);
   game::PlinketBoss& plinket = Plinket(rig);
