@@ -223,6 +223,14 @@ void PlinketBoss::Reveal() {
 
 void PlinketBoss::OnCreate() {
   BaseBoss::OnCreate();
+  ReserveMinions();
+}
+
+void PlinketBoss::ReserveMinions() {
+  if (hasReservedMinions_) {
+    return;
+  }
+  hasReservedMinions_ = true;
   miniBosses.reserve(kMinionCount);
   if (const engine::Prefab* prefab = GetScene().Prefabs().Find(kPlinketMiniBossPrefab)) {
     for (int i = 0; i < kMinionCount; ++i) {

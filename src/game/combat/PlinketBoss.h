@@ -65,6 +65,10 @@ class PlinketBoss : public TrackStrikeBoss {
   void OnMiniDeath(PlinketMiniBoss& mini);
 
   void SetClassValues(const BossPrefabValues& values, const engine::SkeletonLibrary* skeletons);
+  // Builds the two hidden minions now. The boss template calls it, so they
+  // are made with Plinket when a level is set up; a Plinket made otherwise
+  // builds them when it is first created (OnCreate), once either way.
+  void ReserveMinions();
 
   bool StaysOnFieldAtDeath() const override { return true; }
   void StartMove() override;
@@ -87,6 +91,7 @@ class PlinketBoss : public TrackStrikeBoss {
 
   // The minions built with Plinket and not yet split off; destroyed with it.
   std::vector<engine::SceneObject*> reservedMinions_;
+  bool hasReservedMinions_ = false;
 
   int miniDeaths_ = 0;
   bool isSplit_ = false;
