@@ -105,8 +105,6 @@ void Build(engine::SceneObject& root, const BossPrefabValues& values, const engi
     effect.ReserveParticles();  // its burst comes mid-fight, at the split
     fx.SetActive(false);
     plinket->spawnFx = &effect;
-    // Made with it, at set-up: placing the boss in the fight then builds nothing.
-    plinket->ReserveMinions();
   } else if (auto* mini = dynamic_cast<PlinketMiniBoss*>(&boss)) {
     mini->headAttackPos = &AddPoint(scene, root, "HeadAttackPos", values.headAttackPos);
   }

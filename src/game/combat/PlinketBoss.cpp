@@ -125,13 +125,15 @@ void PlinketBoss::Death() {
       const std::size_t count = std::min(reservedMinions_.size(), bosssMiniOffset.size());
       for (std::size_t i = 0; i < count; ++i) {
         engine::SceneObject& object = *reservedMinions_[i];
-        // Shown for a moment, so it takes its place and runs its first
-        // hooks now, as a minion built here would.
+        // Out from under Plinket, with its own transform as built; shown for
+        // a moment, so it takes its place and runs its first hooks now, as a
+        // minion built here would.
+        object.SetParent(nullptr, false);
         object.SetActive(true);
         AdoptMinion(object, i);
         object.SetActive(false);
       }
-      // Any left over (fewer offsets than minions) go with Plinket.
+      // Any left over (fewer offsets than minions) stay under Plinket and go with it.
       reservedMinions_.erase(reservedMinions_.begin(), reservedMinions_.begin() + static_cast<std::ptrdiff_t>(count));
       isMiniLoadDone_ = true;
       staggerStarts();
@@ -221,30 +223,30 @@ void PlinketBoss::Reveal() {
   Object().SetActive(false);
 }
 
-void PlinketBoss::OnCreate() {
-  BaseBoss::OnCreate();
-  ReserveMinions();
-}
-
-void PlinketBoss::ReserveMinions() {
-  if (hasReservedMinions_) {
+void PlinketBoss::BuildAhead() {
+  if (!reservedMinions_.empty() || isSplit_) {
     return;
   }
-  hasReservedMinions_ = true;
   miniBosses.reserve(kMinionCount);
+  reservedMinions_.reserve(kMinionCount);
   if (const engine::Prefab* prefab = GetScene().Prefabs().Find(kPlinketMiniBossPrefab)) {
     for (int i = 0; i < kMinionCount; ++i) {
-      if (engine::SceneObject* object = BuildHidden(GetScene(), *prefab)) {
+      // Under Plinket until the split, so whatever removes Plinket, its
+      // first hooks run or not, removes them too.
+      if (engine::SceneObject* object = BuildHidden(GetScene(), *prefab, &Object())) {
         reservedMinions_.push_back(object);
       }
     }
   }
 }
 
+void PlinketBoss::OnCreate() {
+  BaseBoss::OnCreate();
+  // A Plinket built ahead has its minions already; one built now makes them now.
+  BuildAhead();
+}
+
 void PlinketBoss::OnDestroy() {
-  for (engine::SceneObject* object : reservedMinions_) {
-    GetScene().Destroy(*object);
-  }
   reservedMinions_.clear();
   alive_.reset();
   BaseBoss::OnDestroy();

@@ -65,10 +65,6 @@ class PlinketBoss : public TrackStrikeBoss {
   void OnMiniDeath(PlinketMiniBoss& mini);
 
   void SetClassValues(const BossPrefabValues& values, const engine::SkeletonLibrary* skeletons);
-  // Builds the two hidden minions now. The boss template calls it, so they
-  // are made with Plinket when a level is set up; a Plinket made otherwise
-  // builds them when it is first created (OnCreate), once either way.
-  void ReserveMinions();
 
   bool StaysOnFieldAtDeath() const override { return true; }
   void StartMove() override;
@@ -76,6 +72,7 @@ class PlinketBoss : public TrackStrikeBoss {
   void Death() override;
   void DestroyAll() override;
   void SetIdleTrainLose() override;
+  void BuildAhead() override;
 
  protected:
   void CheckToAttack() override;
@@ -89,9 +86,8 @@ class PlinketBoss : public TrackStrikeBoss {
   void OnCreate() override;
   void OnDestroy() override;
 
-  // The minions built with Plinket and not yet split off; destroyed with it.
+  // The minions built with Plinket (its children) and not yet split off.
   std::vector<engine::SceneObject*> reservedMinions_;
-  bool hasReservedMinions_ = false;
 
   int miniDeaths_ = 0;
   bool isSplit_ = false;

@@ -17,6 +17,7 @@
 #include "game/combat/StrikeLeapBoss.h"
 #include "game/combat/VorrlokBoss.h"
 #include "game/ui/HealBar.h"
+#include "game/util/BuildHidden.h"
 #include "support/AllocationCounter.h"
 #include "support/BossRig.h"
 
@@ -368,6 +369,26 @@ TEST(PlinketFight, APlinketThatNeverSplitTakesItsHiddenMinionsAlong) {
   BossRig rig(kPlinket);
   rig.driver.StepSeconds(1.0);
   rig.scene.Destroy(rig.boss->Object());
+  rig.driver.Step();
+  EXPECT_EQ(rig.scene.FindObjectOfType<game::PlinketMiniBoss>(true), nullptr);
+}
+
+// The level's set-up builds its bosses hidden, and drops those it never
+// brought out when the next level is set up: a Plinket dropped so, whose
+// first hooks never ran, leaves no minion behind either.
+TEST(PlinketFight, ABossBuiltAheadAndDroppedLeavesNoMinionBehind) {
+  BossRig rig(kPlinket);
+  rig.scene.Destroy(rig.boss->Object());
+  rig.driver.Step();
+  const game::BossTemplate* entry = testsupport::ShippedGameData().levels.bossData.Find(kPlinket);
+  ASSERT_NE(entry, nullptr);
+  engine::SceneObject* ahead = game::BuildHidden(rig.scene, entry->prefab);
+  ASSERT_NE(ahead, nullptr);
+  ahead->GetComponent<game::BaseBoss>()->BuildAhead();
+  std::vector<game::PlinketMiniBoss*> built;
+  rig.scene.FindObjectsOfType(built, true);
+  EXPECT_EQ(built.size(), 2u);
+  rig.scene.Destroy(*ahead);
   rig.driver.Step();
   EXPECT_EQ(rig.scene.FindObjectOfType<game::PlinketMiniBoss>(true), nullptr);
 }
