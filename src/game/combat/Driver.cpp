@@ -63,7 +63,7 @@ void Driver::ConfigureDriver(const DriverSceneValues& values, const ImpostorGunI
     Object().AddComponent<engine::DrawOrder>(false, kJumpDrawOrder);
   }
   if (LevelManager* level = LevelManager::InstanceIfAny()) {
-    level->Object().ReserveChildren(1);
+    level->Object().ReserveChildren(level->Object().Children().size() + 1);
   }
 }
 
