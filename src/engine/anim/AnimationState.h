@@ -111,8 +111,10 @@ class AnimationState {
 
  private:
   // Made with the state (see the constructor): what one skeleton of the game
-  // holds at once in its usual play (current, queued and the one it mixes from).
-  static constexpr std::size_t kPreparedEntries = 3;
+  // holds at once in its usual play (current, queued and the one it mixes
+  // from), and one more, because SetAnimation takes the new entry before it
+  // lets the old chain go (its end callbacks see the new one in place).
+  static constexpr std::size_t kPreparedEntries = 4;
   static constexpr std::size_t kPreparedListeners = 2;
 
   enum class Kind : std::uint8_t { Start, Complete, End, Event };

@@ -13,7 +13,9 @@
 #include "game/combat/BaseBullet.h"
 #include "game/combat/BaseEnemy.h"
 #include "game/combat/CharacterController.h"
+#include "game/combat/GunData.h"
 #include "game/combat/PlayerBulletActivePooling.h"
+#include "game/flow/GameManager.h"
 #include "game/level/LevelManager.h"
 #include "game/ui/AimJoystick.h"
 #include "game/ui/UiManager.h"
@@ -124,7 +126,13 @@ void BaseGun::InitInfo(const GunInfo& info, bool isChangeGun) {
     }
   }
   gunInfo = &info;
-  currentInfo = GunInfo::FiringCopy(info);
+  if (!isChangeGun) {
+    // A level's first mount: make room now for any gun a change may bring later.
+    if (const GameManager* game = GameManager::InstanceIfAny(); game != nullptr && game->gunData != nullptr) {
+      currentInfo.ReserveTextFor(game->gunData->guns);
+    }
+  }
+  currentInfo.AssignFiringCopy(info);
   currentInfo.damage = RoundHalfEven(damageFactor * currentInfo.damage);
   currentInfo.shootDuration = static_cast<float>(periodFactor * currentInfo.shootDuration);
   if (!isChangeGun) {

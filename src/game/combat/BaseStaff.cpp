@@ -28,6 +28,10 @@ constexpr std::size_t kExpectedOverlap = 8;
 }  // namespace
 
 void BaseStaff::Configure(const StaffSceneValues& v) {
+  // Here, when the member is built, rather than when he first comes on in
+  // the middle of a level.
+  fixSoundPlayed.reserve(kExpectedOverlap);
+  fixSoundEnds_.reserve(kExpectedOverlap);
   idleAnim = v.idleAnim;
   moveAnim = v.moveAnim;
   jumpUpAnim = v.jumpUpAnim;
@@ -45,8 +49,6 @@ void BaseStaff::Configure(const StaffSceneValues& v) {
 }
 
 void BaseStaff::OnCreate() {
-  fixSoundPlayed.reserve(kExpectedOverlap);
-  fixSoundEnds_.reserve(kExpectedOverlap);
   if (skeleton != nullptr) {
     eventListener_ = skeleton->State().AddEventListener(
         [this](engine::TrackEntry&, const engine::EventData& event) { OnAnimationEvent(event); });

@@ -99,9 +99,7 @@ void PreCreateBullets(GenericNestedPooling<BaseBullet, BulletActivePooling>& poo
   }
   for (std::size_t i = 0; i < pool.miniTemplates.size(); ++i) {
     if (pool.miniTemplates[i] != nullptr) {
-      if (BulletActivePooling* sub = pool.CheckAndAddPooling(static_cast<int>(i))) {
-        sub->PreCreate(copies);
-      }
+      pool.PreCreate(static_cast<int>(i), copies);
     }
   }
 }

@@ -57,6 +57,14 @@ void Driver::ConfigureDriver(const DriverSceneValues& values, const ImpostorGunI
   noGun = values.noGun;
   egg = values.egg;
   shootSound = SingleSoundFx::BazookaShoot;
+  // What the jump to the train needs, made now, while the level is set up:
+  // the draw order it switches on and room under the level's root.
+  if (Object().GetComponent<engine::DrawOrder>() == nullptr) {
+    Object().AddComponent<engine::DrawOrder>(false, kJumpDrawOrder);
+  }
+  if (LevelManager* level = LevelManager::InstanceIfAny()) {
+    level->Object().ReserveChildren(level->Object().Children().size() + 1);
+  }
 }
 
 void Driver::OnCreate() {
@@ -205,6 +213,7 @@ void Driver::ChangeParentAndPrepareJumpToTrain() {
   SetAnim(Nogun(anims.jumpUpAnim), false);
   AddAnim(Nogun(anims.jumpDownAnim), false);
   if (engine::DrawOrder* order = Object().GetComponent<engine::DrawOrder>()) {
+    order->SetOverrideSorting(true);
     order->SetSortingOrder(kJumpDrawOrder);
   } else {
     Object().AddComponent<engine::DrawOrder>(true, kJumpDrawOrder);

@@ -5,8 +5,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "game/combat/EnemyName.h"
 #include "game/core/GameEventBus.h"
+#include "game/util/EffectPools.h"
 #include "game/util/ListExtension.h"
+#include "game/util/ObjectPooling.h"
 
 namespace game {
 
@@ -58,10 +61,28 @@ void EnemyPooling::PreCreateFor(const Level& level) {
       }
     }
   }
+  // An enemy leaves its kind's death smoke (about a second) where it falls,
+  // so as many smokes of a kind can be up at once as its enemies are on the
+  // field: the death pools get the same counts, by kind.
+  std::vector<int> smokes(static_cast<std::size_t>(kEnemyKindCount), 0);
   for (std::size_t i = 0; i < most.size(); ++i) {
     if (most[i] > 0) {
       if (EnemyMiniActivePooling* sub = CheckAndAddPooling(static_cast<int>(i))) {
         sub->PreCreate(most[i]);
+        if (!sub->pools.empty()) {
+          const auto kind = static_cast<std::size_t>(sub->pools.front()->enemyName);
+          if (kind < smokes.size()) {
+            smokes[kind] += most[i];
+          }
+        }
+      }
+    }
+  }
+  const ObjectPooling* pools = ObjectPooling::InstanceIfAny();
+  if (MultiEffectFxPooling* deaths = pools != nullptr ? pools->enemyDeathFxPooling : nullptr) {
+    for (std::size_t kind = 0; kind < smokes.size(); ++kind) {
+      if (smokes[kind] > 0) {
+        deaths->PreCreate(static_cast<int>(kind), smokes[kind]);
       }
     }
   }

@@ -48,7 +48,9 @@ Gun& BuildTrainGun(engine::Scene& scene, engine::SceneObject& gunObject, const G
   gun.spawnMuzzle->SetLocalEulerAngles({0.0f, 0.0f, values.spawnAngle});
   gun.handPoses.reserve(values.handPoses.size());
   for (std::size_t i = 0; i < values.handPoses.size(); ++i) {
-    gun.handPoses.push_back(&AddPoint(scene, pivot, "HandPos" + std::to_string(i), values.handPoses[i]));
+    engine::Transform& grip = AddPoint(scene, pivot, "HandPos" + std::to_string(i), values.handPoses[i]);
+    grip.Object().ReserveChildren(1);  // the gun handler's hand, hung on it in the middle of a level
+    gun.handPoses.push_back(&grip);
   }
   gun.ikControl = &AddPoint(scene, gunObject, "IkControl", values.pivotPos + values.ikMovePos);
   gun.resetPos = &AddPoint(scene, gunObject, "ResetPos", values.resetPos);

@@ -10,17 +10,31 @@ namespace game {
 
 GunInfo GunInfo::FiringCopy(const GunInfo& other) {
   GunInfo copy;
-  copy.name = other.name;
-  copy.type = other.type;
-  copy.damage = other.damage;
-  copy.shootDuration = other.shootDuration;
-  copy.critPercent = other.critPercent;
-  copy.damageCritPercent = other.damageCritPercent;
-  copy.offsetDoubleshot = other.offsetDoubleshot;
-  copy.delayMultishot = other.delayMultishot;
-  copy.dataAsset = other.dataAsset;
-  copy.shootSound = SingleSound(other.shootSound);
+  copy.AssignFiringCopy(other);
   return copy;
+}
+
+void GunInfo::AssignFiringCopy(const GunInfo& other) {
+  name = other.name;
+  type = other.type;
+  unlockType = UnlockType::Free;
+  price = 0;
+  damage = other.damage;
+  shootDuration = other.shootDuration;
+  critPercent = other.critPercent;
+  damageCritPercent = other.damageCritPercent;
+  offsetDoubleshot = other.offsetDoubleshot;
+  delayMultishot = other.delayMultishot;
+  dataAsset = other.dataAsset;
+  iconSelect.clear();
+  shootSound = other.shootSound;
+}
+
+void GunInfo::ReserveTextFor(const std::vector<GunInfo>& guns) {
+  for (const GunInfo& gun : guns) {
+    name.reserve(gun.name.size());
+    shootSound.clip.reserve(gun.shootSound.clip.size());
+  }
 }
 
 void GunInfo::Unlock() const { ZelvoUtility::UnlockGunBy(Id()); }

@@ -17,6 +17,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/anim/SkeletonData.h"
 #include "game/audio/SingleSound.h"
@@ -43,6 +44,13 @@ struct GunInfo {
   // The copy the train's gun fires with (see the file comment): unlockType,
   // price and iconSelect stay Free, 0 and empty.
   static GunInfo FiringCopy(const GunInfo& other);
+  // Makes this record the firing copy of `other` in place: its text fields
+  // keep their buffers, so a gun changed in the middle of a level allocates
+  // nothing once they have room for the longest name and clip (see
+  // ReserveTextFor).
+  void AssignFiringCopy(const GunInfo& other);
+  // Room in the text fields for those of every gun in `guns`.
+  void ReserveTextFor(const std::vector<GunInfo>& guns);
 
   int Id() const { return static_cast<int>(type); }
 

@@ -1,6 +1,8 @@
 #include "game/combat/MeleeGroundEnemy.h"
 
+#include <charconv>
 #include <string>
+#include <string_view>
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Scene.h"
@@ -16,7 +18,10 @@ namespace game {
 
 void MeleeGroundEnemy::OnCreate() {
   BaseEnemy::OnCreate();
-  moveToTargetId_ = std::to_string(Object().GetInstanceID()) + "MoveToTarget";
+  constexpr std::string_view kSuffix = "MoveToTarget";
+  char* const end = moveToTargetId_ + kMoveToTargetIdCapacity;
+  char* const digits = std::to_chars(moveToTargetId_, end - kSuffix.size(), Object().GetInstanceID()).ptr;
+  moveToTargetIdSize_ = static_cast<std::size_t>(kSuffix.copy(digits, kSuffix.size()) + (digits - moveToTargetId_));
 }
 
 void MeleeGroundEnemy::OnStart() {
@@ -38,7 +43,7 @@ void MeleeGroundEnemy::OnEnable() {
 void MeleeGroundEnemy::OnDisable() {
   BaseEnemy::OnDisable();
   GameEventBus::Instance().RemoveListener(this, EventID::TrainStopMove, trainStopMoveListener_);
-  GetScene().Tweens().Kill(moveToTargetId_);
+  GetScene().Tweens().Kill(MoveToTargetId());
   animSpeedTween_.Kill();
 }
 
@@ -57,13 +62,13 @@ engine::Tween MeleeGroundEnemy::MoveTo(const engine::Vector3& point, float speed
       .Move(GetTransform(), point, speedMove * speedFactor)
       .SetSpeedBased()
       .SetEase(engine::Ease::Linear)
-      .SetId(moveToTargetId_);
+      .SetId(MoveToTargetId());
 }
 
 void MeleeGroundEnemy::Charge() {
   // A charge replaces whatever move or wait was under way (TrainStopMove may
   // come in the middle of one).
-  GetScene().Tweens().Kill(moveToTargetId_);
+  GetScene().Tweens().Kill(MoveToTargetId());
   ++chargeCount_;
   MoveTo(MeleeTargetPoint(*this), 1.0f).OnComplete([this] { Attack(); });
 }
@@ -117,7 +122,7 @@ void MeleeGroundEnemy::OnCreepArrived() {
       .CreateSequence()
       .AppendInterval(delayToAttack)
       .AppendCallback([this] { Charge(); })
-      .SetId(moveToTargetId_);
+      .SetId(MoveToTargetId());
 }
 
 void MeleeGroundEnemy::TweenAnimSpeed(float speed, engine::Ease ease) {

@@ -15,7 +15,9 @@
 // until it dies. Deactivation removes the listener and stops its tweens.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Math.h"
 #include "engine/tween/Tween.h"
@@ -59,7 +61,7 @@ class MeleeGroundEnemy : public BaseEnemy {
   void PlaySoundDeath() override;
 
   // "<instance id>MoveToTarget": the id of every move and wait of the cycle.
-  const std::string& MoveToTargetId() const { return moveToTargetId_; }
+  std::string_view MoveToTargetId() const { return {moveToTargetId_, moveToTargetIdSize_}; }
 
  protected:
   void OnCreate() override;
@@ -81,7 +83,11 @@ class MeleeGroundEnemy : public BaseEnemy {
   engine::Tween MoveTo(const engine::Vector3& point, float speedFactor);
   void TweenAnimSpeed(float speed, engine::Ease ease);
 
-  std::string moveToTargetId_;
+  // Held in the enemy itself: the text outgrows a std::string's short
+  // buffer, and a pooled copy writes it when first shown, in play.
+  static constexpr std::size_t kMoveToTargetIdCapacity = 32;  // the widest int and the suffix
+  char moveToTargetId_[kMoveToTargetIdCapacity] = {};
+  std::size_t moveToTargetIdSize_ = 0;
   // Counts charges: a single-play attack's end belongs to the charge that led
   // to it, and is dropped when a newer charge (TrainStopMove) has begun.
   int chargeCount_ = 0;

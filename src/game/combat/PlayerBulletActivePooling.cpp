@@ -9,13 +9,11 @@ void PlayerBulletActivePooling::PrepareSlot(int index) {
     return;
   }
   const auto [bullets, impacts] = copiesInAdvance[static_cast<std::size_t>(index)];
-  if (BulletActivePooling* sub = bullets > 0 ? SubPoolFor(index) : nullptr) {
-    sub->PreCreate(bullets);
+  if (bullets > 0) {
+    PreCreate(index, bullets);
   }
   if (impactPooling != nullptr && impacts > 0) {
-    if (EffectActivePooling* sub = impactPooling->SubPoolFor(index)) {
-      sub->PreCreate(impacts);
-    }
+    impactPooling->PreCreate(index, impacts);
   }
 }
 

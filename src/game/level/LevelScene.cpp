@@ -82,6 +82,7 @@ engine::ParticleEffect& AddEffect(engine::Scene& scene, engine::SceneObject& par
   engine::ParticleEffect& fx = obj.AddComponent<engine::ParticleEffect>();
   fx.main.loop = loop;
   fx.main.playOnEnable = true;
+  fx.ReserveParticles();  // its first showing, in the middle of a level, allocates nothing
   obj.SetActive(shown);
   return fx;
 }

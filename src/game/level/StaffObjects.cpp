@@ -54,6 +54,7 @@ std::vector<BaseStaff*> BuildStaffs(engine::Scene& scene, const std::vector<Staf
       sparks.main.loop = false;
       sparks.main.playOnEnable = false;
       sparks.main.duration = v.fixFxDuration;
+      sparks.ReserveParticles();  // the first sparks of a level allocate nothing
       fx.SetActive(false);
       staff.fixFx = &sparks;
     }

@@ -78,6 +78,18 @@ class GenericNestedPooling : public engine::Component {
   // `index`, or null when there is no template for it.
   SubPool* SubPoolFor(int index) { return ExistMiniTemplate(index) ? CheckAndAddPooling(index) : nullptr; }
 
+  // Builds the sub-pool of `index` if need be and fills it with hidden copies
+  // up to `total` (SubPool::PreCreate): the pool's own set-up, in one step,
+  // for a kind that comes into use in the middle of a level (a gun mounted
+  // then). Null when the slot is empty.
+  SubPool* PreCreate(int index, int total) {
+    SubPool* sub = SubPoolFor(index);
+    if (sub != nullptr) {
+      sub->PreCreate(total);
+    }
+    return sub;
+  }
+
   // Every copy of every sub-pool, for walks over all elements. By index, so
   // a callback that makes a copy (a hook showing another enemy) cannot
   // invalidate the walk; copies made during it may or may not be visited.

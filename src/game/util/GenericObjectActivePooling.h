@@ -46,7 +46,7 @@ class GenericObjectActivePooling : public ObjectPool {
         return copy;
       }
     }
-    return CreateCopy();
+    return GrowInPlay();
   }
 
   // As GetObjPossible, but a copy is free when its own active flag is off.
@@ -57,7 +57,7 @@ class GenericObjectActivePooling : public ObjectPool {
         return copy;
       }
     }
-    return CreateCopy();
+    return GrowInPlay();
   }
 
   virtual void ReturnToPool(T* obj) {
@@ -91,6 +91,7 @@ class GenericObjectActivePooling : public ObjectPool {
   // as a copy built on demand would.
   void PreCreate(int total) {
     engine::Scene::BuildScope build(GetScene());
+    preparedCount_ = std::max(preparedCount_, static_cast<std::size_t>(std::max(total, 0)));
     pools.reserve(static_cast<std::size_t>(std::max(total, 0)));
     while (static_cast<int>(pools.size()) < total) {
       T* copy = CreateCopy();
@@ -162,7 +163,20 @@ class GenericObjectActivePooling : public ObjectPool {
   }
 
  private:
+  // A pool sized in advance that still runs out builds the copy (play goes
+  // on) but says so once: its count in the data is too small.
+  T* GrowInPlay() {
+    if (preparedCount_ > 0 && !hasWarnedGrowth_) {
+      hasWarnedGrowth_ = true;
+      engine::Log::Warn("pool '{}': all {} copies made in advance are in use; building more in play", Object().Name(),
+                        pools.size());
+    }
+    return CreateCopy();
+  }
+
   float deactiveTime = 1.0f;
+  std::size_t preparedCount_ = 0;  // the most copies PreCreate was asked for
+  bool hasWarnedGrowth_ = false;
 };
 
 }  // namespace game

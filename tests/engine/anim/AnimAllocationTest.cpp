@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/anim/AnimTestSupport.h"
+#include "engine/anim/AnimationState.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/UiAnimator.h"
 #include "engine/core/HeadlessDriver.h"
@@ -104,6 +105,23 @@ TEST(AnimAllocationTest, AFreshSkeletonsFirstAnimationsAndListenersDoNotAllocate
   skeleton.State().Update(0.7f);
   EXPECT_EQ(counter.Count(), 0u);
   EXPECT_EQ(skeleton.CurrentAnimationName(0), "Move");
+}
+
+// The most a skeleton of the game holds at once: an entry mixing out under
+// the track's empty entry with another queued after it. Setting a new
+// animation over all that takes its entry before the old chain is let go;
+// a fresh state has room for it.
+TEST(AnimAllocationTest, SettingOverAFullChainOnAFreshSkeletonDoesNotAllocate) {
+  AnimationState state(Skeleton("SpiderCreep2", {Anim("Move", 0.6f), Anim("Attack", 0.5f), Anim("Death", 0.4f)}));
+  testsupport::AllocationCounter counter;
+  state.SetAnimation(0, "Move", true);
+  state.Update(0.1f);
+  state.SetEmptyAnimation(0, 0.3f);
+  state.AddAnimation(0, "Attack", false);
+  state.SetAnimation(0, "Death", false);
+  state.Update(0.1f);
+  EXPECT_EQ(counter.Count(), 0u);
+  EXPECT_EQ(state.CurrentAnimationName(0), "Death");
 }
 
 }  // namespace

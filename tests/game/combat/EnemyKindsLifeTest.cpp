@@ -25,7 +25,7 @@ using testsupport::EnemyKindsRig;
 // The ids of the tweens and sequences a kind starts.
 std::vector<std::string> OwnIds(game::BaseEnemy& e) {
   if (auto* melee = dynamic_cast<game::MeleeGroundEnemy*>(&e)) {
-    return {melee->MoveToTargetId()};
+    return {std::string(melee->MoveToTargetId())};
   }
   if (auto* ranged = dynamic_cast<game::RangedEnemy*>(&e)) {
     return {ranged->MoveId(), ranged->AttackLoopId()};

@@ -4,7 +4,12 @@
 #include <vector>
 
 #include "engine/ui/TextMesh.h"
+#include "engine/core/Prefab.h"
+#include "engine/fx/ParticleEffect.h"
 #include "game/combat/DamageChild.h"
+#include "game/combat/EnemyName.h"
+#include "game/util/EffectPools.h"
+#include "game/util/ObjectPooling.h"
 #include "support/LogCapture.h"
 #include "game/combat/EnemyTestScene.h"
 
@@ -245,6 +250,35 @@ TEST(EnemyPooling, PreCreationBuildsTheLargestTurnOfEachKindAndSpawningThenBuild
   EXPECT_EQ(s.scene.ObjectCount(), objectsBefore);
   EXPECT_EQ(&a, s.pool->poolingDicts.at(3)->pools.front());
   EXPECT_NE(a.originScale, 0.0f);
+}
+
+// Each enemy leaves its kind's death smoke where it falls, so the level's
+// set-up gives every smoke pool as many copies as the kind has on the field
+// at once; a kind the level never sends gets none.
+TEST(EnemyPooling, PreCreationGivesEachKindsDeathSmokeAsManyCopiesAsItsEnemies) {
+  EnemyTestScene s;
+  engine::Prefab smokePrefab{"Smoke", [](engine::SceneObject& root) { root.AddComponent<engine::ParticleEffect>(); }};
+  auto& deaths = s.scene.CreateObject("EnemyDeathFxPooling").AddComponent<game::MultiEffectFxPooling>();
+  deaths.miniTemplates.assign(game::kEnemyKindCount, &smokePrefab);
+  game::ObjectPooling::Instance().enemyDeathFxPooling = &deaths;
+  game::Level level;
+  game::Wave wave;
+  wave.turns = {TurnOf({{1, 2}, {3, 1}, {1, 1}}), TurnOf({{1, 1}, {3, 4}})};
+  level.checkpointStations.resize(1);
+  level.checkpointStations[0].waves = {wave};
+  s.pool->PreCreateFor(level);
+  const auto copies = [&](game::EnemyName kind) -> std::size_t {
+    const auto it = deaths.poolingDicts.find(static_cast<int>(kind));
+    return it != deaths.poolingDicts.end() ? it->second->pools.size() : 0u;
+  };
+  EXPECT_EQ(copies(game::EnemyName::SpiderCreep1), 3u);
+  EXPECT_EQ(copies(game::EnemyName::BatCreep), 4u);
+  EXPECT_EQ(copies(game::EnemyName::Marrowick), 0u);
+  for (const auto& [kind, sub] : deaths.poolingDicts) {
+    for (const engine::ParticleEffect* smoke : sub->pools) {
+      EXPECT_FALSE(smoke->Object().ActiveSelf());
+    }
+  }
 }
 
 }  // namespace

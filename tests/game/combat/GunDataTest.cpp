@@ -16,6 +16,7 @@
 #include "game/core/SavedKeyName.h"
 #include "game/core/SavedStore.h"
 #include "game/util/RoundHalfEven.h"
+#include "support/AllocationCounter.h"
 #include "support/ScratchDir.h"
 #include "support/JsonEdit.h"
 
@@ -150,6 +151,40 @@ TEST(GunInfoTest, FiringCopyKeepsTheFiringNumbersButNoShopData) {
   copy.damage = 80;
   EXPECT_FLOAT_EQ(gun.shootSound.lastPlayTime, 2.0f);
   EXPECT_EQ(gun.damage, 55);
+}
+
+// The gun's own record is rewritten in place on a change of gun: shop data
+// from an earlier entry never leaks into it, and once its text fields have
+// room for the catalogue's longest, a change allocates nothing.
+TEST(GunInfoTest, AssignFiringCopyReusesTheRecordWithoutAllocating) {
+  std::vector<GunInfo> guns(3);
+  guns[1].name = "AF-1";
+  guns[1].type = GunType::AF1;
+  guns[1].damage = 10;
+  guns[1].shootSound.clip = "gun_af1_shot";
+  guns[2].name = "Cannon Launcher Mk II";
+  guns[2].type = GunType::CannonLaucher;
+  guns[2].unlockType = UnlockType::Egg;
+  guns[2].price = 30;
+  guns[2].damage = 70;
+  guns[2].iconSelect = "icon_gun_cannonlauncher";
+  guns[2].shootSound.clip = "gun_cannonlauncher_shot_long";
+
+  GunInfo firing;
+  firing.ReserveTextFor(guns);
+  firing.AssignFiringCopy(guns[1]);
+  testsupport::AllocationCounter counter;
+  firing.AssignFiringCopy(guns[2]);
+  firing.AssignFiringCopy(guns[1]);
+  firing.AssignFiringCopy(guns[2]);
+  EXPECT_EQ(counter.Count(), 0u);
+  EXPECT_EQ(firing.name, "Cannon Launcher Mk II");
+  EXPECT_EQ(firing.type, GunType::CannonLaucher);
+  EXPECT_EQ(firing.damage, 70);
+  EXPECT_EQ(firing.shootSound.clip, "gun_cannonlauncher_shot_long");
+  EXPECT_EQ(firing.unlockType, UnlockType::Free);
+  EXPECT_EQ(firing.price, 0);
+  EXPECT_TRUE(firing.iconSelect.empty());
 }
 
 TEST(SingleSoundTest, AnExclusiveSoundWaitsItsDelayBetweenStarts) {

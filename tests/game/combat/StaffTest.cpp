@@ -224,6 +224,21 @@ TEST(Staff, WorkingAndDriftingFramesAllocateNothing) {
   }
 }
 
+// Members are built with the level and first come on in the middle of it:
+// that first time (his hooks, his first animations, his first sparks) takes
+// nothing from the heap either.
+TEST(Staff, AMembersFirstTimeOnAndHisFirstSparksAllocateNothing) {
+  StaffRig rig;
+  StaffSceneValues values = StaffRig::Shipped(StaffKind::Weld);
+  values.fixSound.clip = "NoSuchClip";  // silent: the sound manager's own sources are not his
+  BaseStaff& staff = rig.Build(values);
+  ASSERT_NE(staff.fixFx, nullptr);
+  testsupport::AllocationCounter counter;
+  staff.SetUpInHome();
+  ASSERT_TRUE(rig.driver.StepUntil([&] { return staff.fixFx->IsPlaying(); }, 3.0));
+  EXPECT_EQ(counter.Count(), 0u);
+}
+
 TEST(Staff, AtTheWaitingSpotHeWavesOrWithoutAWaveKeepsWalking) {
   for (const std::string wave : {"WaveHand", ""}) {
     StaffRig rig;

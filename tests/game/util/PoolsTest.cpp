@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/HeadlessDriver.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "game/util/GenericNestedPooling.h"
 #include "game/util/GenericObjectActivePooling.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -150,6 +153,53 @@ TEST(NestedPool, EmptySlotShowsNothingAndSubPoolsAreReusedAndNamed) {
   nested.ReturnAllToPool();
   EXPECT_FALSE(a->Object().ActiveSelf());
   EXPECT_FALSE(b->Object().ActiveSelf());
+}
+
+// A kind that comes into use mid-level (a gun mounted then) gets its
+// sub-pool and its copies in one step; taking them builds nothing more.
+TEST(NestedPool, PreCreateBuildsTheSubPoolAndItsHiddenCopies) {
+  PoolScene s;
+  auto& nested = s.scene.CreateObject("nested").AddComponent<game::GenericNestedPooling<Item>>();
+  nested.miniTemplates = {nullptr, &s.itemPrefab};
+  EXPECT_EQ(nested.PreCreate(0, 4), nullptr);
+  EXPECT_TRUE(nested.poolingDicts.empty());
+
+  ItemPool* sub = nested.PreCreate(1, 3);
+  ASSERT_NE(sub, nullptr);
+  EXPECT_EQ(nested.SubPoolFor(1), sub);
+  ASSERT_EQ(sub->pools.size(), 3u);
+  for (const Item* copy : sub->pools) {
+    EXPECT_FALSE(copy->Object().ActiveSelf());
+  }
+  EXPECT_EQ(nested.PreCreate(1, 2), sub);  // never shrinks, never builds twice
+  EXPECT_EQ(sub->pools.size(), 3u);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NE(sub->GetObjPossible(), nullptr);
+  }
+  EXPECT_EQ(sub->pools.size(), 3u);
+}
+
+// A pool sized in advance that runs out in play still hands out a copy, and
+// says once that its count is too small; a pool never sized stays quiet.
+TEST(ActivePool, OutgrowingTheCopiesMadeInAdvanceIsReportedOnce) {
+  testsupport::LogCapture capture;
+  PoolScene s;
+  ItemPool& sized = s.MakePool();
+  sized.PreCreate(2);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_NE(sized.GetObjPossible(), nullptr);
+  }
+  EXPECT_EQ(sized.pools.size(), 4u);
+  const std::string text = capture.Text();
+  const std::size_t first = text.find("copies made in advance");
+  ASSERT_NE(first, std::string::npos);
+  EXPECT_EQ(text.find("copies made in advance", first + 1), std::string::npos);
+
+  ItemPool& unsized = s.MakePool();
+  for (int i = 0; i < 3; ++i) {
+    unsized.GetObjPossible();
+  }
+  EXPECT_EQ(capture.Text(), text);
 }
 
 TEST(FreeListPool, TakenCopiesLeaveTheListAndReturnsAppend) {
