@@ -31,8 +31,6 @@ engine::AnalyticsSink* Sink(const engine::Scene& scene) {
 }  // namespace
 
 AnalyticsEvents::AnalyticsEvents() {
-  // Room for a long level's events: logging one in play does not grow the list.
-  logged.reserve(kLoggedPerLevel);
   Setup(BuildVersion(), settings_);
 }
 
@@ -99,16 +97,16 @@ void AnalyticsEvents::VersionAndLevel(std::string& out, std::string_view id, int
 
 void AnalyticsEvents::PushEventVersionAndLevel(std::string_view id, std::string_view suffix) {
   if (id == kLevelStartId) {
-    logged.clear();
+    logged.Clear();
   }
-  logged.push_back({std::string(id), std::string(suffix)});
+  logged.Add(id, suffix);
   const LevelManager* flow = LevelManager::InstanceIfAny();
   VersionAndLevel(name_, id, flow != nullptr ? flow->CurrentLevel() : 1, suffix);
   Send(name_);
 }
 
 void AnalyticsEvents::PushEventVersionAndLevelWin(std::string_view id, std::string_view suffix) {
-  logged.push_back({std::string(id), std::string(suffix)});
+  logged.Add(id, suffix);
   VersionAndLevel(name_, id, SavedStore::GetInt(SavedKeyName::CurrentLevel, 1) - 1, suffix);
   Send(name_);
 }

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "game/core/Singleton.h"
+#include "game/services/LoggedEvents.h"
 #include "game/services/ServicesData.h"
 
 namespace engine {
@@ -38,10 +39,7 @@ class AnalyticsEvents : public Singleton<AnalyticsEvents> {
   static constexpr std::string_view kLevelStartId = "LEVEL_PLAY_";
   static constexpr std::size_t kLoggedPerLevel = 128;
 
-  struct Logged {
-    std::string id;
-    std::string suffix;
-  };
+  using Logged = LoggedEvents::Entry;
 
   AnalyticsEvents();
 
@@ -74,7 +72,7 @@ class AnalyticsEvents : public Singleton<AnalyticsEvents> {
   bool isInited = false;
   bool isTestMode = false;
   std::string levelSuffixFormat = "000";
-  std::vector<Logged> logged;
+  LoggedEvents logged{kLoggedPerLevel};
 
  protected:
   void OnStart() override;
