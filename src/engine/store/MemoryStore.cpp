@@ -37,47 +37,54 @@ class OverflowHeap final : public std::pmr::memory_resource {
   bool hasSaid_ = false;
 };
 
-using RoomMap = std::pmr::unordered_map<std::pmr::string, int, KeyHash, std::equal_to<>>;
+// A key's value, or its absence: a deleted key keeps its node (and its
+// room), so writing it again, or the same number of keys again, takes no
+// more room.
+struct Slot {
+  int value = 0;
+  bool isSet = false;
+};
 
-// One key's share of a room: its node in the map (the pair, the link and the
-// cached hash) and its text, when that is too long for the string's own
-// buffer. The pool hands out blocks in chunks that double as they are taken,
-// so up to half of what it has taken may still be unused: twice the share.
-constexpr std::size_t kNodeBytes = sizeof(RoomMap::value_type) + 2 * sizeof(void*);
-constexpr std::size_t kKeyShareBytes = 2 * (kNodeBytes + MemoryStore::kKeyTextRoom);
-// The pool's own tables (one per block size, each with its list of chunks).
-constexpr std::size_t kPoolTableBytes = 4096;
+using RoomMap = std::pmr::unordered_map<std::pmr::string, Slot, KeyHash, std::equal_to<>>;
+
+// One key's share of a room: its node in the map (the link, the pair, the
+// cached hash) and its text, when that is too long for the string's own buffer.
+constexpr std::size_t kNodeBytes = sizeof(void*) + sizeof(RoomMap::value_type) + sizeof(std::size_t);
+constexpr std::size_t kKeyShareBytes = kNodeBytes + MemoryStore::kKeyTextRoom;
 
 }  // namespace
 
-// The buffer, the two resources that carve it and the map they serve, in
-// the order they must be built (and, backwards, torn down: the map's nodes
-// go back to the pool before the pool goes).
+// The buffer, the arena that hands it out and the map it serves, in the
+// order they must be built (and, backwards, torn down). Nothing is handed
+// back to the arena while the room lives (keys are never erased, and the
+// bucket table is made once for the reserved count), so an arena that only
+// moves forward is all it needs, and its size is the sum of its parts.
 struct MemoryStore::Room {
   explicit Room(std::size_t reservedKeys)
       : keyCount(reservedKeys),
-        buffer(reservedKeys > 0 ? BufferBytes(reservedKeys) : 0),
+        buffer(BufferBytes(reservedKeys)),
         overflow(reservedKeys),
         arena(buffer.data(), buffer.size(), &overflow),
-        pool(&arena),
-        values(&pool) {
+        values(&arena) {
     values.reserve(reservedKeys);
   }
   Room(const Room&) = delete;
   Room& operator=(const Room&) = delete;
 
   static std::size_t BufferBytes(std::size_t keys) {
-    // The bucket table: one pointer per bucket, a prime number of them, at
-    // least one per key.
-    const std::size_t bucketBytes = 2 * (keys + 1) * sizeof(void*);
-    return keys * kKeyShareBytes + bucketBytes + kPoolTableBytes;
+    if (keys == 0) {
+      return 0;
+    }
+    // The bucket table: a pointer per bucket, a prime number of them, at
+    // least one per key and fewer than two (and one more the table keeps).
+    const std::size_t bucketBytes = (2 * keys + 2) * sizeof(void*);
+    return keys * kKeyShareBytes + bucketBytes;
   }
 
   std::size_t keyCount;
   std::vector<std::byte> buffer;
   OverflowHeap overflow;
   std::pmr::monotonic_buffer_resource arena;
-  std::pmr::unsynchronized_pool_resource pool;
   RoomMap values;
 };
 
@@ -86,15 +93,15 @@ MemoryStore::~MemoryStore() = default;
 
 int MemoryStore::GetInt(std::string_view key, int defaultValue) const {
   const auto it = room_->values.find(key);
-  return it != room_->values.end() ? it->second : defaultValue;
+  return it != room_->values.end() && it->second.isSet ? it->second.value : defaultValue;
 }
 
 void MemoryStore::SetInt(std::string_view key, int value) {
   RoomMap& values = room_->values;
   if (const auto it = values.find(key); it != values.end()) {
-    it->second = value;
+    it->second = Slot{value, true};
   } else {
-    values.emplace(key, value);
+    values.emplace(key, Slot{value, true});
   }
 }
 
@@ -105,11 +112,14 @@ bool MemoryStore::SetInts(std::span<const KeyIntWrite> writes) {
   return true;
 }
 
-bool MemoryStore::HasKey(std::string_view key) const { return room_->values.contains(key); }
+bool MemoryStore::HasKey(std::string_view key) const {
+  const auto it = room_->values.find(key);
+  return it != room_->values.end() && it->second.isSet;
+}
 
 void MemoryStore::DeleteKey(std::string_view key) {
   if (const auto it = room_->values.find(key); it != room_->values.end()) {
-    room_->values.erase(it);
+    it->second.isSet = false;
   }
 }
 
@@ -118,17 +128,20 @@ void MemoryStore::Reserve(std::size_t keyCount) {
     return;
   }
   auto room = std::make_unique<Room>(keyCount);
-  for (const auto& [key, value] : room_->values) {
-    room->values.emplace(key, value);
+  for (const auto& [key, slot] : room_->values) {
+    if (slot.isSet) {
+      room->values.emplace(key, slot);
+    }
   }
   room_ = std::move(room);
 }
 
 IntKeyMap MemoryStore::Values() const {
   IntKeyMap copy;
-  copy.reserve(room_->values.size());
-  for (const auto& [key, value] : room_->values) {
-    copy.emplace(std::string(key), value);
+  for (const auto& [key, slot] : room_->values) {
+    if (slot.isSet) {
+      copy.emplace(std::string(key), slot.value);
+    }
   }
   return copy;
 }

@@ -3,11 +3,12 @@
 //
 // The keys, their text and the map's nodes live in a room of their own: a
 // buffer set aside by Reserve (at set-up, sized for the keys the game says it
-// may write), carved up by a pool so that a deleted key's node is taken again
-// by the next new one. Writing a key for the first time in play then takes
-// nothing from the heap. A store without a reservation takes its room from
-// the heap as it goes; one that outgrows its reservation says so once in the
-// log and goes on the same way, storing everything.
+// may write), handed out front to back. Writing a key for the first time in
+// play then takes nothing from the heap. A deleted key keeps its place (read
+// as missing), so deleting and writing again takes no more room. A store
+// without a reservation takes its room from the heap as it goes; one that
+// outgrows its reservation says so once in the log and goes on the same way,
+// storing everything.
 #pragma once
 
 #include <cstddef>
