@@ -31,6 +31,9 @@ engine::AnalyticsSink* Sink(const engine::Scene& scene) {
 }  // namespace
 
 AnalyticsEvents::AnalyticsEvents() {
+  // Room for the longest name the game sends (id, version, level, a
+  // checkpoint's three numbers, a replay mark), so its first comes to no growth.
+  name_.reserve(kNameRoom);
   Setup(BuildVersion(), settings_);
 }
 

@@ -38,6 +38,7 @@ class AnalyticsEvents : public Singleton<AnalyticsEvents> {
   // The event that opens a level; it clears what the previous level logged.
   static constexpr std::string_view kLevelStartId = "LEVEL_PLAY_";
   static constexpr std::size_t kLoggedPerLevel = 128;
+  static constexpr std::size_t kNameRoom = 64;
 
   using Logged = LoggedEvents::Entry;
 
