@@ -47,6 +47,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/ArrivalSave.h"
 #include "app/Sim.h"
 #include "engine/core/HeadlessDriver.h"
 #include "engine/core/Log.h"
@@ -286,6 +287,9 @@ struct RunCase {
   app::SimBotKind bot;
   int firstLevel;
   int levels;
+  // Starts from the balance tool's arrival save at firstLevel (the guns,
+  // crew and coins a player brings there) instead of a new save.
+  bool arrive = false;
 };
 
 // Several shipped levels in a row for the smart bot (wins move on); the idle
@@ -294,6 +298,8 @@ constexpr RunCase kRuns[] = {
     {"smart_levels_1_to_8", app::SimBotKind::Smart, 1, 8},
     {"idle_level_1_thrice", app::SimBotKind::Idle, 1, 3},
     {"idle_level_5_twice", app::SimBotKind::Idle, 5, 2},
+    // The late levels' guns, bosses and crew, as a player arrives there.
+    {"smart_levels_12_to_16_arrived", app::SimBotKind::Smart, 12, 5, true},
 };
 
 struct RunCount {
@@ -312,6 +318,17 @@ RunCount PlayRun(const RunCase& run) {
   settings.firstLevel = run.firstLevel;
   settings.levels = run.levels;
   const game::ShippedEnemyKinds kinds;
+  if (run.arrive) {
+    // The way there is not counted: only the run from the save is.
+    const engine::IntKeyMap arrival =
+        app::PlayArrivalCampaign(Shipped(), app::ArrivalCampaignSeed(settings.seed), run.firstLevel,
+                                 app::kLevelTimeLimitSeconds)
+            .For(run.firstLevel);
+    if (!app::WriteArrivalSave(store, arrival)) {
+      std::fprintf(stderr, "%s: the arrival save could not be written\n", run.name);
+      std::exit(1);
+    }
+  }
   app::Sim sim(Shipped(), store, settings);
   g_frameAllocs = g_betweenAllocs = g_otherAllocs = g_pendingAllocs = g_pendingCount = g_unrecorded = 0;
   std::fill(std::begin(g_stacks), std::end(g_stacks), Stack{});

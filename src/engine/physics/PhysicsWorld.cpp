@@ -151,7 +151,14 @@ void PhysicsWorld::AddCollider(Collider2D& collider) {
   collider.world_ = this;
   collider.indexInWorld_ = static_cast<std::uint32_t>(colliders_.size());
   collider.contactCount_ = 0;
+  const bool grows = colliders_.size() == colliders_.capacity();
   colliders_.push_back(&collider);
+  if (grows) {
+    // Colliders join when their objects are built (a level's set-up, a
+    // pool's copies made in advance): the step's lists grow with them
+    // then, so a step with more of them in play never grows one.
+    Reserve(colliders_.capacity());
+  }
 }
 
 void PhysicsWorld::ForgetCollider(Collider2D& collider) {

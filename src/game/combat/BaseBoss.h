@@ -106,6 +106,10 @@ class BaseBoss : public engine::Component {
   virtual void DestroyAll();
   // The train is lost for good: idle pose, nothing pending.
   virtual void SetIdleTrainLose();
+  // Builds, hidden, what the fight will need later (Plinket's minions), so
+  // that the fight itself builds nothing: the level's set-up calls it on a
+  // boss it builds ahead of its turn. Built at once otherwise.
+  virtual void BuildAhead() {}
 
   // The flow has been told this boss is gone (its death slide or leave ended).
   bool IsReported() const { return isReported_; }

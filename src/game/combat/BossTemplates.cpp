@@ -102,6 +102,7 @@ void Build(engine::SceneObject& root, const BossPrefabValues& values, const engi
     engine::SceneObject& fx = scene.CreateObject("SpawnFx", &root);
     auto& effect = fx.AddComponent<engine::ParticleEffect>();
     effect.main.loop = true;
+    effect.ReserveParticles();  // its burst comes mid-fight, at the split
     fx.SetActive(false);
     plinket->spawnFx = &effect;
   } else if (auto* mini = dynamic_cast<PlinketMiniBoss*>(&boss)) {

@@ -1,5 +1,7 @@
 #include "game/combat/PlinketBoss.h"
 
+#include <algorithm>
+
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonLibrary.h"
 #include "engine/anim/TrackEntry.h"
@@ -14,6 +16,7 @@
 #include "game/level/LevelManager.h"
 #include "game/train/TrainController.h"
 #include "game/ui/HealBar.h"
+#include "game/util/BuildHidden.h"
 
 namespace game {
 
@@ -110,33 +113,50 @@ void PlinketBoss::Death() {
   ClearTrack(1);
   miniBosses.clear();
   hasMiniBosses = true;
-  GetScene().Assets().LoadAsync(kPlinketMiniBossPrefab, [this, alive = std::weak_ptr<bool>(alive_)](
-                                                             const engine::Prefab* prefab) {
-    if (alive.expired()) {
-      return;  // Plinket is gone
-    }
-    isMiniLoadDone_ = true;
-    if (prefab == nullptr) {
-      return;  // logged by the loader; the reveal ends the turn without minions
-    }
-    for (std::size_t i = 0; i < bosssMiniOffset.size(); ++i) {
-      engine::SceneObject* object = GetScene().Instantiate(*prefab);
-      PlinketMiniBoss* mini = object != nullptr ? object->GetComponent<PlinketMiniBoss>() : nullptr;
-      if (mini == nullptr) {
-        continue;
-      }
-      object->GetTransform().SetPosition(GetTransform().Position() + bosssMiniOffset[i]);
-      mini->owner = this;
-      if (i < miniBossAssets.size() && miniBossAssets[i] != nullptr) {
-        mini->SetDataAsset(miniBossAssets[i]);
-      }
-      object->SetActive(false);
-      miniBosses.push_back(mini);
-    }
+  // The second minion starts its attacks a little later than the first.
+  const auto staggerStarts = [this] {
     if (!miniBosses.empty()) {
       miniBosses.back()->delayTimeStartAttack += twoAttackMiniDuration;
     }
-  });
+  };
+  if (!reservedMinions_.empty()) {
+    // A frame later, as a load would answer; the wait goes with Plinket.
+    After(0.0f, [this, staggerStarts] {
+      const std::size_t count = std::min(reservedMinions_.size(), bosssMiniOffset.size());
+      for (std::size_t i = 0; i < count; ++i) {
+        engine::SceneObject& object = *reservedMinions_[i];
+        // Out from under Plinket, with its own transform as built; shown for
+        // a moment, so it takes its place and runs its first hooks now, as a
+        // minion built here would.
+        object.SetParent(nullptr, false);
+        object.SetActive(true);
+        AdoptMinion(object, i);
+        object.SetActive(false);
+      }
+      // Any left over (fewer offsets than minions) stay under Plinket and go with it.
+      reservedMinions_.erase(reservedMinions_.begin(), reservedMinions_.begin() + static_cast<std::ptrdiff_t>(count));
+      isMiniLoadDone_ = true;
+      staggerStarts();
+    });
+  } else {
+    GetScene().Assets().LoadAsync(kPlinketMiniBossPrefab, [this, alive = std::weak_ptr<bool>(alive_),
+                                                           staggerStarts](const engine::Prefab* prefab) {
+      if (alive.expired()) {
+        return;  // Plinket is gone
+      }
+      isMiniLoadDone_ = true;
+      if (prefab == nullptr) {
+        return;  // logged by the loader; the reveal ends the turn without minions
+      }
+      for (std::size_t i = 0; i < bosssMiniOffset.size(); ++i) {
+        if (engine::SceneObject* object = GetScene().Instantiate(*prefab)) {
+          AdoptMinion(*object, i);
+          object->SetActive(false);
+        }
+      }
+      staggerStarts();
+    });
+  }
   SlideOff(nullptr);  // nothing happens at its end: the minions carry the fight
   PlayDeathSounds();
   if (entry != nullptr) {
@@ -144,6 +164,19 @@ void PlinketBoss::Death() {
   } else {
     After(0.0f, [this] { OnDeathAnimationEnd(); });
   }
+}
+
+void PlinketBoss::AdoptMinion(engine::SceneObject& object, std::size_t index) {
+  PlinketMiniBoss* mini = object.GetComponent<PlinketMiniBoss>();
+  if (mini == nullptr) {
+    return;
+  }
+  object.GetTransform().SetPosition(GetTransform().Position() + bosssMiniOffset[index]);
+  mini->owner = this;
+  if (index < miniBossAssets.size() && miniBossAssets[index] != nullptr) {
+    mini->SetDataAsset(miniBossAssets[index]);
+  }
+  miniBosses.push_back(mini);
 }
 
 void PlinketBoss::OnDeathAnimationEnd() {
@@ -190,7 +223,31 @@ void PlinketBoss::Reveal() {
   Object().SetActive(false);
 }
 
+void PlinketBoss::BuildAhead() {
+  if (!reservedMinions_.empty() || isSplit_) {
+    return;
+  }
+  miniBosses.reserve(kMinionCount);
+  reservedMinions_.reserve(kMinionCount);
+  if (const engine::Prefab* prefab = GetScene().Prefabs().Find(kPlinketMiniBossPrefab)) {
+    for (int i = 0; i < kMinionCount; ++i) {
+      // Under Plinket until the split, so whatever removes Plinket, its
+      // first hooks run or not, removes them too.
+      if (engine::SceneObject* object = BuildHidden(GetScene(), *prefab, &Object())) {
+        reservedMinions_.push_back(object);
+      }
+    }
+  }
+}
+
+void PlinketBoss::OnCreate() {
+  BaseBoss::OnCreate();
+  // A Plinket built ahead has its minions already; one built now makes them now.
+  BuildAhead();
+}
+
 void PlinketBoss::OnDestroy() {
+  reservedMinions_.clear();
   alive_.reset();
   BaseBoss::OnDestroy();
 }

@@ -7,8 +7,10 @@
 // delayTimeAttack50100 (p >= 0.5) or delayTimeAttack50 (below).
 //
 // At 0 hit points it does not die: its death animation plays while it
-// slides away, the minion template "PlinketMiniBoss" is loaded and two
-// hidden minions are made (one look each); when the animation ends the
+// slides away and its two hidden minions are dressed (one look each): they
+// are built with Plinket, at the level's set-up, so the split builds nothing
+// mid-fight (a Plinket built without them loads the minion template
+// "PlinketMiniBoss" then and makes them a frame later); when the animation ends the
 // burst shows and, 1 s later and once both minions exist, they are placed,
 // shown and set up with percentHpChild of its total hit points and
 // percentDamageChild of its damage (minion 0 carries the egg, minion 1 the
@@ -25,6 +27,7 @@
 
 namespace engine {
 class ParticleEffect;
+class SceneObject;
 class SkeletonData;
 class SkeletonLibrary;
 }
@@ -69,6 +72,7 @@ class PlinketBoss : public TrackStrikeBoss {
   void Death() override;
   void DestroyAll() override;
   void SetIdleTrainLose() override;
+  void BuildAhead() override;
 
  protected:
   void CheckToAttack() override;
@@ -76,8 +80,14 @@ class PlinketBoss : public TrackStrikeBoss {
  private:
   void OnDeathAnimationEnd();
   void Reveal();
+  // Hands minion `index` (hidden, built earlier) its owner, place and look.
+  void AdoptMinion(engine::SceneObject& object, std::size_t index);
 
+  void OnCreate() override;
   void OnDestroy() override;
+
+  // The minions built with Plinket (its children) and not yet split off.
+  std::vector<engine::SceneObject*> reservedMinions_;
 
   int miniDeaths_ = 0;
   bool isSplit_ = false;

@@ -189,8 +189,8 @@ void ReadEnemies(JsonFields& root, const std::string& fileName, std::vector<std:
 
 void ReadDamageText(JsonFields& root, DamageTextSceneData& out) {
   JsonFields text = root.Object("damageText");
-  out.amount = text.Int("amount", out.amount, 0, 500);
-  out.critAmount = text.Int("critAmount", out.critAmount, 0, 500);
+  out.amount = text.Int("amount", out.amount, 0, 2000);
+  out.critAmount = text.Int("critAmount", out.critAmount, 0, 2000);
   out.coinAmount = text.Int("coinAmount", out.coinAmount, 0, 500);
   out.riseHeight = text.Float("riseHeight", out.riseHeight, 0.0f, 10.0f);
   out.lifeTime = text.Float("lifeTime", out.lifeTime, 0.05f, 10.0f);

@@ -24,6 +24,7 @@ void BossReserve::Reserve(engine::Scene& scene, const Level& level, const BossDa
           }
           continue;
         }
+        boss->BuildAhead();
         entries_.push_back({turn.boss.index, boss});
       }
     }

@@ -17,6 +17,7 @@
 #include "game/combat/StrikeLeapBoss.h"
 #include "game/combat/VorrlokBoss.h"
 #include "game/ui/HealBar.h"
+#include "game/util/BuildHidden.h"
 #include "support/AllocationCounter.h"
 #include "support/BossRig.h"
 
@@ -341,6 +342,56 @@ TEST_P(PlinketMinionDeaths, TheTurnEndsWithTheSecondDeathInEitherOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, PlinketMinionDeaths, testing::Bool());
+
+// The minions are built with Plinket (the level's set-up), hidden; the split
+// in the middle of the fight only dresses and shows them.
+TEST(PlinketFight, TheSplitShowsTheMinionsBuiltWithPlinketAndBuildsNone) {
+  BossRig rig(kPlinket);
+  game::PlinketBoss& plinket = Plinket(rig);
+  std::vector<game::PlinketMiniBoss*> built;
+  rig.scene.FindObjectsOfType(built, true);
+  ASSERT_EQ(built.size(), 2u);
+  for (const game::PlinketMiniBoss* mini : built) {
+    EXPECT_FALSE(mini->Object().ActiveInScene()) << "waiting hidden for the split";
+  }
+  rig.driver.StepSeconds(2.0);
+  testsupport::AllocationCounter counter;
+  plinket.TakeDamage(plinket.currentHp, false);
+  ASSERT_TRUE(rig.driver.StepUntil([&] { return !plinket.Object().ActiveSelf(); }, 20.0));
+  EXPECT_EQ(counter.Count(), 0u) << "from the killing hit to the minions out";
+  EXPECT_EQ(plinket.miniBosses, built);
+  std::vector<game::PlinketMiniBoss*> after;
+  rig.scene.FindObjectsOfType(after, true);
+  EXPECT_EQ(after.size(), 2u) << "no third minion";
+}
+
+TEST(PlinketFight, APlinketThatNeverSplitTakesItsHiddenMinionsAlong) {
+  BossRig rig(kPlinket);
+  rig.driver.StepSeconds(1.0);
+  rig.scene.Destroy(rig.boss->Object());
+  rig.driver.Step();
+  EXPECT_EQ(rig.scene.FindObjectOfType<game::PlinketMiniBoss>(true), nullptr);
+}
+
+// The level's set-up builds its bosses hidden, and drops those it never
+// brought out when the next level is set up: a Plinket dropped so, whose
+// first hooks never ran, leaves no minion behind either.
+TEST(PlinketFight, ABossBuiltAheadAndDroppedLeavesNoMinionBehind) {
+  BossRig rig(kPlinket);
+  rig.scene.Destroy(rig.boss->Object());
+  rig.driver.Step();
+  const game::BossTemplate* entry = testsupport::ShippedGameData().levels.bossData.Find(kPlinket);
+  ASSERT_NE(entry, nullptr);
+  engine::SceneObject* ahead = game::BuildHidden(rig.scene, entry->prefab);
+  ASSERT_NE(ahead, nullptr);
+  ahead->GetComponent<game::BaseBoss>()->BuildAhead();
+  std::vector<game::PlinketMiniBoss*> built;
+  rig.scene.FindObjectsOfType(built, true);
+  EXPECT_EQ(built.size(), 2u);
+  rig.scene.Destroy(*ahead);
+  rig.driver.Step();
+  EXPECT_EQ(rig.scene.FindObjectOfType<game::PlinketMiniBoss>(true), nullptr);
+}
 
 TEST(PlinketFight, TheCrewAimAtTheFirstLivingMinionsHead) {
   BossRig rig(kPlinket);
