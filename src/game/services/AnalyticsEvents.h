@@ -37,6 +37,7 @@ class AnalyticsEvents : public Singleton<AnalyticsEvents> {
  public:
   // The event that opens a level; it clears what the previous level logged.
   static constexpr std::string_view kLevelStartId = "LEVEL_PLAY_";
+  // The list's first room, before any level's own is known.
   static constexpr std::size_t kLoggedPerLevel = 128;
   static constexpr std::size_t kNameRoom = 64;
 
@@ -80,6 +81,8 @@ class AnalyticsEvents : public Singleton<AnalyticsEvents> {
 
  private:
   void Send(std::string_view name);
+  // Entries the level being started may log, from its checkpoints and turns and the train's levels.
+  std::size_t LevelEventRoom() const;
   // Writes the event's name into `out`, which keeps its room from the last event.
   void VersionAndLevel(std::string& out, std::string_view id, int level, std::string_view suffix) const;
 

@@ -19,6 +19,16 @@ LoggedEvents::LoggedEvents(std::size_t capacity) : entries_(capacity) {
   }
 }
 
+void LoggedEvents::Reserve(std::size_t capacity) {
+  if (capacity <= entries_.size()) {
+    return;
+  }
+  entries_.reserve(capacity);
+  while (entries_.size() < capacity) {
+    MakeRoom(entries_.emplace_back());
+  }
+}
+
 void LoggedEvents::Add(std::string_view id, std::string_view suffix) {
   if (size_ == entries_.size()) {
     if (!hasSaidFull_) {

@@ -5,8 +5,9 @@
 // back: clearing only forgets how many are in use, so each entry keeps the
 // room its texts had, and an event logged in play is copied into room that
 // is already there. Entries start with room for the game's ids; a longer
-// text grows its entry once, a level with more events than the list was made
-// for grows the list (and says so once).
+// text grows its entry once. The list is made for a number of events and
+// given more room at a level's start for a level that needs it; a level
+// that sends more still grows the list (and says so once).
 #pragma once
 
 #include <cstddef>
@@ -30,6 +31,8 @@ class LoggedEvents {
 
   void Add(std::string_view id, std::string_view suffix);
   void Clear() { size_ = 0; }
+  // Room for `capacity` entries in all (at a level's start, for the level it is).
+  void Reserve(std::size_t capacity);
 
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }

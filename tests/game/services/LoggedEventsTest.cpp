@@ -56,6 +56,18 @@ TEST(LoggedEvents, TheGameIdsFitTheRoomOfANewList) {
   EXPECT_EQ(Names(events), (std::vector<std::string>{"LEVEL_START_ABILITY__CP_12_3_10", "LEVEL_CP_ABILITY__27"}));
 }
 
+TEST(LoggedEvents, RoomReservedForALevelIsFilledWithoutTheHeapAndASmallerReservationKeepsIt) {
+  LoggedEvents events(2);
+  events.Reserve(40);
+  events.Reserve(3);
+  testsupport::AllocationCounter counter;
+  for (int i = 0; i < 40; ++i) {
+    events.Add("LEVEL_P_", "_CP_1_1_1");
+  }
+  EXPECT_EQ(counter.Count(), 0u);
+  EXPECT_EQ(events.size(), 40u);
+}
+
 TEST(LoggedEvents, ALevelWithMoreEventsThanTheListWasMadeForGrowsItAndSaysSoOnce) {
   testsupport::LogCapture log;
   LoggedEvents events(2);
