@@ -22,7 +22,7 @@
 namespace engine {
 
 enum class AdFormat : unsigned char { Interstitial, Rewarded, Banner, AppOpen };
-inline constexpr std::size_t kAdFormatCount = 4;
+inline constexpr std::size_t kAdFormatCount = static_cast<std::size_t>(AdFormat::AppOpen) + 1;
 enum class BannerPosition : unsigned char { Top, Bottom };
 
 // One shown ad and what it earned.
