@@ -5,15 +5,20 @@
 // callers are written for the asynchronous case from the start. An unknown key
 // is logged and answered with nullptr. Requests made from inside a callback
 // are answered a frame later, like any other.
+//
+// Requests come in the middle of play (a tunnel, a boss's helpers), so a
+// callback is kept inline rather than in a std::function, which would go to
+// the heap for any capture bigger than two pointers; the request lists keep
+// their capacity from one request to the next.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Prefab.h"
+#include "engine/tween/InplaceFunction.h"
 
 namespace engine {
 
@@ -21,7 +26,7 @@ class Time;
 
 class AssetLoader {
  public:
-  using Callback = std::function<void(const Prefab* prefab)>;
+  using Callback = InplaceFunction<void(const Prefab* prefab), 64>;
 
   AssetLoader(const PrefabRegistry& prefabs, const Time& time) : prefabs_(prefabs), time_(time) {}
 

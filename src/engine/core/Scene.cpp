@@ -80,8 +80,31 @@ Scene::~Scene() {
   scenes.erase(std::remove(scenes.begin(), scenes.end(), this), scenes.end());
 }
 
+// Every component is at most once in each hook list, in the start lists and
+// in a placement, and every object at most once in the destroy list and in
+// each level of an activation change: with room for all the scene holds, a
+// frame that builds nothing grows none of them, however crowded play gets.
+// The room follows the capacity of the main lists, so it grows by doubling
+// in the frames that build (set-up, a pool's pre-creation), never in play.
+void Scene::KeepBookkeepingRoom() {
+  const std::size_t components = components_.capacity();
+  if (updates_.capacity() < components) {
+    for (std::vector<Component*>* list : {&updates_, &fixedUpdates_, &pendingStarts_, &startScratch_, &placeScratch_}) {
+      list->reserve(components);
+    }
+  }
+  const std::size_t objects = objects_.capacity();
+  if (pendingDestroys_.capacity() < objects) {
+    pendingDestroys_.reserve(objects);
+    for (std::vector<SceneObject*>& level : propagateScratch_) {
+      level.reserve(objects);
+    }
+  }
+}
+
 SceneObject& Scene::CreateObject(std::string_view name, SceneObject* parent) {
   objects_.push_back(std::make_unique<SceneObject>(*this, nextInstanceId_++, name));
+  KeepBookkeepingRoom();
   SceneObject& object = *objects_.back();
   if (parent != nullptr) {
     object.parent_ = parent;
@@ -211,6 +234,7 @@ void Scene::EndBuild() {
 void Scene::RegisterComponent(Component& component) {
   component.sequence_ = nextSequence_++;
   components_.push_back(&component);
+  KeepBookkeepingRoom();
   if (IsBuilding()) {
     deferredBuild_.push_back(&component);
     return;

@@ -18,7 +18,9 @@
 // Iteration never allocates: components live in one list in creation order;
 // a component added during a phase is appended and first seen by the next
 // phase that starts after it; destroyed slots are nulled and compacted at the
-// end of the frame.
+// end of the frame. The lists that follow them (hooks, starts, destroys) keep
+// room for everything the scene holds, grown when something is built, so
+// showing, hiding and destroying what exists never grows a list.
 //
 // The per-frame and fixed-step phases walk hook lists rather than every
 // component: each holds, in creation order, the components that are started,
@@ -163,6 +165,8 @@ class Scene {
   friend class Component;
 
   void RegisterComponent(Component& component);
+  // Gives the bookkeeping lists room for every component and object the scene holds.
+  void KeepBookkeepingRoom();
   // Puts the component in, or takes it out of, the hook lists its flags call for.
   void SyncHookLists(Component& component);
   static void SyncList(std::vector<Component*>& list, Component& component, bool wanted, bool& member);

@@ -6,6 +6,7 @@
 // changes, so the hot checks (is this enemy alive?) are one load.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -50,6 +51,9 @@ class SceneObject {
   // scale keep their local values). nullptr makes it a root.
   void SetParent(SceneObject* parent, bool worldPositionStays = true);
   const std::vector<SceneObject*>& Children() const { return children_; }
+  // Makes room for this many children, so objects moved under it later in
+  // play (an effect outliving its owner) do not grow the list then.
+  void ReserveChildren(std::size_t count) { children_.reserve(count); }
   // Moves it to the front of its parent's children, so it is drawn first of
   // them (right over the parent's own graphic, under its siblings).
   void SetAsFirstSibling();

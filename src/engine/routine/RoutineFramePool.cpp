@@ -31,6 +31,7 @@ struct FreeBlock {
 // still finds the pool in a usable state.
 struct PoolState {
   std::array<FreeBlock*, RoutineFramePool::kClassCount> freeLists{};
+  std::array<std::size_t, RoutineFramePool::kClassCount> cached{};  // per class, the length of its free list
   RoutineFramePool::Stats stats{};
   bool closed = false;  // after exit began: no more caching
 };
@@ -50,6 +51,15 @@ constexpr std::size_t BlockSize(std::size_t sizeClass) { return RoutineFramePool
 
 static_assert(BlockSize(RoutineFramePool::kClassCount - 1) == RoutineFramePool::kLargestBlock);
 static_assert(RoutineFramePool::kSmallestBlock >= sizeof(FreeBlock));
+
+void Push(std::size_t sizeClass, void* block) {
+  auto* node = static_cast<FreeBlock*>(block);
+  node->next = g_pool.freeLists[sizeClass];
+  g_pool.freeLists[sizeClass] = node;
+  ++g_pool.cached[sizeClass];
+  ++g_pool.stats.cachedBlocks;
+  RAILGUARD_POISON(node, BlockSize(sizeClass));
+}
 
 }  // namespace
 
@@ -78,13 +88,16 @@ void* RoutineFramePool::Allocate(std::size_t bytes) {
   if (head != nullptr) {
     RAILGUARD_UNPOISON(head, BlockSize(sizeClass));
     g_pool.freeLists[sizeClass] = head->next;
+    --g_pool.cached[sizeClass];
     --g_pool.stats.cachedBlocks;
     block = head;
   } else {
     block = ::operator new(BlockSize(sizeClass));
     ++g_pool.stats.heapAllocations;
   }
-  ++g_pool.stats.liveBlocks[sizeClass];
+  const std::size_t live = ++g_pool.stats.liveBlocks[sizeClass];
+  std::size_t& peak = g_pool.stats.peakLiveBlocks[sizeClass];
+  peak = live > peak ? live : peak;
   return block;
 }
 
@@ -103,11 +116,24 @@ void RoutineFramePool::Release(void* block, std::size_t bytes) noexcept {
     ::operator delete(block);
     return;
   }
-  auto* node = static_cast<FreeBlock*>(block);
-  node->next = g_pool.freeLists[sizeClass];
-  g_pool.freeLists[sizeClass] = node;
-  ++g_pool.stats.cachedBlocks;
-  RAILGUARD_POISON(node, BlockSize(sizeClass));
+  Push(sizeClass, block);
+}
+
+void RoutineFramePool::Reserve(std::size_t bytes, std::size_t count) {
+  const std::size_t sizeClass = ClassOf(bytes);
+  if (sizeClass == kClassCount || g_pool.closed) {
+    return;  // oversize frames are never cached
+  }
+  while (g_pool.stats.liveBlocks[sizeClass] + g_pool.cached[sizeClass] < count) {
+    Push(sizeClass, ::operator new(BlockSize(sizeClass)));
+    ++g_pool.stats.heapAllocations;
+  }
+}
+
+void RoutineFramePool::ReserveHeadroom() {
+  for (std::size_t sizeClass = 0; sizeClass < kClassCount; ++sizeClass) {
+    Reserve(BlockSize(sizeClass), 2 * g_pool.stats.peakLiveBlocks[sizeClass]);
+  }
 }
 
 RoutineFramePool::Stats RoutineFramePool::GetStats() noexcept { return g_pool.stats; }
@@ -122,6 +148,7 @@ void RoutineFramePool::Trim() noexcept {
       node = next;
     }
     g_pool.freeLists[sizeClass] = nullptr;
+    g_pool.cached[sizeClass] = 0;
   }
   g_pool.stats.cachedBlocks = 0;
 }

@@ -10,6 +10,14 @@
 // bigger than the largest class (a routine holding a big array by value) go
 // straight to the heap.
 //
+// A cache filled only by misses still goes to the heap the first time play
+// runs more routines of a size at once than ever before (a crowded turn, a
+// tunnel in the same moment as a boss). So the pool keeps, per class, the
+// most frames it has had alive at once, and a level's set-up calls
+// ReserveHeadroom, which tops each class up to twice that mark: a level may
+// run twice as many routines of a size as any moment before it without a
+// heap block, and the cache grows by doubling, like a vector, between levels.
+//
 // The pool is process-wide rather than per scheduler: a frame is allocated
 // when the routine function is called, before the routine is handed to any
 // scheduler, and a process-wide pool also lets the next scene reuse the
@@ -35,6 +43,8 @@ class RoutineFramePool {
     // Frames alive right now, per size class and above the largest class.
     std::array<std::size_t, kClassCount> liveBlocks{};
     std::size_t liveOversize = 0;
+    // The most frames alive at once so far, per size class.
+    std::array<std::size_t, kClassCount> peakLiveBlocks{};
     // Blocks waiting in the free lists.
     std::size_t cachedBlocks = 0;
   };
@@ -42,6 +52,12 @@ class RoutineFramePool {
   static void* Allocate(std::size_t bytes);
   // bytes must be the size given to Allocate for this block.
   static void Release(void* block, std::size_t bytes) noexcept;
+
+  // Caches blocks until the size class of `bytes` holds `count` (alive and
+  // cached): that many of its frames can then be alive at once with no heap block.
+  static void Reserve(std::size_t bytes, std::size_t count);
+  // For every size class in use, Reserve(twice its most frames alive at once).
+  static void ReserveHeadroom();
 
   static Stats GetStats() noexcept;
   // Hands every cached block back to the heap.

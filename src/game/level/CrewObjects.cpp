@@ -116,6 +116,7 @@ void RegisterCrewPrefabs(engine::Scene& scene, const CrewSceneValues& crew, cons
     engine::ParticleEffect& breakFx = fx.AddComponent<engine::ParticleEffect>();
     breakFx.main.loop = false;
     breakFx.main.duration = cart.breakFxTime;
+    breakFx.ReserveParticles();  // the cart is built ahead of its turn: its crash allocates nothing
     fx.SetActive(false);
     mineCart.breakFx = &breakFx;
     engine::SceneObject& ground = s.CreateObject("MineCartGround", &root);

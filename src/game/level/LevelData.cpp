@@ -2,7 +2,21 @@
 // the table only forwards to it so callers keep the operation on the asset.
 #include "game/level/LevelData.h"
 
+#include <algorithm>
+
 namespace game {
+
+std::size_t Level::MostGroupsInATurn() const {
+  std::size_t most = 0;
+  for (const CheckpointStation& checkpoint : checkpointStations) {
+    for (const Wave& wave : checkpoint.waves) {
+      for (const Turn& turn : wave.turns) {
+        most = std::max(most, turn.enemies.size());
+      }
+    }
+  }
+  return most;
+}
 
 void LevelData::UpdateName() {
   for (std::size_t l = 0; l < levels.size(); ++l) {

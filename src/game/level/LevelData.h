@@ -9,6 +9,7 @@
 // that text (LevelCsv.h has the layout and the error report).
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,6 +77,9 @@ struct CheckpointStation {
 struct Level {
   std::string name;
   std::vector<CheckpointStation> checkpointStations;
+  // The most enemy groups one turn of this level releases from (what the
+  // release list must hold).
+  std::size_t MostGroupsInATurn() const;
 };
 
 struct LevelData {

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/routine/Delayed.h"
+#include "engine/routine/RoutineFramePool.h"
 #include "game/abilities/AbilityGiftEndCheckpoint.h"
 #include "game/audio/SoundManager.h"
 #include "game/combat/BaseBoss.h"
@@ -50,9 +52,10 @@ namespace game {
 
 namespace {
 
-// The assets a mine-cart turn and the first level's start load.
+// The assets a mine-cart turn, the first level's start and a checkpoint's tunnel load.
 constexpr const char* kMineCartAsset = "MineCart";
 constexpr const char* kTutorialAsset = "Tutorial";
+constexpr const char* kTunnelAsset = "Tunnel";
 
 SceneStatic<int> g_receiveDriverBlueHpRate;
 
@@ -134,6 +137,7 @@ void LevelManager::OnCreate() {
   }
   SetReceiveDriverBlueHpRate(1);
   maxLevelPossible = levelData->MaxLevel();
+  crewJoined.reserve(kCrewNames.size());
 
   SetCurrentLevel(SavedLevelInTable(SavedStore::GetInt(SavedKeyName::CurrentLevel, 1)));
   int replay = 0;
@@ -252,14 +256,20 @@ void LevelManager::SetupNewLevel() {
     station->Object().SetActive(true);
   }
   isTrainMovedToBeforeGate = false;
-  if (EnemyPooling* enemies = EnemyPooling::Instance();
-      enemies != nullptr && levelData != nullptr && currentLevel > 0 && currentLevel <= levelData->MaxLevel()) {
-    enemies->PreCreateFor(levelData->levels[static_cast<std::size_t>(currentLevel)]);
+  const Level* setUp = levelData != nullptr && currentLevel > 0 && currentLevel <= levelData->MaxLevel()
+                           ? &levelData->levels[static_cast<std::size_t>(currentLevel)]
+                           : nullptr;
+  if (EnemyPooling* pool = EnemyPooling::Instance(); pool != nullptr && setUp != nullptr) {
+    pool->PreCreateFor(*setUp);
+  }
+  if (setUp != nullptr) {
+    // Each turn copies its groups into the release list: room for the largest now.
+    enemies.reserve(setUp->MostGroupsInATurn());
   }
   GameManager::Instance().StartGame();
   DestroyBoss();
-  if (bossData != nullptr && levelData != nullptr && currentLevel > 0 && currentLevel <= levelData->MaxLevel()) {
-    bossReserve_.Reserve(GetScene(), levelData->levels[static_cast<std::size_t>(currentLevel)], *bossData);
+  if (bossData != nullptr && setUp != nullptr) {
+    bossReserve_.Reserve(GetScene(), *setUp, *bossData);
   }
   bossKillCount = 0;
   bossLeftCount = 0;
@@ -276,6 +286,10 @@ void LevelManager::SetupNewLevel() {
   GunnerCheck();
   DriverCheck();
   ReserveMineCart();
+  ReserveTunnel();
+  // Routines start in play all the time (each enemy, each effect): room for
+  // twice as many frames of each size at once as ever before.
+  engine::RoutineFramePool::ReserveHeadroom();
 }
 
 void LevelManager::StartLevel() {
@@ -886,7 +900,7 @@ void LevelManager::NoteCrewJoined(const char* who) {
 std::vector<std::string> LevelManager::CrewAboard() const {
   std::vector<std::string> aboard;
   for (const std::string& name : crewJoined) {
-    if ((name == "gunner" && IsGunnerAboard()) || (name == "driver" && IsDriverAboard())) {
+    if ((name == kGunnerName && IsGunnerAboard()) || (name == kDriverName && IsDriverAboard())) {
       aboard.push_back(name);
     }
   }
@@ -926,7 +940,7 @@ void LevelManager::PlaceGunner(bool isReceived) {
     gunner->KillAll();
     gunner->PutAboard();
     gunner->SetInitData();
-    NoteCrewJoined("gunner");
+    NoteCrewJoined(kGunnerName);
     train.SetHealPosUp();
     if (station != nullptr && station->IsCrewBesideTrack()) {
       gunner->JumpDownDelayUpgrade(true);  // he arrives after the home moment began
@@ -966,7 +980,7 @@ void LevelManager::DriverCheck() {
 void LevelManager::PlaceDriverAboard() {
   driver->PutAboard();
   driver->SetInitData();
-  NoteCrewJoined("driver");
+  NoteCrewJoined(kDriverName);
   if (station != nullptr && station->IsCrewBesideTrack()) {
     driver->JumpDownDelayUpgrade(true);  // he arrives after the home moment began
   }
@@ -1133,9 +1147,16 @@ void LevelManager::ReserveMineCart() {
     return;
   }
   engine::SceneObject* object = BuildHidden(scene, kMineCartAsset);
-  if (object != nullptr && object->GetComponent<MineCart>() == nullptr) {
+  const MineCart* cart = object != nullptr ? object->GetComponent<MineCart>() : nullptr;
+  if (object != nullptr && cart == nullptr) {
     scene.Destroy(*object);  // the turn reports the asset when it asks for it
     object = nullptr;
+  }
+  ObjectPooling* pools = ObjectPooling::InstanceIfAny();
+  if (cart != nullptr && cart->breakFx != nullptr && pools != nullptr) {
+    // The cart's break effect moves under the pools' object when it breaks.
+    engine::SceneObject& holder = pools->Object();
+    holder.ReserveChildren(holder.Children().size() + 1);
   }
   reservedCart_ = object;
 }
@@ -1197,6 +1218,19 @@ void LevelManager::CheckToShowTunnel() {
   tunnelRoutine_ = StartRoutine(TunnelRoutine(delay));
 }
 
+void LevelManager::ReserveTunnel() {
+  // Made once and kept for the rest of the run: built ahead only while there is none.
+  if (tunnel != nullptr || reservedTunnel_ != nullptr) {
+    return;
+  }
+  engine::SceneObject* object = BuildHidden(GetScene(), kTunnelAsset);
+  if (object != nullptr && object->GetComponent<Tunnel>() == nullptr) {
+    GetScene().Destroy(*object);  // the first tunnel's routine finds no tunnel in it either
+    object = nullptr;
+  }
+  reservedTunnel_ = object;
+}
+
 engine::Routine LevelManager::TunnelRoutine(float delay) {
   co_await engine::WaitSeconds{delay};
   co_await engine::WaitUntil{[this] { return station == nullptr || !station->Object().ActiveSelf(); }};
@@ -1208,12 +1242,18 @@ engine::Routine LevelManager::TunnelRoutine(float delay) {
     bool answered = false;
     bool* answeredFlag = &answered;
     const int serial = ++tunnelSerial_;
-    GetScene().Assets().LoadAsync("Tunnel", [this, serial, answeredFlag](const engine::Prefab* prefab) {
+    GetScene().Assets().LoadAsync(kTunnelAsset, [this, serial, answeredFlag](const engine::Prefab* prefab) {
       if (serial != tunnelSerial_) {
         return;  // the routine that asked is gone
       }
       *answeredFlag = true;
-      engine::SceneObject* object = prefab != nullptr ? GetScene().Instantiate(*prefab) : nullptr;
+      engine::SceneObject* object = nullptr;
+      if (prefab != nullptr && reservedTunnel_ != nullptr) {
+        object = std::exchange(reservedTunnel_, nullptr);
+        object->SetActive(true);  // its first hooks run now, as if it were built now
+      } else if (prefab != nullptr) {
+        object = GetScene().Instantiate(*prefab);
+      }
       tunnel = object != nullptr ? object->GetComponent<Tunnel>() : nullptr;
       if (tunnel == nullptr) {
         if (object != nullptr) {

@@ -17,6 +17,7 @@
 // The table is never edited: a turn spawns from copies of its groups.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -178,7 +179,12 @@ class LevelManager : public Singleton<LevelManager> {
   Tunnel* tunnel = nullptr;
   // Turns played as mine-cart turns in this level.
   int mineCartTurns = 0;
-  // Who joined the train in this level's scene, in order ("gunner", "driver").
+  // The crew who can join the train, by the names crewJoined keeps.
+  static constexpr const char* kGunnerName = "gunner";
+  static constexpr const char* kDriverName = "driver";
+  static constexpr std::array<const char*, 2> kCrewNames = {kGunnerName, kDriverName};
+  // Who joined the train in this level's scene, in order ("gunner", "driver");
+  // room for the whole crew is made when the manager is created.
   std::vector<std::string> crewJoined;
   void NoteCrewJoined(const char* who);
   // Of those who joined, the ones still aboard, in order of joining.
@@ -257,6 +263,10 @@ class LevelManager : public Singleton<LevelManager> {
   // same way (its hooks run when the cart is brought out); null when none waits.
   engine::SceneObject* reservedCart_ = nullptr;
   void ReserveMineCart();
+  // The tunnel, built hidden at the first set-up before it exists, so that
+  // its first showing in the middle of a level builds nothing; null once used.
+  engine::SceneObject* reservedTunnel_ = nullptr;
+  void ReserveTunnel();
 };
 
 }  // namespace game

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/HeadlessDriver.h"
 #include "engine/core/Scene.h"
+#include "support/AllocationCounter.h"
 
 namespace engine {
 namespace {
@@ -52,6 +55,38 @@ TEST(AssetLoaderTest, RequestFromACallbackWaitsAnotherFrame) {
   driver.Step(3);
   EXPECT_EQ(frames, (std::vector<std::int64_t>{1, 2}));
   EXPECT_EQ(scene.Assets().PendingCount(), 0u);
+}
+
+// Requests come in the middle of play: once the request lists have room, a
+// callback holding more than two pointers is kept and answered off the heap.
+TEST(AssetLoaderTest, WideCallbacksAreAnsweredWithoutTheHeap) {
+  Scene scene;
+  HeadlessDriver driver(scene);
+  scene.Prefabs().Register("Tunnel", [](SceneObject&) {});
+  int answered = 0;
+  int serial = 0;
+  const Prefab* last = nullptr;
+  auto ask = [&] {
+    scene.Assets().LoadAsync("Tunnel", [&answered, &last, serialPtr = &serial, asked = serial](const Prefab* p) {
+      answered += *serialPtr == asked ? 1 : 0;
+      last = p;
+    });
+  };
+  ask();
+  ask();
+  driver.Step();  // the lists take their room
+  std::size_t allocations = 0;
+  {
+    testsupport::AllocationCounter counter;
+    ask();
+    ask();
+    driver.Step();
+    allocations = counter.Count();
+  }
+  EXPECT_EQ(allocations, 0u);
+  EXPECT_EQ(answered, 4);
+  ASSERT_NE(last, nullptr);
+  EXPECT_EQ(last->name, "Tunnel");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // switching on and off and components disabling themselves.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/HeadlessDriver.h"
 #include "engine/core/Scene.h"
 #include "engine/routine/Delayed.h"
@@ -92,6 +94,41 @@ TEST(SceneAllocationTest, RoutinesTweensAndPoolChurnDoNotAllocate) {
   driver.Step(1200);
   EXPECT_EQ(counter.Count(), 0u);
   EXPECT_GT(scene.Routines().RunningCount(), 0u);
+}
+
+// A crowd built hidden (a pool's copies) that all come out at once, start,
+// step, hide and go: the scene's hook, start and destroy lists already have
+// room for everything it holds, so none of that grows a list.
+TEST(SceneAllocationTest, AHiddenCrowdComesOutAndGoesWithoutGrowingTheScenesLists) {
+  Scene scene;
+  HeadlessDriver driver(scene);
+  std::vector<SceneObject*> crowd;
+  crowd.reserve(1500);
+  for (int i = 0; i < 1500; ++i) {
+    SceneObject& object = scene.CreateObject("copy");
+    object.SetActive(false);
+    object.AddComponent<Blinker>(nullptr);
+    crowd.push_back(&object);
+  }
+  driver.Step(2);
+  std::size_t allocations = 0;
+  {
+    testsupport::AllocationCounter counter;
+    for (SceneObject* object : crowd) {
+      object->SetActive(true);
+    }
+    driver.Step(3);
+    for (SceneObject* object : crowd) {
+      object->SetActive(false);
+    }
+    for (SceneObject* object : crowd) {
+      scene.Destroy(*object);
+    }
+    driver.Step(1);
+    allocations = counter.Count();
+  }
+  EXPECT_EQ(allocations, 0u);
+  EXPECT_EQ(scene.ObjectCount(), 0u);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <vector>
 
 #include "RoutineTestSupport.h"
 #include "engine/routine/Delayed.h"
@@ -133,6 +134,48 @@ TEST(RoutineFramePool, SizeClassesAreThePowersOfTwoFrom64To4096) {
                        Case{2049, 6}, Case{4096, 6}, Case{4097, RoutineFramePool::kClassCount}}) {
     EXPECT_EQ(RoutineFramePool::ClassOf(c.bytes), c.sizeClass) << c.bytes << " bytes";
   }
+}
+
+// Play may run more routines of a size at once than any moment before it (a
+// crowded turn): after a level's set-up reserved the headroom, twice the most
+// frames ever alive at once come from the cache, and one more still gets a
+// heap block rather than failing.
+TEST_F(RoutineTest, AfterTheHeadroomIsReservedTwiceThePeakComesFromTheCache) {
+  bool release = false;
+  const RoutineFramePool::Stats empty = RoutineFramePool::GetStats();
+  std::vector<Routine> held;
+  held.push_back(Holding<1500>(release));
+  std::size_t sizeClass = RoutineFramePool::kClassCount;
+  for (std::size_t c = 0; c < RoutineFramePool::kClassCount; ++c) {
+    if (RoutineFramePool::GetStats().liveBlocks[c] > empty.liveBlocks[c]) {
+      sizeClass = c;
+    }
+  }
+  ASSERT_LT(sizeClass, RoutineFramePool::kClassCount);
+  for (int i = 0; i < 4; ++i) {
+    held.push_back(Holding<1500>(release));
+  }
+  held.clear();
+
+  RoutineFramePool::ReserveHeadroom();
+  const RoutineFramePool::Stats reserved = RoutineFramePool::GetStats();
+  const std::size_t peak = reserved.peakLiveBlocks[sizeClass];
+  ASSERT_GE(peak, 5u);
+  const std::size_t room = 2 * peak - reserved.liveBlocks[sizeClass];
+  held.reserve(room + 1);
+  std::size_t allocations = 0;
+  {
+    testsupport::AllocationCounter counter;
+    for (std::size_t i = 0; i < room; ++i) {
+      held.push_back(Holding<1500>(release));
+    }
+    allocations = counter.Count();
+  }
+  EXPECT_EQ(allocations, 0u);
+  EXPECT_EQ(RoutineFramePool::GetStats().heapAllocations, reserved.heapAllocations);
+  held.push_back(Holding<1500>(release));
+  EXPECT_EQ(RoutineFramePool::GetStats().heapAllocations, reserved.heapAllocations + 1);
+  held.clear();
 }
 
 }  // namespace

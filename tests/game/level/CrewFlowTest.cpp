@@ -9,6 +9,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/HeadlessDriver.h"
 #include "engine/core/Scene.h"
@@ -291,6 +292,36 @@ TEST(CrewFlow, TunnelsComeAfterACheckpointsFirstTurnAndNoStopStartsBesideOne) {
       900.0));
   EXPECT_GE(tunnelsShown, 1);
   EXPECT_EQ(stops, static_cast<int>(level.currentData->checkpointStations.size()));
+}
+
+// The tunnel is built hidden when the level is set up, so its first coming
+// out, in the middle of a turn, builds no object: the one shown is that one.
+TEST(CrewFlow, TheFirstTunnelIsTheOneBuiltAtTheSetUp) {
+  engine::MemoryStore store;
+  store.SetInt(SavedKeyName::ReceiveGunnerYellow, 1);
+  CrewRun run(store, 2);
+  LevelManager& level = run.Level();
+  ASSERT_EQ(level.tunnel, nullptr);
+  const Tunnel* built = run.scene.FindObjectOfType<Tunnel>(true);
+  ASSERT_NE(built, nullptr);
+  EXPECT_FALSE(built->Object().ActiveSelf());
+  std::size_t objectsBefore = 0;
+  ASSERT_TRUE(run.PlayUntil(
+      [&] {
+        if (level.tunnel != nullptr) {
+          return true;
+        }
+        objectsBefore = run.scene.ObjectCount();
+        return false;
+      },
+      600.0));
+  EXPECT_EQ(level.tunnel, built);
+  EXPECT_EQ(run.scene.ObjectCount(), objectsBefore);
+  // A later set-up keeps the one tunnel of the run and builds no second.
+  level.SetupNewLevel();
+  std::vector<Tunnel*> tunnels;
+  run.scene.FindObjectsOfType(tunnels, true);
+  EXPECT_EQ(tunnels.size(), 1u);
 }
 
 // The scene lives on from level to level: a boss object that goes (its
