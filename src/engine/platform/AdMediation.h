@@ -12,6 +12,7 @@
 // the same callbacks, so the game's failure paths run.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,7 @@
 namespace engine {
 
 enum class AdFormat : unsigned char { Interstitial, Rewarded, Banner, AppOpen };
+inline constexpr std::size_t kAdFormatCount = static_cast<std::size_t>(AdFormat::AppOpen) + 1;
 enum class BannerPosition : unsigned char { Top, Bottom };
 
 // One shown ad and what it earned.

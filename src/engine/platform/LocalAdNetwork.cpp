@@ -40,6 +40,13 @@ LocalAdNetwork::LocalAdNetwork(LocalAdFill fill, const MonotonicClock& clock, Lo
   impression_.adUnit.reserve(kTextRoom);
   impression_.instanceName.reserve(kTextRoom);
   impression_.placement.reserve(kTextRoom);
+  requested_.placement.reserve(kTextRoom);
+  showing_.placement.reserve(kTextRoom);
+  // A load of each format under way at once, and as many again asked for
+  // before the first answers: the lists do not grow in play.
+  constexpr std::size_t kLoadRoom = 2 * kAdFormatCount;
+  loads_.reserve(kLoadRoom);
+  dueLoads_.reserve(kLoadRoom);
 }
 
 void LocalAdNetwork::Initialize(std::string_view appKey, std::function<void(bool isInitialized)> onInitialized) {
@@ -65,7 +72,7 @@ void LocalAdNetwork::LoadBanner(BannerPosition /*position*/, AdLoadCallback onLo
 }
 
 bool LocalAdNetwork::IsRewardedAvailable() const {
-  return fill_ == LocalAdFill::Grant && isInitialized_ && !showing_ && !requested_ &&
+  return fill_ == LocalAdFill::Grant && isInitialized_ && !isShowing_ && !isRequested_ &&
          clock_.Seconds() >= rewardedReadyAt_;
 }
 
@@ -106,31 +113,38 @@ void LocalAdNetwork::ShowRewarded(std::string_view placement, AdShowCallbacks ca
 }
 
 bool LocalAdNetwork::ShowFullScreen(AdFormat format, std::string_view placement, AdShowCallbacks callbacks) {
-  if (showing_ || requested_) {
+  if (isShowing_ || isRequested_) {
     Refuse(std::move(callbacks), kScreenBusy);
     return false;
   }
-  requested_ = Showing{format, std::string(placement), 0.0, LengthOf(format), std::move(callbacks)};
+  requested_.format = format;
+  requested_.placement.assign(placement);
+  requested_.startedAt = 0.0;
+  requested_.length = LengthOf(format);
+  requested_.callbacks = std::move(callbacks);
+  isRequested_ = true;
   return true;
 }
 
-void LocalAdNetwork::Start(Showing showing) {
-  showing.startedAt = clock_.Seconds();
+void LocalAdNetwork::Start() {
+  std::swap(showing_, requested_);
+  isRequested_ = false;
+  isShowing_ = true;
+  showing_.startedAt = clock_.Seconds();
   isCloseRequested_ = false;
-  Log::Info("ads: {} '{}' on screen for {:.1f} s", FormatName(showing.format), showing.placement, showing.length);
-  showing_ = std::move(showing);
-  if (showing_->callbacks.onOpened) {
-    showing_->callbacks.onOpened();
+  Log::Info("ads: {} '{}' on screen for {:.1f} s", FormatName(showing_.format), showing_.placement, showing_.length);
+  if (showing_.callbacks.onOpened) {
+    showing_.callbacks.onOpened();
   }
   if (onImpression_) {
     AdImpression& impression = impression_;
-    impression.format = showing_->format;
+    impression.format = showing_.format;
     impression.adNetwork.assign(settings_.networkName);
-    impression.adUnit.assign(FormatName(showing_->format));
+    impression.adUnit.assign(FormatName(showing_.format));
     impression.instanceName.assign(settings_.networkName);
     impression.instanceName += ' ';
-    impression.instanceName += FormatName(showing_->format);
-    impression.placement.assign(showing_->placement);
+    impression.instanceName += FormatName(showing_.format);
+    impression.placement.assign(showing_.placement);
     impression.revenue = settings_.revenuePerImpression;
     impression.currency.assign("USD");
     onImpression_(impression);
@@ -138,21 +152,23 @@ void LocalAdNetwork::Start(Showing showing) {
 }
 
 void LocalAdNetwork::Finish() {
-  Showing done = std::move(*showing_);
-  showing_.reset();
-  const bool isWatched = clock_.Seconds() - done.startedAt >= done.length;
-  if (done.format == AdFormat::Rewarded) {
+  // Off the screen before any callback runs: one may ask for the next ad.
+  AdShowCallbacks callbacks = std::move(showing_.callbacks);
+  showing_.callbacks = {};
+  isShowing_ = false;
+  const bool isWatched = clock_.Seconds() - showing_.startedAt >= showing_.length;
+  if (showing_.format == AdFormat::Rewarded) {
     // The next video takes its load time.
     rewardedReadyAt_ = clock_.Seconds() + settings_.loadSeconds;
-    if (isWatched && done.callbacks.onRewarded) {
-      done.callbacks.onRewarded();
+    if (isWatched && callbacks.onRewarded) {
+      callbacks.onRewarded();
     }
     if (!isWatched) {
       Log::Info("ads: rewarded video closed before its end; no reward");
     }
   }
-  if (done.callbacks.onClosed) {
-    done.callbacks.onClosed();
+  if (callbacks.onClosed) {
+    callbacks.onClosed();
   }
 }
 
@@ -180,14 +196,12 @@ void LocalAdNetwork::Pump(double /*realTime*/) {
       load.onLoaded(filled, filled ? std::string_view() : kNoFill);
     }
   }
-  if (requested_ && !showing_) {
-    Showing next = std::move(*requested_);
-    requested_.reset();
-    Start(std::move(next));
+  if (isRequested_ && !isShowing_) {
+    Start();
   }
-  if (showing_) {
-    const bool isOver = now - showing_->startedAt >= showing_->length;
-    const bool mayClose = isOver || showing_->format == AdFormat::Rewarded;
+  if (isShowing_) {
+    const bool isOver = now - showing_.startedAt >= showing_.length;
+    const bool mayClose = isOver || showing_.format == AdFormat::Rewarded;
     if ((isCloseRequested_ && mayClose) || (isViewerWatchingToEnd_ && isOver)) {
       isCloseRequested_ = false;
       Finish();
@@ -198,14 +212,14 @@ void LocalAdNetwork::Pump(double /*realTime*/) {
 }
 
 std::optional<LocalAdCard> LocalAdNetwork::CurrentCard() const {
-  if (!showing_) {
+  if (!isShowing_) {
     return std::nullopt;
   }
   LocalAdCard card;
-  card.format = showing_->format;
-  card.placement = showing_->placement;
-  card.secondsLeft = std::max(0.0, showing_->length - (clock_.Seconds() - showing_->startedAt));
-  card.isClosable = card.secondsLeft <= 0.0 || showing_->format == AdFormat::Rewarded;
+  card.format = showing_.format;
+  card.placement = showing_.placement;
+  card.secondsLeft = std::max(0.0, showing_.length - (clock_.Seconds() - showing_.startedAt));
+  card.isClosable = card.secondsLeft <= 0.0 || showing_.format == AdFormat::Rewarded;
   return card;
 }
 

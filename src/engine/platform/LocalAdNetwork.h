@@ -86,7 +86,7 @@ class LocalAdNetwork final : public AdMediation {
   const MonotonicClock& Clock() const { return clock_; }
   std::optional<LocalAdCard> CurrentCard() const;
   // An ad is on screen or asked for (it comes up on the next pump).
-  bool IsScreenTaken() const { return showing_.has_value() || requested_.has_value(); }
+  bool IsScreenTaken() const { return isShowing_ || isRequested_; }
   // The viewer pressed close; it happens on the next pump, if the card may be closed then.
   void RequestClose() { isCloseRequested_ = true; }
 
@@ -97,16 +97,17 @@ class LocalAdNetwork final : public AdMediation {
     AdLoadCallback onLoaded;
   };
   struct Showing {
-    AdFormat format;
+    AdFormat format = AdFormat::Interstitial;
     std::string placement;
-    double startedAt;
-    double length;
+    double startedAt = 0.0;
+    double length = 0.0;
     AdShowCallbacks callbacks;
   };
 
   double LengthOf(AdFormat format) const;
   void Refuse(AdShowCallbacks callbacks, std::string_view reason);
-  void Start(Showing showing);
+  // The requested ad comes on screen.
+  void Start();
   void Finish();
 
   LocalAdFill fill_;
@@ -120,8 +121,13 @@ class LocalAdNetwork final : public AdMediation {
   AdImpression impression_;
   std::vector<PendingLoad> loads_;
   std::vector<PendingLoad> dueLoads_;
-  std::optional<Showing> requested_;
-  std::optional<Showing> showing_;
+  // The ad asked for and the one on screen. Kept, not made per showing, and
+  // swapped when the asked-for one comes up: their placements keep their
+  // room, so an ad shown in play copies its placement into room already there.
+  Showing requested_;
+  Showing showing_;
+  bool isRequested_ = false;
+  bool isShowing_ = false;
   bool isInitialized_ = false;
   bool isPaused_ = false;
   bool isInterstitialReady_ = false;

@@ -8,6 +8,7 @@
 // the main thread only.
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string_view>
 
@@ -38,6 +39,11 @@ class KeyValueStore {
   virtual void DeleteKey(std::string_view key) = 0;
   // Makes sure everything written so far is on disk (a no-op for memory).
   virtual void Flush() = 0;
+  // A hint, given at set-up: the save may come to hold up to `keyCount`
+  // keys. A store that can makes room for them now, so that the first write
+  // of a key later (in play) does not have to; one that cannot ignores it.
+  // Never a limit: more keys are still stored.
+  virtual void Reserve(std::size_t /*keyCount*/) {}
 };
 
 }  // namespace engine

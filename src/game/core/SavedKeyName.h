@@ -5,6 +5,7 @@
 // the value changes (SavedStore). Per-item keys are built from a decimal id.
 #pragma once
 
+#include <array>
 #include <type_traits>
 
 #include "game/core/NumberedKey.h"
@@ -31,6 +32,12 @@ struct SavedKeyName {
   static constexpr const char* BgMusicValue = "BgMusicValue";
   static constexpr const char* SoundFxValue = "SoundFxValue";
   static constexpr const char* VibrateValue = "VibrateValue";
+  // Every fixed key above: set-up counts them to give the save its room.
+  static constexpr std::array kFixedKeys = {
+      CurrentLevel,     ReplayMaxLevel,   CurrentTrain,        CurrentGun,         CurrentCoin,
+      CurrentEgg,       FirstOpened,      TutorialShowed,      FreeMoreRewardTutorial,
+      NoticeCreated,    CanShowSelectGun, ReceiveGunnerYellow, ReceiveBazookaBlue, ChangeGunIdVerFrom015,
+      BgMusicValue,     SoundFxValue,     VibrateValue};
 
   // Built in a fixed buffer: no heap allocation when play reads one.
   static NumberedKey UnlockGunId(int gunId) { return {"UnlockGunID_", gunId}; }

@@ -7,6 +7,7 @@
 // never touches the player's save by accident.
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string_view>
 
@@ -31,6 +32,8 @@ class SavedStore {
   static bool HasKey(std::string_view key) { return Store().HasKey(key); }
   static void DeleteKey(std::string_view key) { Store().DeleteKey(key); }
   static void Flush() { Store().Flush(); }
+  // At set-up: the save may come to hold `keyCount` keys (see KeyValueStore::Reserve).
+  static void Reserve(std::size_t keyCount) { Store().Reserve(keyCount); }
 };
 
 }  // namespace game

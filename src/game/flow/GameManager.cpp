@@ -178,6 +178,7 @@ void GameManager::StartGame() {
   }
   ResetState();
   SetIsPauseGame(false);
+  BuildEgg();
   // The egg object, not the flag, says whether it lies on the field: the pull
   // clears the flag when it hands the egg to the driver.
   if (egg != nullptr && (isHasEgg || egg->Object().ActiveSelf())) {
@@ -346,10 +347,7 @@ void GameManager::SpawnEgg(const engine::Vector3& pos) {
   isHasEgg = true;
   eggLostCount = 1;
   engine::Scene& scene = GetScene();
-  if (egg == nullptr) {
-    engine::SceneObject& obj = scene.CreateObject("Egg", &Object());
-    egg = &obj.AddComponent<Egg>();
-  }
+  BuildEgg();
   engine::Transform& t = egg->GetTransform();
   egg->Object().SetActive(true);
   t.SetPosition(pos);
@@ -368,6 +366,17 @@ void GameManager::SpawnEgg(const engine::Vector3& pos) {
       .SetId(TweenID::ExpMoveBackX)
       .SetTarget(&egg->Object())
       .OnComplete([e] { e->Object().SetActive(false); });
+}
+
+void GameManager::BuildEgg() {
+  if (egg != nullptr) {
+    return;
+  }
+  // Hidden until a boss drops it; made at a level's set-up (or, without one,
+  // at the first drop) and kept, so a boss dying in play builds nothing.
+  engine::SceneObject& obj = GetScene().CreateObject("Egg", &Object());
+  obj.SetActive(false);
+  egg = &obj.AddComponent<Egg>();
 }
 
 // ---------------------------------------------------------------- guns and trains

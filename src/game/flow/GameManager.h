@@ -64,6 +64,8 @@ class GameManager : public Singleton<GameManager> {
   void RevivalSuccess();
   // A boss with an egg reward died at `pos`.
   void SpawnEgg(const engine::Vector3& pos);
+  // The one egg object, hidden, if it is not there yet.
+  void BuildEgg();
   // Forget the seeds that slid off the screen.
   void ResetAllInGamePlaying();
 

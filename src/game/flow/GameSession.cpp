@@ -1,6 +1,12 @@
 #include "game/flow/GameSession.h"
 
 #include "engine/core/Scene.h"
+#include "game/combat/GunData.h"
+#include "game/core/SavedKeyName.h"
+#include "game/core/SavedStore.h"
+#include "game/flow/GameManager.h"
+#include "game/services/RemoteConfigKeys.h"
+#include "game/train/TrainData.h"
 #include "game/ui/UiManager.h"
 
 namespace game {
@@ -23,7 +29,23 @@ void GameSession::OnCreate() {
   runSeed_ = GetScene().GetRandom().Seed();
 }
 
-void GameSession::OnStart() { UiManager::Instance().Launch(); }
+void GameSession::OnStart() {
+  ReserveSaveRoom();
+  UiManager::Instance().Launch();
+}
+
+void GameSession::ReserveSaveRoom() {
+  // Every key the game may write: the fixed ones, two per gun (owned, and
+  // the adverts watched towards it), one per train, and the remote values
+  // kept for the next launch. A gun claimed in the middle of a level is then
+  // saved without the store growing.
+  std::size_t keys = SavedKeyName::kFixedKeys.size() + kRemoteConfigKeyCount;
+  if (const GameManager* manager = GameManager::InstanceIfAny()) {
+    keys += manager->gunData != nullptr ? 2 * static_cast<std::size_t>(manager->gunData->Count()) : 0;
+    keys += manager->trainData != nullptr ? static_cast<std::size_t>(manager->trainData->Count()) : 0;
+  }
+  SavedStore::Reserve(keys);
+}
 
 void GameSession::BeginLevelSetUp() {
   GetScene().GetRandom().Reseed(LevelSeed(runSeed_, levelsSetUp_));

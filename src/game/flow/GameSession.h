@@ -33,6 +33,9 @@ class GameSession : public Singleton<GameSession> {
   void OnStart() override;
 
  private:
+  // Tells the save how many keys the game may write (from the gun and train tables).
+  void ReserveSaveRoom();
+
   std::uint64_t runSeed_ = 1;
   int levelsSetUp_ = 0;
 };

@@ -35,6 +35,29 @@ int CurrentLevel() {
 
 }  // namespace
 
+AdsManager::AdsManager() {
+  // Every placement is listed from the start, at nought, so counting a
+  // showing in play finds its entry rather than building one.
+  for (const std::string_view name : kInterAdTypeNames) {
+    shownByPlacement.emplace(name, 0);
+  }
+  for (const std::string_view name : kOpenAdTypeNames) {
+    shownByPlacement.emplace(name, 0);
+  }
+  shownByPlacement.emplace(kRewardedPlacement, 0);
+}
+
+void AdsManager::CountShown(std::string_view placement) {
+  // A handful of entries: a walk finds one without making a std::string key.
+  for (auto& [name, count] : shownByPlacement) {
+    if (name == placement) {
+      ++count;
+      return;
+    }
+  }
+  ++shownByPlacement[std::string(placement)];
+}
+
 void AdsManager::Setup(const AdsUnitInfo& info, AdsSession* session) {
   adsUnitInfo = info;
   session_ = session != nullptr ? session : &ownSession_;
@@ -170,8 +193,8 @@ bool AdsManager::CheckAndShowInterstitial(InterAdType type) {
   }
   SetLastTimeShowAd();
   Push("AD_INTERSTITIAL_SHOW");
-  const std::string placement(InterAdTypeName(type));
-  ++shownByPlacement[placement];
+  const std::string_view placement = InterAdTypeName(type);
+  CountShown(placement);
   engine::AdShowCallbacks callbacks;
   callbacks.onClosed = guard_.Wrap([this] {
     LoadInterstitial();
@@ -252,7 +275,7 @@ void AdsManager::ShowRewardedNow() {
   engine::PlatformServices* services = Services();
   SetLastTimeShowAd();
   Push("AD_VIDEO_SHOW");
-  ++shownByPlacement[kRewardedPlacement];
+  CountShown(kRewardedPlacement);
   isIgnorePause = true;
   engine::AdShowCallbacks callbacks;
   callbacks.onRewarded = guard_.Wrap([this] {
@@ -333,7 +356,7 @@ bool AdsManager::CheckAndShowOpenAds(OpenAdType type) {
     return false;
   }
   SetLastTimeShowAd();
-  ++shownByPlacement[std::string(OpenAdTypeName(type))];
+  CountShown(OpenAdTypeName(type));
   // Leaving for the ad and coming back is no visit to the background.
   isIgnorePause = true;
   controller.ShowAdIfAvailable();

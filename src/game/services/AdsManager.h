@@ -46,6 +46,8 @@ class AdsManager : public Singleton<AdsManager> {
   static constexpr double kVideoWaitSeconds = 3.0;
   static constexpr double kVideoPollSeconds = 0.02;
 
+  AdsManager();
+
   // Before the first frame: the keys, and the session the clocks live in
   // (null: this scene's own, on the scene's real time).
   void Setup(const AdsUnitInfo& info, AdsSession* session);
@@ -80,7 +82,8 @@ class AdsManager : public Singleton<AdsManager> {
   bool isIgnorePause = false;
   bool isInited = false;
   // Shown in this scene, by placement ("NextStation", "NoThankWinLose",
-  // "RewardedVideo", "OpenApp", ...), for the level's report.
+  // "RewardedVideo", "OpenApp", ...), for the level's report; every
+  // placement is there from the start, at 0.
   std::map<std::string, int> shownByPlacement;
   // The loading panel is up (a rewarded request waits for its video).
   bool isLoadingPanelShown = false;
@@ -93,6 +96,7 @@ class AdsManager : public Singleton<AdsManager> {
  private:
   engine::PlatformServices* Services() const;
   double Now() const;
+  void CountShown(std::string_view placement);
   void SetLoadingPanel(bool shown);
   void ShowRewardedNow();
   engine::Routine WaitForVideo();

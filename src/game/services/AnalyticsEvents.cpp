@@ -10,8 +10,10 @@
 #include "game/flow/GameManager.h"
 #include "game/core/SavedKeyName.h"
 #include "game/core/SavedStore.h"
+#include "game/level/LevelData.h"
 #include "game/level/LevelManager.h"
 #include "game/services/RemoteConfig.h"
+#include "game/train/TrainData.h"
 
 #ifndef RAILGUARD_VERSION
 #define RAILGUARD_VERSION "0.0.0"
@@ -31,8 +33,9 @@ engine::AnalyticsSink* Sink(const engine::Scene& scene) {
 }  // namespace
 
 AnalyticsEvents::AnalyticsEvents() {
-  // Room for a long level's events: logging one in play does not grow the list.
-  logged.reserve(kLoggedPerLevel);
+  // Room for the longest name the game sends (id, version, level, a
+  // checkpoint's three numbers, a replay mark), so its first comes to no growth.
+  name_.reserve(kNameRoom);
   Setup(BuildVersion(), settings_);
 }
 
@@ -97,18 +100,42 @@ void AnalyticsEvents::VersionAndLevel(std::string& out, std::string_view id, int
   }
 }
 
+std::size_t AnalyticsEvents::LevelEventRoom() const {
+  // What a level can log: an event a turn, two a train level gained (the
+  // level-up and the ability chosen for it), and a handful a checkpoint (its
+  // start and end, its gifts and choices) and for the level itself (start,
+  // deaths, revival, result).
+  constexpr std::size_t kPerCheckpoint = 8;
+  constexpr std::size_t kPerLevel = 16;
+  std::size_t room = kPerLevel;
+  if (const LevelManager* flow = LevelManager::InstanceIfAny(); flow != nullptr && flow->currentData != nullptr) {
+    for (const CheckpointStation& checkpoint : flow->currentData->checkpointStations) {
+      room += kPerCheckpoint;
+      for (const Wave& wave : checkpoint.waves) {
+        room += wave.turns.size();
+      }
+    }
+  }
+  if (const GameManager* manager = GameManager::InstanceIfAny();
+      manager != nullptr && manager->trainExpData != nullptr) {
+    room += 2 * manager->trainExpData->exps.size();
+  }
+  return room;
+}
+
 void AnalyticsEvents::PushEventVersionAndLevel(std::string_view id, std::string_view suffix) {
   if (id == kLevelStartId) {
-    logged.clear();
+    logged.Clear();
+    logged.Reserve(LevelEventRoom());
   }
-  logged.push_back({std::string(id), std::string(suffix)});
+  logged.Add(id, suffix);
   const LevelManager* flow = LevelManager::InstanceIfAny();
   VersionAndLevel(name_, id, flow != nullptr ? flow->CurrentLevel() : 1, suffix);
   Send(name_);
 }
 
 void AnalyticsEvents::PushEventVersionAndLevelWin(std::string_view id, std::string_view suffix) {
-  logged.push_back({std::string(id), std::string(suffix)});
+  logged.Add(id, suffix);
   VersionAndLevel(name_, id, SavedStore::GetInt(SavedKeyName::CurrentLevel, 1) - 1, suffix);
   Send(name_);
 }

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "game/core/Singleton.h"
+#include "game/services/LoggedEvents.h"
 #include "game/services/ServicesData.h"
 
 namespace engine {
@@ -36,12 +37,11 @@ class AnalyticsEvents : public Singleton<AnalyticsEvents> {
  public:
   // The event that opens a level; it clears what the previous level logged.
   static constexpr std::string_view kLevelStartId = "LEVEL_PLAY_";
+  // The list's first room, before any level's own is known.
   static constexpr std::size_t kLoggedPerLevel = 128;
+  static constexpr std::size_t kNameRoom = 64;
 
-  struct Logged {
-    std::string id;
-    std::string suffix;
-  };
+  using Logged = LoggedEvents::Entry;
 
   AnalyticsEvents();
 
@@ -74,13 +74,15 @@ class AnalyticsEvents : public Singleton<AnalyticsEvents> {
   bool isInited = false;
   bool isTestMode = false;
   std::string levelSuffixFormat = "000";
-  std::vector<Logged> logged;
+  LoggedEvents logged{kLoggedPerLevel};
 
  protected:
   void OnStart() override;
 
  private:
   void Send(std::string_view name);
+  // Entries the level being started may log, from its checkpoints and turns and the train's levels.
+  std::size_t LevelEventRoom() const;
   // Writes the event's name into `out`, which keeps its room from the last event.
   void VersionAndLevel(std::string& out, std::string_view id, int level, std::string_view suffix) const;
 

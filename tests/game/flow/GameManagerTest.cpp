@@ -32,6 +32,7 @@
 #include "game/ui/SelectAbilityPopup.h"
 #include "game/ui/UiManager.h"
 #include "game/core/TweenID.h"
+#include "support/AllocationCounter.h"
 #include "support/OneTurnLevel.h"
 
 namespace {
@@ -351,6 +352,25 @@ TEST(GameManagerEgg, TheEggLandsNearItsBossAndDriftsOffWithTheGround) {
   gm.StartGame();
   EXPECT_FALSE(gm.isHasEgg);
   EXPECT_EQ(gm.eggLostCount, 0);
+  EXPECT_FALSE(gm.egg->Object().ActiveSelf());
+}
+
+TEST(GameManagerEgg, ALevelsSetUpBuildsTheEggHiddenSoABossDroppingItInPlayBuildsNothing) {
+  ManagerRig rig;
+  game::GameManager& gm = rig.Gm();
+  gm.StartGame();
+  ASSERT_NE(gm.egg, nullptr);
+  EXPECT_FALSE(gm.egg->Object().ActiveSelf());
+  EXPECT_FALSE(gm.isHasEgg);
+  const game::Egg* built = gm.egg;
+  testsupport::AllocationCounter counter;
+  gm.SpawnEgg(engine::Vector3{5.0f, 0.0f, 0.0f});
+  EXPECT_EQ(counter.Count(), 0u);
+  EXPECT_EQ(gm.egg, built);
+  EXPECT_TRUE(gm.egg->Object().ActiveSelf());
+  // Another level's set-up hides the same egg again.
+  gm.StartGame();
+  EXPECT_EQ(gm.egg, built);
   EXPECT_FALSE(gm.egg->Object().ActiveSelf());
 }
 

@@ -18,6 +18,7 @@
 #include "game/level/LevelScene.h"
 #include "game/services/RemoteConfig.h"
 #include "game/ui/UiManager.h"
+#include "support/AllocationCounter.h"
 #include "support/OneTurnLevel.h"
 
 namespace game {
@@ -125,6 +126,29 @@ TEST(AdsManager, ASwitchedOffPlacementOrOneWithNothingLoadedIsSkipped) {
   EXPECT_FALSE(granted.Ads().CheckAndShowInterstitial(InterAdType::NextStation));
   AdsRig::Config(RemoteConfigKeys::TurnOnInter_NextStation, 1);
   EXPECT_TRUE(granted.Ads().CheckAndShowInterstitial(InterAdType::NextStation));
+}
+
+TEST(AdsManager, AnInterstitialShownInPlayAtAPlacementNotShownBeforeTakesNothingFromTheHeap) {
+  AdsRig rig;
+  for (const RemoteConfigKeys key : {RemoteConfigKeys::TimeBetween2Inter, RemoteConfigKeys::TimeBetweenInterAndVideoReward,
+                                     RemoteConfigKeys::TimeBetweenInterAndOpenAds}) {
+    AdsRig::Config(key, 0);
+  }
+  AdsRig::Config(RemoteConfigKeys::TurnOnInter_NextStationChooseBothAbility, 1);
+  // One showing first, at another placement: whatever warms up on the
+  // first ad of a game has done so.
+  ASSERT_TRUE(rig.Ads().CheckAndShowInterstitial(InterAdType::NextStation));
+  rig.Step(3.5);  // watched, closed, and the next one loaded
+  ASSERT_TRUE(rig.network.IsInterstitialReady());
+  testsupport::AllocationCounter counter;
+  // The longest placement name: a key built for it would not fit a string's own buffer.
+  ASSERT_TRUE(rig.Ads().CheckAndShowInterstitial(InterAdType::NextStationChooseBothAbility));
+  rig.Step(3.5);  // on screen, watched, closed, and the next one loaded
+  EXPECT_EQ(counter.Count(), 0u);
+  EXPECT_TRUE(rig.network.IsInterstitialReady());
+  EXPECT_FALSE(rig.network.CurrentCard().has_value());
+  EXPECT_EQ(rig.Shown("NextStationChooseBothAbility"), 1);
+  EXPECT_EQ(rig.Shown("NextStation"), 1);
 }
 
 TEST(AdsManager, ARecentRewardedVideoBlocksAnInterstitial) {

@@ -18,6 +18,7 @@
 #include "game/core/SavedKeyName.h"
 #include "game/level/LevelManager.h"
 #include "game/level/LevelScene.h"
+#include "support/LogCapture.h"
 #include "support/OneTurnLevel.h"
 #include "support/RecordingAnalyticsSink.h"
 
@@ -158,6 +159,26 @@ TEST(AnalyticsEvents, ALevelStartBeginsTheKeptListAfreshButSendsEverything) {
   EXPECT_EQ(analytics.logged.front().id, "LEVEL_PLAY_");
   EXPECT_EQ(analytics.logged.back().suffix, "_CP_1_1_10");
   EXPECT_EQ(rig.sink.names.size(), 550u);
+}
+
+TEST(AnalyticsEvents, ALevelStartMakesRoomForEverythingItsLevelCanLog) {
+  AnalyticsRig rig;
+  // Far more turns than the list's first room.
+  const LevelData big = testsupport::OneTurnLevel({.checkpoints = 12, .waves = 20});
+  rig.refs.levelManager->currentData = &big.levels[1];
+  testsupport::LogCapture log;
+  AnalyticsEvents& analytics = AnalyticsEvents::Instance();
+  analytics.PushEventVersionAndLevel("LEVEL_PLAY_", "");
+  for (int c = 1; c <= 12; ++c) {
+    for (int w = 1; w <= 20; ++w) {
+      analytics.PushEventVersionAndLevel("LEVEL_P_", "_CP_" + std::to_string(c) + "_" + std::to_string(w) + "_1");
+    }
+    analytics.PushEventVersionAndLevel("LEVEL_CP_ABILITY_", "_3");
+  }
+  EXPECT_EQ(analytics.logged.size(), 1u + 12 * 21);
+  EXPECT_EQ(analytics.logged.back().id, "LEVEL_CP_ABILITY_");
+  // The list was not found short in the middle of the level.
+  EXPECT_EQ(log.Text().find("events in one level"), std::string::npos) << log.Text();
 }
 
 }  // namespace
