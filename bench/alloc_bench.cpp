@@ -27,8 +27,7 @@
 //
 // `alloc_bench --check` plays the same runs without the benchmark library
 // and exits 1 when play allocated in a steady frame; the count is of the
-// game's own frames, deterministic for a seed: no timing. (It fails today:
-// the ability rolls still allocate, so no test runs it yet.)
+// game's own frames, deterministic for a seed: no timing. ./test runs it.
 #include <benchmark/benchmark.h>
 
 #include <dlfcn.h>
@@ -314,7 +313,9 @@ RunCount PlayRun(const RunCase& run) {
   engine::MemoryStore store;
   app::SimSettings settings;
   settings.bot = run.bot;
-  settings.seed = 7;
+  // RAILGUARD_ALLOC_SEED=N plays the runs with another seed (./test uses 7).
+  const char* seedWanted = std::getenv("RAILGUARD_ALLOC_SEED");
+  settings.seed = seedWanted != nullptr ? std::strtoull(seedWanted, nullptr, 10) : 7;
   settings.firstLevel = run.firstLevel;
   settings.levels = run.levels;
   const game::ShippedEnemyKinds kinds;

@@ -130,6 +130,14 @@ void RoutineFramePool::Reserve(std::size_t bytes, std::size_t count) {
   }
 }
 
+void RoutineFramePool::ReserveMore(std::size_t bytes, std::size_t count) {
+  const std::size_t sizeClass = ClassOf(bytes);
+  if (sizeClass == kClassCount) {
+    return;
+  }
+  Reserve(bytes, g_pool.stats.liveBlocks[sizeClass] + g_pool.cached[sizeClass] + count);
+}
+
 void RoutineFramePool::ReserveHeadroom() {
   for (std::size_t sizeClass = 0; sizeClass < kClassCount; ++sizeClass) {
     Reserve(BlockSize(sizeClass), 2 * g_pool.stats.peakLiveBlocks[sizeClass]);

@@ -56,6 +56,9 @@ class RoutineFramePool {
   // Caches blocks until the size class of `bytes` holds `count` (alive and
   // cached): that many of its frames can then be alive at once with no heap block.
   static void Reserve(std::size_t bytes, std::size_t count);
+  // Caches `count` blocks of the size class of `bytes` more than it holds now
+  // (for that many more frames alive at once: copies a pool just made).
+  static void ReserveMore(std::size_t bytes, std::size_t count);
   // For every size class in use, Reserve(twice its most frames alive at once).
   static void ReserveHeadroom();
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/tween/TweenManager.h"
@@ -89,7 +91,13 @@ void TrainGunProcess::ShowProcess(const RewardProcess& step, int levelJustPassed
   HideButtons();
   SetShown(videoIcon, false);
   if (rewardText != nullptr) {
-    rewardText->SetText(RewardName(step));
+    // Written in place: a train's name runs past a string's own room, and
+    // this shows in the frames after a win.
+    char name[64];
+    const bool isTrain = step.rewardType == RewardProcessType::Train;
+    const auto written = fmt::format_to_n(name, sizeof name, "{} {}", isTrain ? "Train" : "Gun",
+                                          isTrain ? TrainTypeName(step.trainType) : GunTypeName(step.gunType));
+    rewardText->SetText(std::string_view(name, std::min(written.size, sizeof name)));
   }
   Object().SetActive(true);
   const float from = std::clamp(step.TargetFill(levelJustPassed - 1), 0.0f, 1.0f);

@@ -27,6 +27,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/routine/Routine.h"
+#include "engine/routine/RoutineFramePool.h"
 #include "game/util/ObjectPool.h"
 
 namespace game {
@@ -90,6 +91,7 @@ class GenericObjectActivePooling : public ObjectPool {
   // no random draw) until a copy is first handed out: it then starts exactly
   // as a copy built on demand would.
   void PreCreate(int total) {
+    const int had = static_cast<int>(pools.size());
     engine::Scene::BuildScope build(GetScene());
     preparedCount_ = std::max(preparedCount_, static_cast<std::size_t>(std::max(total, 0)));
     pools.reserve(static_cast<std::size_t>(std::max(total, 0)));
@@ -102,8 +104,27 @@ class GenericObjectActivePooling : public ObjectPool {
       // Its place among the scene's components is taken when it is first handed out.
       GetScene().PlaceOnFirstUse(copy->Object());
     }
+    ReserveReturnRoutines(static_cast<int>(pools.size()) - had);
   }
   void DelayToDeactiveObj(T* obj) { StartRoutine(DelayDeactive(obj)); }
+
+  // A copy shown for a while waits out its life in a DelayDeactive routine:
+  // the routine frame cache gets room for one more per copy made in advance,
+  // so a burst that shows more of them than ever before takes no frame from the heap.
+  void ReserveReturnRoutines(int copies) {
+    if (!autoDeactive || copies <= 0) {
+      return;
+    }
+    const engine::RoutineFramePool::Stats before = engine::RoutineFramePool::GetStats();
+    const engine::Routine probe = DelayDeactive(nullptr, 0.0f);  // never started: only its frame is looked at
+    const engine::RoutineFramePool::Stats with = engine::RoutineFramePool::GetStats();
+    for (std::size_t sizeClass = 0; sizeClass < with.liveBlocks.size(); ++sizeClass) {
+      if (with.liveBlocks[sizeClass] > before.liveBlocks[sizeClass]) {
+        engine::RoutineFramePool::ReserveMore(engine::RoutineFramePool::kSmallestBlock << sizeClass,
+                                              static_cast<std::size_t>(copies));
+      }
+    }
+  }
 
   engine::Routine DelayDeactive(T* obj) { return DelayDeactive(obj, deactiveTime); }
   engine::Routine DelayDeactive(T* obj, float lifeTime) {
