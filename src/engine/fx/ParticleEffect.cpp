@@ -154,35 +154,25 @@ void ParticleEffect::Simulate(float delta) {
   const float step = delta * (main.simulationSpeed > 0.0f ? main.simulationSpeed : 0.0f);
   if (isPlaying_ && step > 0.0f) {
     const bool moves = GetScene().IsDrawn();
-    if (moves) {
-      // The frame is read only when a local-space effect feels gravity, so a
-      // moving effect does not have its frame derived for nothing.
-      const bool needsFrame = main.gravityModifier != 0.0f && main.simulationSpace == ParticleSimulationSpace::Local;
-      const Vector3 acceleration = Acceleration(needsFrame ? WorldFrame() : Frame{}) * step;
-      for (std::size_t i = 0; i < particles_.size();) {
-        Particle& particle = particles_[i];
-        particle.age += step;
-        if (particle.age >= particle.lifetime) {
-          particle = particles_.back();
-          particles_.pop_back();
-          continue;
-        }
+    // The frame is read only when a local-space effect feels gravity, so a
+    // moving effect does not have its frame derived for nothing. An undrawn
+    // effect keeps the same ages and swap-removal order, without the motion.
+    const bool needsFrame =
+        moves && main.gravityModifier != 0.0f && main.simulationSpace == ParticleSimulationSpace::Local;
+    const Vector3 acceleration = moves ? Acceleration(needsFrame ? WorldFrame() : Frame{}) * step : Vector3{};
+    for (std::size_t i = 0; i < particles_.size();) {
+      Particle& particle = particles_[i];
+      particle.age += step;
+      if (particle.age >= particle.lifetime) {
+        particle = particles_.back();
+        particles_.pop_back();
+        continue;
+      }
+      if (moves) {
         particle.velocity += acceleration;
         particle.position += particle.velocity * step;
-        ++i;
       }
-    } else {
-      // The same ages and the same swap-removal order, without the motion.
-      for (std::size_t i = 0; i < particles_.size();) {
-        Particle& particle = particles_[i];
-        particle.age += step;
-        if (particle.age >= particle.lifetime) {
-          particle = particles_.back();
-          particles_.pop_back();
-          continue;
-        }
-        ++i;
-      }
+      ++i;
     }
     if (isEmitting_) {
       Emit(step, moves);

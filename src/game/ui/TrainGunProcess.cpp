@@ -40,9 +40,16 @@ void SetShown(engine::UiButton* button, bool shown) {
 
 }  // namespace
 
+std::string_view TrainGunProcess::RewardName(const RewardProcess& step, std::span<char> buffer) {
+  const bool isTrain = step.rewardType == RewardProcessType::Train;
+  const auto written = fmt::format_to_n(buffer.data(), buffer.size(), "{} {}", isTrain ? "Train" : "Gun",
+                                        isTrain ? TrainTypeName(step.trainType) : GunTypeName(step.gunType));
+  return {buffer.data(), std::min(written.size, buffer.size())};
+}
+
 std::string TrainGunProcess::RewardName(const RewardProcess& step) {
-  return step.rewardType == RewardProcessType::Train ? "Train " + std::string(TrainTypeName(step.trainType))
-                                                     : "Gun " + std::string(GunTypeName(step.gunType));
+  char buffer[64];
+  return std::string(RewardName(step, buffer));
 }
 
 void TrainGunProcess::OnCreate() {
@@ -91,13 +98,9 @@ void TrainGunProcess::ShowProcess(const RewardProcess& step, int levelJustPassed
   HideButtons();
   SetShown(videoIcon, false);
   if (rewardText != nullptr) {
-    // Written in place: a train's name runs past a string's own room, and
-    // this shows in the frames after a win.
+    // Written in place: a train's name runs past a string's own room.
     char name[64];
-    const bool isTrain = step.rewardType == RewardProcessType::Train;
-    const auto written = fmt::format_to_n(name, sizeof name, "{} {}", isTrain ? "Train" : "Gun",
-                                          isTrain ? TrainTypeName(step.trainType) : GunTypeName(step.gunType));
-    rewardText->SetText(std::string_view(name, std::min(written.size, sizeof name)));
+    rewardText->SetText(RewardName(step, name));
   }
   Object().SetActive(true);
   const float from = std::clamp(step.TargetFill(levelJustPassed - 1), 0.0f, 1.0f);

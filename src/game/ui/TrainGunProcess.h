@@ -13,7 +13,9 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -49,6 +51,8 @@ class TrainGunProcess : public engine::Component {
   const RewardProcess& Step() const { return rewardProcess; }
   // "Gun Cannon", "Train WarTrain"
   static std::string RewardName(const RewardProcess& step);
+  // The same, written into `buffer` (cut at its end): no heap, for the frames after a win.
+  static std::string_view RewardName(const RewardProcess& step, std::span<char> buffer);
 
   engine::UiImage* processFill = nullptr;
   engine::UiText* currentProcessText = nullptr;
